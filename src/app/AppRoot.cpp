@@ -1,0 +1,108 @@
+#include "AppRoot.h"
+
+#include "app/theme/Theme.h"
+#include "common/Log.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+
+Q_LOGGING_CATEGORY(lcStartup, "lunaroo.startup", QtWarningMsg)
+
+namespace lunaroo {
+
+AppRoot::AppRoot(RegistryOverrides overrides) : overrides_(std::move(overrides))
+{
+    sinceStart_.start();
+}
+
+AppRoot::~AppRoot()
+{
+    // The window goes before the services it shows.
+    engine_.reset();
+    facade_.reset();
+    registry_.reset();
+}
+
+QString AppRoot::loadFonts()
+{
+    QString family;
+    const QDir fonts(QStringLiteral(":/assets/fonts"));
+    for (const auto& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+        const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
+        const auto families = QFontDatabase::applicationFontFamilies(id);
+        if (id < 0 || families.isEmpty())
+            qWarning().noquote() << QStringLiteral("Font: %1 non caricato").arg(file);
+        else if (family.isEmpty())
+            family = families.first();
+    }
+    return family;
+}
+
+QCoro::Task<> AppRoot::start()
+{
+    // 1. Toolkit services: fonts and the interface language.
+    if (const QString family = loadFonts(); !family.isEmpty()) {
+        Theme::setFontFamily(family);
+        QFont font(family);
+        font.setPixelSize(18);
+        QGuiApplication::setFont(font);
+    }
+    localization_.install(*QCoreApplication::instance(),
+                          Localization::choose(QLocale::system().uiLanguages()));
+
+    // 2. The artwork licence, read only when the licences page asks.
+    licenses_.add(QStringLiteral("Fluent Emoji"), LicenseRegistry::assetReader(QStringLiteral(
+                                                      "assets/licenses/fluent-emoji-LICENSE.txt")));
+
+    // 3-4. The preferences store and the registry on it.
+    if (!overrides_.sharedPreferences)
+        overrides_.sharedPreferences = Preferences::openUserStore();
+    registry_ = std::make_unique<Registry>(overrides_);
+
+    // 5. The persistent services; a failure leaves them empty and the app usable.
+    try {
+        co_await registry_->loadPersistentServices();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("Database locale non disponibile: %1")
+                                    .arg(QString::fromUtf8(e.what()))
+                             << '\n'
+                             << shortStackTrace();
+    }
+
+    // 6. Settings (the stored value or the defaults).
+    registry_->settings();
+
+    // 10. The root of the interface; watching the content starts its load.
+    facade_ = std::make_unique<AppFacade>(*registry_, licenses_, localization_.language());
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->load(QUrl(rootUrl()));
+    if (auto* shown = window()) {
+        QObject::connect(
+            shown, &QQuickWindow::frameSwapped, shown,
+            [this, shown] {
+                qCInfo(lcStartup).noquote() << QStringLiteral("primo frame dopo %1 ms (epoch %2)")
+                                                   .arg(sinceStart_.elapsed())
+                                                   .arg(QDateTime::currentMSecsSinceEpoch());
+                QObject::disconnect(shown, &QQuickWindow::frameSwapped, nullptr, nullptr);
+            },
+            Qt::SingleShotConnection);
+    } else {
+        qWarning().noquote() << QStringLiteral("LunarooApp: finestra non creata");
+    }
+    registry_->contentState();
+}
+
+QQuickWindow* AppRoot::window() const
+{
+    if (!engine_ || engine_->rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+}
+
+} // namespace lunaroo

@@ -1,0 +1,46 @@
+// Start-up: opens the preferences, builds the registry, loads the persistent services,
+// applies the settings and shows the window.
+#pragma once
+
+#include "app/AppFacade.h"
+#include "common/LicenseRegistry.h"
+#include "l10n/Localization.h"
+#include "providers/Registry.h"
+
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+class QQuickWindow;
+
+namespace lunaroo {
+
+class AppRoot {
+public:
+    // Without a preferences override the user's own store is opened.
+    explicit AppRoot(RegistryOverrides overrides = {});
+    ~AppRoot();
+
+    // Runs the start-up steps; completes once the first frame has been requested.
+    QCoro::Task<> start();
+
+    Registry& registry() { return *registry_; }
+    QQmlApplicationEngine& engine() { return *engine_; }
+    QQuickWindow* window() const;
+
+    static QString rootUrl() { return QStringLiteral("qrc:/qt/qml/Lunaroo/app/LunarooApp.qml"); }
+    // Registers the shipped font files and returns the family they carry.
+    static QString loadFonts();
+
+private:
+    RegistryOverrides overrides_;
+    LicenseRegistry licenses_;
+    Localization localization_;
+    std::unique_ptr<Registry> registry_;
+    std::unique_ptr<AppFacade> facade_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QElapsedTimer sinceStart_;
+};
+
+} // namespace lunaroo

@@ -1,0 +1,32 @@
+// The outlined button of the theme: at least 64×64, 20-point semi-bold label, radius 24.
+import QtQuick
+import QtQuick.Controls.Basic
+import Lunaroo
+
+Button {
+    id: control
+
+    implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 28
+    rightPadding: 28
+    font.pixelSize: 20
+    font.weight: Font.DemiBold
+    Accessible.name: text
+    Accessible.role: Accessible.Button
+
+    contentItem: Label {
+        text: control.text
+        font: control.font
+        color: control.enabled ? Theme.primary : Theme.onSurfaceVariant
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        radius: 24
+        color: control.down ? Theme.primaryContainer : control.hovered ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.08) : "transparent"
+        border.width: 2
+        border.color: control.enabled ? Theme.outline : Theme.surfaceVariant
+    }
+}

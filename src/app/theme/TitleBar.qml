@@ -1,0 +1,45 @@
+// A flat title bar with the title centred and an optional back button.
+import QtQuick
+import QtQuick.Controls.Basic
+import Lunaroo
+
+ToolBar {
+    id: bar
+
+    property string title
+    property bool showBack: false
+
+    implicitHeight: 72
+    background: Rectangle {
+        color: "transparent"
+    }
+
+    ToolButton {
+        id: back
+
+        objectName: "backButton"
+        visible: bar.showBack
+        anchors.left: parent.left
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 64
+        height: 64
+        text: "←"
+        font.pixelSize: 30
+        Accessible.name: qsTr("Back")
+        Accessible.role: Accessible.Button
+        onClicked: App.router.pop()
+    }
+
+    Label {
+        anchors.centerIn: parent
+        width: parent.width - 2 * 80
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: bar.title
+        color: Theme.onSurface
+        font.pixelSize: 28
+        font.weight: Font.DemiBold
+        Accessible.role: Accessible.Heading
+    }
+}

@@ -1,0 +1,169 @@
+// The immutable records of the built-in content and their strict JSON readers.
+#pragma once
+
+#include "common/Json.h"
+#include "content/LocalizedText.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lunaroo {
+
+struct Item {
+    QString id;
+    QString emoji;
+    std::optional<QString> image;
+    LocalizedText word;
+    std::optional<LocalizedText> audio;
+    std::optional<QString> sound;
+    QStringList tags;
+
+    std::optional<QString> wordFor(const QString& code) const { return word.lookup(code); }
+    std::optional<QString> audioFor(const QString& code) const;
+    // The stored photo's media id when the picture is "custom:{mediaId}".
+    std::optional<QString> customMediaId() const;
+    bool hasTag(const QString& tagId) const { return tags.contains(tagId); }
+
+    static Item fromJson(const Json& json);
+    bool operator==(const Item&) const = default;
+};
+
+struct ThemeSet {
+    QString id;
+    QString icon;
+    LocalizedText label;
+    QStringList itemIds;
+
+    std::optional<QString> labelFor(const QString& code) const { return label.lookup(code); }
+
+    static ThemeSet fromJson(const Json& json);
+    bool operator==(const ThemeSet&) const = default;
+};
+
+struct SongNote {
+    int midi = 60;
+    double beats = 1.0;
+
+    static SongNote fromJson(const Json& json);
+    bool operator==(const SongNote&) const = default;
+};
+
+struct SongLyric {
+    QString text;
+    int noteIndex = 0;
+
+    static SongLyric fromJson(const Json& json);
+    bool operator==(const SongLyric&) const = default;
+};
+
+struct Song {
+    QString id;
+    LocalizedText title;
+    QString icon;
+    double bpm = 100.0;
+    QList<SongNote> notes;
+    std::optional<QList<QPair<QString, QList<SongLyric>>>> lyrics;
+    QString license;
+
+    std::optional<QString> titleFor(const QString& code) const { return title.lookup(code); }
+    // A note of `beats` beats lasts beats × 60000 / bpm, rounded to a whole millisecond.
+    int durationMs(double beats) const;
+
+    static Song fromJson(const Json& json);
+    bool operator==(const Song&) const = default;
+};
+
+struct Chunk {
+    QString id;
+    LocalizedText text;
+
+    std::optional<QString> textFor(const QString& code) const { return text.lookup(code); }
+    static Chunk fromJson(const Json& json);
+    bool operator==(const Chunk&) const = default;
+};
+
+struct CurriculumWeek {
+    QString id;
+    QString ageBand;
+    QString themeId;
+    QStringList targetItemIds;
+    QList<Chunk> chunks;
+    std::optional<QString> songId;
+    QStringList missionIds;
+    QStringList commandIds;
+
+    static CurriculumWeek fromJson(const Json& json);
+    bool operator==(const CurriculumWeek&) const = default;
+};
+
+struct Mission {
+    QString id;
+    QString weekId;
+    QString icon;
+    LocalizedText text;
+    std::optional<QString> chunkId;
+
+    // The Italian text when there is one, else the first text in file order.
+    QString description() const;
+    static Mission fromJson(const Json& json);
+    bool operator==(const Mission&) const = default;
+};
+
+struct TprCommand {
+    QString id;
+    QString emoji;
+    LocalizedText text;
+
+    std::optional<QString> textFor(const QString& code) const { return text.lookup(code); }
+    static TprCommand fromJson(const Json& json);
+    bool operator==(const TprCommand&) const = default;
+};
+
+struct ItemTag {
+    QString id;
+    QString icon;
+    LocalizedText label;
+
+    std::optional<QString> labelFor(const QString& code) const { return label.lookup(code); }
+    static ItemTag fromJson(const Json& json);
+    bool operator==(const ItemTag&) const = default;
+};
+
+struct AnimalSound {
+    QString id;
+    LocalizedText verse;
+    LocalizedText cry;
+
+    static AnimalSound fromJson(const Json& json);
+    bool operator==(const AnimalSound&) const = default;
+};
+
+struct CosmeticItem {
+    QString id;
+    QString asset;
+    int starsRequired = 0;
+
+    static CosmeticItem fromJson(const Json& json);
+    bool operator==(const CosmeticItem&) const = default;
+};
+
+enum class CosmeticKind {
+    avatar,
+    cardBackColor,
+    cardBackSymbol,
+    cardBackPattern,
+    background,
+    cursor
+};
+
+inline constexpr CosmeticKind allCosmeticKinds[] = {
+    CosmeticKind::avatar,          CosmeticKind::cardBackColor, CosmeticKind::cardBackSymbol,
+    CosmeticKind::cardBackPattern, CosmeticKind::background,    CosmeticKind::cursor,
+};
+
+// The key of "cosmetics.json" that lists this kind ("avatars", "cardBackColors", ...).
+const char* cosmeticsFileKey(CosmeticKind kind);
+
+} // namespace lunaroo

@@ -1,0 +1,51 @@
+// The local SQLite database "lunaroo.sqlite": schema version 2, 13 tables, opened on first use.
+#pragma once
+
+#include "db/Rows.h"
+#include "db/Table.h"
+#include "db/connection/DatabaseConnection.h"
+
+namespace lunaroo {
+
+class AppDatabase {
+public:
+    static constexpr int schemaVersion = 2;
+    static constexpr const char* fileName = "lunaroo.sqlite";
+
+    // The folder resolver runs at the first query, not before.
+    explicit AppDatabase(DatabaseConnection::FolderResolver documentsFolder);
+
+    Table<WordProgressRow> wordProgressRows() { return Table<WordProgressRow>(connection_); }
+    Table<RewardRow> rewardRows() { return Table<RewardRow>(connection_); }
+    Table<StickerRow> stickerRows() { return Table<StickerRow>(connection_); }
+    Table<BadgeRow> badgeRows() { return Table<BadgeRow>(connection_); }
+    Table<SessionRow> sessionRows() { return Table<SessionRow>(connection_); }
+    Table<MissionDoneRow> missionDoneRows() { return Table<MissionDoneRow>(connection_); }
+    Table<GardenRow> gardenRows() { return Table<GardenRow>(connection_); }
+    Table<RecordingRow> recordingRows() { return Table<RecordingRow>(connection_); }
+    Table<CustomizationRow> customizationRows() { return Table<CustomizationRow>(connection_); }
+    Table<UnlockedCosmeticRow> unlockedCosmeticRows()
+    {
+        return Table<UnlockedCosmeticRow>(connection_);
+    }
+    Table<CustomThemeRow> customThemeRows() { return Table<CustomThemeRow>(connection_); }
+    Table<CustomItemRow> customItemRows() { return Table<CustomItemRow>(connection_); }
+    Table<CustomMediaRow> customMediaRows() { return Table<CustomMediaRow>(connection_); }
+
+    // Opens the file (creating or upgrading it) if not open yet; throws DbError.
+    void open() { connection_.database(); }
+    bool isOpen() const { return connection_.isOpen(); }
+    QString filePath() const { return connection_.filePath(); }
+    int userVersion();
+    void close() { connection_.close(); }
+
+    // Table definitions in creation order.
+    static const std::vector<const TableDef*>& tables();
+
+private:
+    static void migrate(DatabaseConnection& connection);
+
+    DatabaseConnection connection_;
+};
+
+} // namespace lunaroo

@@ -1,0 +1,51 @@
+// One SQLite connection on the calling thread, opened on the first query.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <stdexcept>
+
+class QSqlQuery;
+
+namespace lunaroo {
+
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DatabaseConnection {
+public:
+    // Resolves the folder that holds the file; may throw when there is none.
+    using FolderResolver = std::function<QString()>;
+    // Runs once right after the file is opened (the schema check).
+    using OpenHook = std::function<void(DatabaseConnection&)>;
+
+    DatabaseConnection(FolderResolver folder, QString fileName);
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection&) = delete;
+    DatabaseConnection& operator=(const DatabaseConnection&) = delete;
+
+    void setOpenHook(OpenHook hook) { openHook_ = std::move(hook); }
+
+    // Opens the file if needed; throws DbError when it cannot.
+    QSqlDatabase database();
+    bool isOpen() const { return open_; }
+    QString filePath() const { return filePath_; }
+    void close();
+
+    // Prepares, binds every value in order and runs one statement; throws DbError.
+    QSqlQuery exec(const QString& sql, const QVariantList& values = {});
+
+private:
+    FolderResolver folder_;
+    QString fileName_;
+    QString connectionName_;
+    QString filePath_;
+    OpenHook openHook_;
+    bool open_ = false;
+};
+
+} // namespace lunaroo

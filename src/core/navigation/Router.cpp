@@ -1,0 +1,109 @@
+#include "Router.h"
+
+#include "family/Profile.h"
+
+#include <QDebug>
+
+namespace lunaroo {
+
+namespace {
+const QString kOnboarding = QStringLiteral("/onboarding");
+
+bool isProfile(const QVariant& value)
+{
+    return value.metaType() == QMetaType::fromType<ChildProfile>() ||
+           value.metaType() == QMetaType::fromType<AdultProfile>();
+}
+
+QVariantMap errorEntry(const QString& location, const QString& error)
+{
+    qWarning().noquote() << QStringLiteral("Router: %1 (%2)").arg(error, location);
+    return QVariantMap{{QStringLiteral("location"), location},
+                       {QStringLiteral("page"), QString::fromLatin1(RouteTable::errorPage)},
+                       {QStringLiteral("params"), QVariantMap()},
+                       {QStringLiteral("extra"), QVariant()},
+                       {QStringLiteral("error"), error}};
+}
+} // namespace
+
+Router::Router(OnboardingCheck needsOnboarding, QObject* parent)
+    : QObject(parent), needsOnboarding_(std::move(needsOnboarding))
+{}
+
+QString Router::redirect(const QString& location) const
+{
+    const bool needed = needsOnboarding_ && needsOnboarding_();
+    if (needed && location != kOnboarding)
+        return kOnboarding;
+    if (!needed && location == kOnboarding)
+        return QStringLiteral("/");
+    return location;
+}
+
+QVariantMap Router::entryFor(const QString& location, const QVariant& extra)
+{
+    const auto match = RouteTable::match(location);
+    if (!match)
+        return errorEntry(location, QStringLiteral("nessuna pagina per questo percorso"));
+    const Route& route = *match->route;
+    const bool profileRoute =
+        route.profile == Route::Profile::child || route.profile == Route::Profile::adult;
+    // The profile routes take a profile or nothing; anything else cannot be edited.
+    if (profileRoute && extra.isValid() && !extra.isNull() && !isProfile(extra))
+        return errorEntry(location, QStringLiteral("argomento non valido per il profilo"));
+    return QVariantMap{
+        {QStringLiteral("location"), match->location},
+        {QStringLiteral("pattern"), route.path},
+        {QStringLiteral("page"), route.page},
+        {QStringLiteral("params"), match->params},
+        {QStringLiteral("extra"), profileRoute ? extra : QVariant()},
+        {QStringLiteral("profileMode"), static_cast<int>(route.profile)},
+        {QStringLiteral("error"), QString()},
+    };
+}
+
+void Router::start()
+{
+    if (stack_.isEmpty())
+        go(QStringLiteral("/"));
+}
+
+void Router::go(const QString& path, const QVariant& extra)
+{
+    const QVariantMap entry = entryFor(redirect(path), extra);
+    stack_ = {entry};
+    Q_EMIT replaced(entry);
+    // A child route keeps its parent below it, so going back lands there.
+    const auto match = RouteTable::match(entry.value(QStringLiteral("location")).toString());
+    if (match && !match->route->parent.isEmpty()) {
+        stack_.prepend(entryFor(match->route->parent, {}));
+        Q_EMIT replaced(stack_.first());
+        Q_EMIT pushed(entry);
+    }
+    Q_EMIT stackChanged();
+}
+
+void Router::push(const QString& path, const QVariant& extra)
+{
+    const QVariantMap entry = entryFor(redirect(path), extra);
+    stack_.append(entry);
+    Q_EMIT pushed(entry);
+    Q_EMIT stackChanged();
+}
+
+void Router::pop()
+{
+    if (stack_.size() <= 1)
+        return;
+    stack_.removeLast();
+    Q_EMIT popped();
+    Q_EMIT stackChanged();
+}
+
+QString Router::location() const
+{
+    return stack_.isEmpty() ? QString()
+                            : stack_.last().value(QStringLiteral("location")).toString();
+}
+
+} // namespace lunaroo

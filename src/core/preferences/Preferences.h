@@ -1,0 +1,44 @@
+// The key-value preferences store: an INI file in the user's configuration folder.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class QSettings;
+
+namespace lunaroo {
+
+class PreferencesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Preferences {
+public:
+    // The user-scope store of the application.
+    static std::shared_ptr<Preferences> openUserStore();
+    // A store in the given INI file (tests, tools).
+    explicit Preferences(const QString& iniFile);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    std::optional<QString> getString(const QString& key) const;
+    std::optional<qint64> getInt(const QString& key) const;
+    // Each write is flushed to disk; throws PreferencesError when the store refuses it.
+    void setString(const QString& key, const QString& value);
+    void setInt(const QString& key, qint64 value);
+    void remove(const QString& key);
+
+    QString fileName() const;
+
+private:
+    explicit Preferences(std::unique_ptr<QSettings> settings);
+    void flush();
+
+    std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace lunaroo

@@ -1,0 +1,168 @@
+#include "Registry.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QStandardPaths>
+#include <stdexcept>
+
+namespace lunaroo {
+
+Registry::Registry(RegistryOverrides overrides, QObject* parent)
+    : QObject(parent), overrides_(std::move(overrides))
+{}
+
+Registry::~Registry()
+{
+    // Dependents first, the database last.
+    router_.reset();
+    family_.reset();
+    settings_.reset();
+    contentRepository_.reset();
+    appDatabase_.reset();
+}
+
+Preferences& Registry::sharedPreferences()
+{
+    return *sharedPreferencesHandle();
+}
+
+std::shared_ptr<Preferences> Registry::sharedPreferencesHandle()
+{
+    if (!overrides_.sharedPreferences)
+        throw std::logic_error("sharedPreferencesProvider non inizializzato");
+    return overrides_.sharedPreferences;
+}
+
+QDateTime Registry::now() const
+{
+    return overrides_.clock ? overrides_.clock() : QDateTime::currentDateTime();
+}
+
+AppDatabase& Registry::appDatabase()
+{
+    return appDatabase_.get([this] {
+        auto folder = overrides_.documentsFolder ? overrides_.documentsFolder : [] {
+            return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        };
+        return new AppDatabase(std::move(folder));
+    });
+}
+
+ContentRepository& Registry::contentRepository()
+{
+    return contentRepository_.get([this] {
+        return new ContentRepository(overrides_.assets.value_or(AssetReader::resources()));
+    });
+}
+
+Registry::LoadState Registry::contentState()
+{
+    if (contentState_ == LoadState::idle) {
+        contentState_ = LoadState::loading;
+        contentRepository();
+        runContentLoad(contentRepository_.handle());
+    }
+    return contentState_;
+}
+
+QCoro::Task<> Registry::runContentLoad(std::shared_ptr<ContentRepository> repository)
+{
+    // The repository stays alive through the load even if the registry goes away.
+    QPointer<Registry> self(this);
+    QString error;
+    try {
+        co_await repository->load();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (!self)
+        co_return;
+    if (error.isEmpty()) {
+        contentState_ = LoadState::data;
+    } else {
+        contentState_ = LoadState::error;
+        contentError_ = error;
+        qWarning().noquote()
+            << QStringLiteral("ContentRepository: caricamento fallito (%1)").arg(error);
+    }
+    Q_EMIT contentStateChanged();
+    Q_EMIT loadedContentChanged();
+}
+
+const ContentRepository& Registry::loadedContent()
+{
+    if (contentState() == LoadState::data)
+        return contentRepository();
+    if (const auto* repository = contentRepository_.peek(); repository && repository->isLoaded())
+        return *repository;
+    return ContentRepository::empty();
+}
+
+SettingsNotifier& Registry::settingsNotifier()
+{
+    return settings_.get([this] {
+        auto* notifier = new SettingsNotifier(sharedPreferencesHandle());
+        notifier->setVolumeSink([this](const AppSettings& s) { applyVolumes(s); });
+        connect(notifier, &SettingsNotifier::changed, this, [this] { Q_EMIT settingsChanged(); });
+        return notifier;
+    });
+}
+
+void Registry::applyVolumes(const AppSettings& settings)
+{
+    // The audio and speech services take the clamped volumes once they exist.
+    Q_UNUSED(settings);
+}
+
+FamilyNotifier& Registry::familyNotifier()
+{
+    return family_.get([this] {
+        auto* notifier = new FamilyNotifier(sharedPreferencesHandle());
+        connect(notifier, &FamilyNotifier::changed, this, &Registry::onFamilyChanged);
+        return notifier;
+    });
+}
+
+void Registry::onFamilyChanged()
+{
+    Q_EMIT familyChanged();
+    if (!activeChildRead_)
+        return;
+    auto next = family().activeChild();
+    // Only a change of the active child's profile, by value, reaches the per-child entries.
+    if (next == activeChild_)
+        return;
+    activeChild_ = std::move(next);
+    Q_EMIT activeChildChanged();
+}
+
+const std::optional<ChildProfile>& Registry::activeChild()
+{
+    if (!activeChildRead_) {
+        activeChild_ = family().activeChild();
+        activeChildRead_ = true;
+    }
+    return activeChild_;
+}
+
+QString Registry::activeProfileId()
+{
+    const auto& child = activeChild();
+    return child ? child->id : kAnonymousProfileId;
+}
+
+Router& Registry::router()
+{
+    return router_.get(
+        [this] { return new Router([this] { return family().needsOnboarding(); }); });
+}
+
+QCoro::Task<> Registry::loadPersistentServices()
+{
+    // Word progress, rewards, looks and custom themes load here in that order; the first
+    // query opens, creates or upgrades the database file.
+    appDatabase().open();
+    co_return;
+}
+
+} // namespace lunaroo

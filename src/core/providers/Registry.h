@@ -1,0 +1,111 @@
+// The service registry: owns every long-lived service and state holder, creates each on
+// first read, rebuilds per-child values when the active child changes, and runs release
+// hooks when a value is discarded and when the registry is destroyed.
+//
+// Adding an entry: a slot member with its release hook, an accessor that creates the value
+// through the slot, and, for a value that watches others, a reset of the slot in the
+// handler of the watched entry's change (see onFamilyChanged).
+#pragma once
+
+#include "content/AssetReader.h"
+#include "content/ContentRepository.h"
+#include "db/AppDatabase.h"
+#include "family/FamilyNotifier.h"
+#include "navigation/Router.h"
+#include "preferences/Preferences.h"
+#include "providers/EntrySlot.h"
+#include "settings/SettingsNotifier.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+namespace lunaroo {
+
+// The profile id used by per-child services while the family has no child.
+inline const QString kAnonymousProfileId = QStringLiteral("anonimo");
+
+struct RegistryOverrides {
+    // Start-up's one override: the opened preferences store.
+    std::shared_ptr<Preferences> sharedPreferences;
+    // For tests: the folder that holds the database (default: the user's documents folder).
+    std::function<QString()> documentsFolder;
+    // For tests: the wall clock (default: current local time).
+    std::function<QDateTime()> clock;
+    // For tests: where content files are read from (default: the compiled-in assets).
+    std::optional<AssetReader> assets;
+};
+
+class Registry : public QObject {
+    Q_OBJECT
+public:
+    enum class LoadState { idle, loading, data, error };
+
+    explicit Registry(RegistryOverrides overrides = {}, QObject* parent = nullptr);
+    ~Registry() override;
+
+    // sharedPreferencesProvider: throws std::logic_error without the start-up override.
+    Preferences& sharedPreferences();
+    std::shared_ptr<Preferences> sharedPreferencesHandle();
+
+    // appDatabaseProvider
+    AppDatabase& appDatabase();
+
+    // contentRepositoryProvider: the instance that gets loaded.
+    ContentRepository& contentRepository();
+    // contentProvider: reading it starts the load in the background.
+    LoadState contentState();
+    QString contentError() const { return contentError_; }
+    // loadedContentProvider: never waits; the empty repository until content is there.
+    const ContentRepository& loadedContent();
+
+    // settingsProvider
+    SettingsNotifier& settingsNotifier();
+    const AppSettings& settings() { return settingsNotifier().state(); }
+
+    // familyProvider
+    FamilyNotifier& familyNotifier();
+    const FamilyState& family() { return familyNotifier().state(); }
+
+    // activeChildProvider
+    const std::optional<ChildProfile>& activeChild();
+    // The active child's id, or "anonimo" when the family has no child.
+    QString activeProfileId();
+
+    // routerProvider
+    Router& router();
+
+    QDateTime now() const;
+
+    // Start-up step 5: the persistent services' loads in their fixed order. Throws on the
+    // first failure; the caller logs it and goes on.
+    QCoro::Task<> loadPersistentServices();
+
+Q_SIGNALS:
+    void contentStateChanged();
+    void loadedContentChanged();
+    void settingsChanged();
+    void familyChanged();
+    void activeChildChanged();
+
+private:
+    QCoro::Task<> runContentLoad(std::shared_ptr<ContentRepository> repository);
+    void onFamilyChanged();
+    void applyVolumes(const AppSettings& settings);
+
+    RegistryOverrides overrides_;
+
+    EntrySlot<AppDatabase> appDatabase_{[](AppDatabase& db) { db.close(); }};
+    EntrySlot<ContentRepository> contentRepository_;
+    EntrySlot<SettingsNotifier> settings_;
+    EntrySlot<FamilyNotifier> family_;
+    EntrySlot<Router> router_;
+
+    LoadState contentState_ = LoadState::idle;
+    QString contentError_;
+    bool activeChildRead_ = false;
+    std::optional<ChildProfile> activeChild_;
+};
+
+} // namespace lunaroo
