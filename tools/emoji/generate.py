@@ -36,7 +36,7 @@ PACKAGE = "fluentui-emoji"
 VERSION = "1.3.0"
 STYLE_DIR = "icons/modern"  # the package's name for the Fluent "Color" style
 SIZE = 256
-DEFAULT_QUALITY = 80
+DEFAULT_QUALITY = 90
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
