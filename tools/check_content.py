@@ -157,6 +157,13 @@ class Checker:
             self.expect(iid not in items, "duplicate item id %r" % iid)
             items[iid] = {"emoji": it.get("emoji"), "word": word, "tags": tags}
         self.expect(len(items) >= 200, "only %d items (need at least 200)" % len(items))
+        # Two words with one picture cannot be told apart in the mixed theme.
+        by_art = {}
+        for iid, it in items.items():
+            if isinstance(it["emoji"], str):
+                by_art.setdefault(it["emoji"].replace("\ufe0f", ""), []).append(iid)
+        for ids in by_art.values():
+            self.expect(len(ids) == 1, "items %s share one picture" % ", ".join(ids))
         return items
 
     def check_tags(self, items):
