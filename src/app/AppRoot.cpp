@@ -81,6 +81,7 @@ QCoro::Task<> AppRoot::start()
     // 10. The root of the interface; watching the content starts its load.
     facade_ = std::make_unique<AppFacade>(*registry_, licenses_, localization_.language());
     engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine_->load(QUrl(rootUrl()));
     if (auto* shown = window()) {
         QObject::connect(

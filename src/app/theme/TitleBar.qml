@@ -32,6 +32,7 @@ ToolBar {
     }
 
     Label {
+        objectName: "titleLabel"
         anchors.centerIn: parent
         width: parent.width - 2 * 80
         horizontalAlignment: Text.AlignHCenter

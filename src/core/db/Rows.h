@@ -38,19 +38,19 @@ struct TableDef {
     static const TableDef& table();
 
 struct WordProgressRow {
-    QString profileId;
-    QString itemId;
-    QString lang;
+    QString profileId{};
+    QString itemId{};
+    QString lang{};
     int box = 0;
-    QDateTime lastSeen;
-    QDateTime nextDue;
+    QDateTime lastSeen{};
+    QDateTime nextDue{};
     int correctStreak = 0;
     LUNAROO_ROW_FIELDS(profileId, itemId, lang, box, lastSeen, nextDue, correctStreak)
     bool operator==(const WordProgressRow&) const = default;
 };
 
 struct RewardRow {
-    QString profileId;
+    QString profileId{};
     int starsTotal = 0;
     int seedsTotal = 0;
     LUNAROO_ROW_FIELDS(profileId, starsTotal, seedsTotal)
@@ -58,102 +58,102 @@ struct RewardRow {
 };
 
 struct StickerRow {
-    QString profileId;
-    QString stickerId;
+    QString profileId{};
+    QString stickerId{};
     int count = 1;
-    QDateTime obtainedAt;
+    QDateTime obtainedAt{};
     LUNAROO_ROW_FIELDS(profileId, stickerId, count, obtainedAt)
     bool operator==(const StickerRow&) const = default;
 };
 
 struct BadgeRow {
-    QString profileId;
-    QString badgeId;
-    QDateTime obtainedAt;
+    QString profileId{};
+    QString badgeId{};
+    QDateTime obtainedAt{};
     LUNAROO_ROW_FIELDS(profileId, badgeId, obtainedAt)
     bool operator==(const BadgeRow&) const = default;
 };
 
 struct SessionRow {
-    std::optional<qint64> id; // assigned by the database when absent
-    QString profileId;
-    QDateTime startedAt;
-    std::optional<QDateTime> endedAt;
+    std::optional<qint64> id{}; // assigned by the database when absent
+    QString profileId{};
+    QDateTime startedAt{};
+    std::optional<QDateTime> endedAt{};
     QString activitiesJson = QStringLiteral("[]");
     LUNAROO_ROW_FIELDS(id, profileId, startedAt, endedAt, activitiesJson)
     bool operator==(const SessionRow&) const = default;
 };
 
 struct MissionDoneRow {
-    QString profileId;
-    QString missionId;
-    QString weekId;
-    std::optional<QString> adultId;
-    QDateTime doneAt;
+    QString profileId{};
+    QString missionId{};
+    QString weekId{};
+    std::optional<QString> adultId{};
+    QDateTime doneAt{};
     LUNAROO_ROW_FIELDS(profileId, missionId, weekId, adultId, doneAt)
     bool operator==(const MissionDoneRow&) const = default;
 };
 
 struct GardenRow {
-    QString profileId;
+    QString profileId{};
     int slot = 0;
-    QString plantItemId;
-    QDateTime plantedAt;
+    QString plantItemId{};
+    QDateTime plantedAt{};
     LUNAROO_ROW_FIELDS(profileId, slot, plantItemId, plantedAt)
     bool operator==(const GardenRow&) const = default;
 };
 
 struct RecordingRow {
-    std::optional<qint64> id;
-    QString profileId;
-    QString itemId;
-    QString path;
-    QDateTime createdAt;
+    std::optional<qint64> id{};
+    QString profileId{};
+    QString itemId{};
+    QString path{};
+    QDateTime createdAt{};
     LUNAROO_ROW_FIELDS(id, profileId, itemId, path, createdAt)
     bool operator==(const RecordingRow&) const = default;
 };
 
 struct CustomizationRow {
-    QString profileId;
-    QString json;
+    QString profileId{};
+    QString json{};
     LUNAROO_ROW_FIELDS(profileId, json)
     bool operator==(const CustomizationRow&) const = default;
 };
 
 struct UnlockedCosmeticRow {
-    QString profileId;
-    QString cosmeticId;
-    QDateTime unlockedAt;
+    QString profileId{};
+    QString cosmeticId{};
+    QDateTime unlockedAt{};
     LUNAROO_ROW_FIELDS(profileId, cosmeticId, unlockedAt)
     bool operator==(const UnlockedCosmeticRow&) const = default;
 };
 
 struct CustomThemeRow {
-    QString id;
-    QString profileId;
-    QString name;
-    QString icon;
+    QString id{};
+    QString profileId{};
+    QString name{};
+    QString icon{};
     bool useForLanguages = false;
-    QDateTime createdAt;
+    QDateTime createdAt{};
     LUNAROO_ROW_FIELDS(id, profileId, name, icon, useForLanguages, createdAt)
     bool operator==(const CustomThemeRow&) const = default;
 };
 
 struct CustomItemRow {
-    QString id;
-    QString themeId;
-    QString imagePath;
-    QString wordJson;
-    std::optional<QString> voiceJson;
-    std::optional<QString> voiceAdultId;
+    QString id{};
+    QString themeId{};
+    QString imagePath{};
+    QString wordJson{};
+    std::optional<QString> voiceJson{};
+    std::optional<QString> voiceAdultId{};
     int sort = 0;
     LUNAROO_ROW_FIELDS(id, themeId, imagePath, wordJson, voiceJson, voiceAdultId, sort)
     bool operator==(const CustomItemRow&) const = default;
 };
 
 struct CustomMediaRow {
-    QString id;
-    QByteArray bytes;
+    QString id{};
+    QByteArray bytes{};
     LUNAROO_ROW_FIELDS(id, bytes)
     bool operator==(const CustomMediaRow&) const = default;
 };
