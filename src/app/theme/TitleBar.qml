@@ -26,6 +26,17 @@ ToolBar {
         height: 64
         text: "←"
         font.pixelSize: 30
+        background: Rectangle {
+            radius: width / 2
+            color: back.down ? Qt.darker(Theme.secondaryContainer, 1.1) : Theme.secondaryContainer
+        }
+        contentItem: Label {
+            text: back.text
+            font: back.font
+            color: Theme.onSecondaryContainer
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
         Accessible.name: qsTr("Back")
         Accessible.role: Accessible.Button
         onClicked: App.router.pop()

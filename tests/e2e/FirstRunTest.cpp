@@ -1,0 +1,127 @@
+// Whole-app flows of the frame: first run to onboarding and on to home, the error screen,
+// content arriving after the first frame, and a documents folder that cannot hold data.
+#include "E2eHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace lunaroo;
+
+namespace {
+
+QStringList* logLines = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void captureLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (logLines)
+        logLines->append(message);
+    previousHandler(type, context, message);
+}
+
+ChildProfile ada()
+{
+    ChildProfile child;
+    child.id = QStringLiteral("1700000000000001");
+    child.name = QStringLiteral("Ada");
+    return child;
+}
+
+} // namespace
+
+class FirstRunTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { harness = std::make_unique<e2e::Harness>(); }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning() << "screenshot:"
+                       << harness->screenshot(QStringLiteral("FirstRunTest-") +
+                                              QString::fromLatin1(QTest::currentTestFunction()));
+        harness.reset();
+    }
+
+    void firstRunOpensOnboardingThenHome()
+    {
+        QVERIFY(harness->start());
+        QCOMPARE(harness->window()->title(), QStringLiteral("Lunaroo"));
+        QVERIFY(harness->waitForItem(QStringLiteral("route:/onboarding")));
+        QCOMPARE(harness->location(), QStringLiteral("/onboarding"));
+
+        harness->registry().familyNotifier().upsert(ada());
+        QVERIFY(harness->waitForItem(QStringLiteral("route:/")));
+        QCOMPARE(harness->location(), QStringLiteral("/"));
+
+        // Onboarding is never shown to a family with a child.
+        harness->registry().router().go(QStringLiteral("/onboarding"));
+        QCOMPARE(harness->location(), QStringLiteral("/"));
+    }
+
+    void anAdultAloneStillNeedsOnboarding()
+    {
+        AdultProfile mum;
+        mum.id = QStringLiteral("7");
+        mum.name = QStringLiteral("Mamma");
+        FamilyStore(harness->overrides().sharedPreferences).write(FamilyState{{mum}, {}, {}});
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitForItem(QStringLiteral("route:/onboarding")));
+    }
+
+    void unknownPathShowsTheErrorScreenWhichGoesHome()
+    {
+        FamilyStore(harness->overrides().sharedPreferences).write(FamilyState{{ada()}, {}, {}});
+        QVERIFY(harness->start());
+        harness->registry().router().push(QStringLiteral("/games"));
+        QVERIFY(harness->waitForItem(QStringLiteral("route:/games")));
+        QVERIFY(harness->click(QStringLiteral("backButton")));
+        QVERIFY(harness->waitForLocation(QStringLiteral("/")));
+
+        harness->registry().router().go(QStringLiteral("/no/such/screen"));
+        QVERIFY(harness->waitForItem(QStringLiteral("routerErrorPage")));
+        QVERIFY(harness->click(QStringLiteral("routerErrorHomeButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("route:/")));
+        QCOMPARE(harness->registry().router().depth(), 1);
+    }
+
+    void contentFillsInWithoutNavigation()
+    {
+        QVERIFY(harness->start());
+        const QString before = harness->location();
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+        QVERIFY(harness->registry().loadedContent().themes().size() > 1);
+        QCOMPARE(harness->location(), before);
+        QCOMPARE(harness->registry().router().depth(), 1);
+    }
+
+    void unwritableDocumentsStillOpenTheFirstScreen()
+    {
+        QFile blocker(QDir(harness->dataPath()).filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString impossible = blocker.fileName() + QStringLiteral("/Documents");
+        harness->overrides().documentsFolder = [impossible] { return impossible; };
+
+        QStringList lines;
+        logLines = &lines;
+        previousHandler = qInstallMessageHandler(captureLog);
+        const bool started = harness->start();
+        qInstallMessageHandler(previousHandler);
+        logLines = nullptr;
+
+        QVERIFY(started);
+        QVERIFY(harness->waitForItem(QStringLiteral("route:/onboarding")));
+        QCOMPARE(lines.filter(QStringLiteral("Database locale non disponibile: ")).size(), 1);
+    }
+
+private:
+    std::unique_ptr<e2e::Harness> harness;
+};
+
+QTEST_MAIN(FirstRunTest)
+#include "FirstRunTest.moc"
