@@ -5,7 +5,6 @@ Item {
     id: host
 
     required property var entry
-    readonly property Item page: loader.item
 
     objectName: "route:" + entry.location
 

@@ -29,7 +29,7 @@ Item {
         id: titleBar
 
         TitleBar {
-            width: root.width
+            width: 800
             title: "Lunaroo"
         }
     }
