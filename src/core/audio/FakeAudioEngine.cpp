@@ -2,6 +2,8 @@
 
 #include "audio/WavFile.h"
 
+#include <qcoro/qcorotimer.h>
+
 namespace lunaroo {
 
 QCoro::Task<> FakeAudioEngine::init()
@@ -21,6 +23,8 @@ void FakeAudioEngine::shutdown()
 
 QCoro::Task<SoundHandle> FakeAudioEngine::load(QByteArray wav, QString name)
 {
+    if (loadDelay.count() > 0)
+        co_await QCoro::sleepFor(loadDelay);
     if (failingLoads.remove(name))
         throw AudioError("caricamento rifiutato");
     const WavView view = readWav(wav); // throws like a real engine on a bad file

@@ -26,6 +26,8 @@ public:
     QString initError;            // non-empty: init throws it
     QSet<QString> failingLoads;   // names whose next load throws (once each)
     bool failPlay = false;
+    // How long a load takes (0: it completes at once).
+    std::chrono::milliseconds loadDelay{0};
 
     // What happened.
     int initCalls = 0;

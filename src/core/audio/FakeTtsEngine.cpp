@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
 
 namespace lunaroo {
 
@@ -21,7 +22,8 @@ QCoro::Task<> FakeTtsEngine::setLanguage(QString locale)
 QCoro::Task<> FakeTtsEngine::setVolume(double volume)
 {
     calls.append(QStringLiteral("volume ") + QString::number(volume));
-    co_return;
+    if (setupDelay.count() > 0)
+        co_await QCoro::sleepFor(setupDelay);
 }
 
 QCoro::Task<> FakeTtsEngine::setRate(double rate)

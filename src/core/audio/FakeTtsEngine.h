@@ -17,6 +17,8 @@ public:
     QString speakError;   // non-empty: speak() throws it
     // How long an utterance lasts; negative: it never ends by itself (only stop ends it).
     std::chrono::milliseconds utterance{0};
+    // How long setting the volume takes (0: at once), to let a newer request overtake a setup.
+    std::chrono::milliseconds setupDelay{0};
 
     // What happened.
     QStringList calls;    // "stop", "language it-IT", "volume 1", "rate 0.42", "pitch 1.05",

@@ -163,15 +163,16 @@ QCoro::Task<std::optional<QString>> SpeechService::resolveLocale(QString locale)
 
 QCoro::Task<QStringList> SpeechService::installedLocales()
 {
+    // QCoro 0.8 moves from a non-const lvalue given to co_return: return copies of members.
     if (installed_)
-        co_return *installed_;
+        co_return std::as_const(*installed_);
     QPointer<SpeechService> self(this);
     if (listing_) {
         // Another request is asking the engine already; its answer serves both.
         co_await qCoro(this, &SpeechService::installedListed, bound_ + bound_);
         if (!self || !installed_)
             co_return QStringList{};
-        co_return *installed_;
+        co_return std::as_const(*installed_);
     }
 
     listing_ = true;
