@@ -1,5 +1,7 @@
 #include "QtTtsEngine.h"
 
+#include <QDebug>
+#include <QDeadlineTimer>
 #include <QPromise>
 #include <QRegularExpression>
 #include <QTextToSpeech>
@@ -118,7 +120,13 @@ QtTtsEngine::~QtTtsEngine()
     // The worker and its QTextToSpeech are deleted on their own thread as it finishes;
     // unanswered requests are cancelled.
     thread_->quit();
-    thread_->wait();
+    if (!thread_->wait(QDeadlineTimer(2000))) {
+        // The worker is stuck inside the speech server's client (a server that hangs, as
+        // speech-dispatcher does after an utterance on a machine without sound): leave it to the
+        // end of the process rather than hang the exit.
+        qWarning().noquote() << QStringLiteral("SpeechService: motore TTS bloccato, abbandonato");
+        (void)thread_.release();
+    }
 }
 
 QtTtsEngine::Worker* QtTtsEngine::worker()
