@@ -76,7 +76,13 @@ QCoro::Task<> AppRoot::start()
     }
 
     // 6. Settings (the stored value or the defaults).
-    registry_->settings();
+    const AppSettings settings = registry_->settings();
+
+    // 7-9. The stored volumes, then the audio engine. The engine opens its device on a worker
+    // and a missing device only leaves the app silent; the speech engine starts on first use.
+    registry_->audioService().setEffectsVolume(settings.effectsVolume);
+    registry_->speechService().setVolume(settings.voiceVolume);
+    co_await registry_->audioService().init();
 
     // 10. The root of the interface; watching the content starts its load.
     facade_ = std::make_unique<AppFacade>(*registry_, licenses_, localization_.language());

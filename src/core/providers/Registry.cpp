@@ -1,5 +1,9 @@
 #include "Registry.h"
 
+#include "audio/OpenAlEngine.h"
+#include "audio/QtMicrophone.h"
+#include "audio/QtTtsEngine.h"
+
 #include <QDebug>
 #include <QPointer>
 #include <QStandardPaths>
@@ -14,6 +18,8 @@ Registry::Registry(RegistryOverrides overrides, QObject* parent)
 Registry::~Registry()
 {
     // Dependents first, the database last.
+    speechService_.reset();
+    audioService_.reset();
     router_.reset();
     family_.reset();
     settings_.reset();
@@ -110,8 +116,8 @@ SettingsNotifier& Registry::settingsNotifier()
 
 void Registry::applyVolumes(const AppSettings& settings)
 {
-    // The audio and speech services take the clamped volumes once they exist.
-    Q_UNUSED(settings);
+    audioService().setEffectsVolume(SettingsNotifier::clampVolume(settings.effectsVolume));
+    speechService().setVolume(SettingsNotifier::clampVolume(settings.voiceVolume));
 }
 
 FamilyNotifier& Registry::familyNotifier()
@@ -155,6 +161,46 @@ Router& Registry::router()
 {
     return router_.get(
         [this] { return new Router([this] { return family().needsOnboarding(); }); });
+}
+
+AudioService& Registry::audioService()
+{
+    return audioService_.get([this] {
+        auto engine = overrides_.audioEngine ? overrides_.audioEngine
+                                             : std::make_shared<OpenAlEngine>();
+        return new AudioService(std::move(engine));
+    });
+}
+
+SpeechService& Registry::speechService()
+{
+    return speechService_.get([this] {
+        auto engine =
+            overrides_.ttsEngine ? overrides_.ttsEngine : std::make_shared<QtTtsEngine>();
+        VoicePlayer player = [self = QPointer<Registry>(this)](QString mediaId) {
+            return playVoice(self, std::move(mediaId));
+        };
+        return new SpeechService(std::move(engine), std::move(player));
+    });
+}
+
+// The voice player: looks the recording up at each call and plays it at its natural speed.
+QCoro::Task<> Registry::playVoice(QPointer<Registry> registry, QString mediaId)
+{
+    std::optional<QByteArray> bytes;
+    if (registry && registry->overrides_.voiceMedia)
+        bytes = registry->overrides_.voiceMedia(mediaId);
+    if (!registry || !bytes || bytes->isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("registrazione %1 non trovata").arg(mediaId).toStdString());
+    co_await registry->audioService().playRecording(*bytes, 1.0);
+}
+
+std::unique_ptr<VoiceRecorder> Registry::makeVoiceRecorder()
+{
+    auto microphone =
+        overrides_.microphone ? overrides_.microphone() : std::make_unique<QtMicrophone>();
+    return std::make_unique<VoiceRecorder>(std::move(microphone));
 }
 
 QCoro::Task<> Registry::loadPersistentServices()

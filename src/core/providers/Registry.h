@@ -7,6 +7,12 @@
 // handler of the watched entry's change (see onFamilyChanged).
 #pragma once
 
+#include "audio/AudioEngine.h"
+#include "audio/AudioService.h"
+#include "audio/Microphone.h"
+#include "audio/SpeechService.h"
+#include "audio/TtsEngine.h"
+#include "audio/VoiceRecorder.h"
 #include "content/AssetReader.h"
 #include "content/ContentRepository.h"
 #include "db/AppDatabase.h"
@@ -18,6 +24,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -35,6 +42,14 @@ struct RegistryOverrides {
     std::function<QDateTime()> clock;
     // For tests: where content files are read from (default: the compiled-in assets).
     std::optional<AssetReader> assets;
+    // For tests and the end-to-end run: the platform engines (default: OpenAL Soft, Qt
+    // TextToSpeech, QAudioSource); the fakes keep them silent.
+    std::shared_ptr<AudioEngine> audioEngine;
+    std::shared_ptr<TtsEngine> ttsEngine;
+    std::function<std::unique_ptr<Microphone>()> microphone;
+    // The bytes of a recorded voice by media id, looked up at each use (default: none, until
+    // the custom theme service holds the recordings).
+    std::function<std::optional<QByteArray>(const QString& mediaId)> voiceMedia;
 };
 
 class Registry : public QObject {
@@ -76,6 +91,13 @@ public:
     // routerProvider
     Router& router();
 
+    // audioServiceProvider
+    AudioService& audioService();
+    // speechServiceProvider, with the voice player
+    SpeechService& speechService();
+    // A new recorder on the platform microphone; the screen that asks owns and disposes it.
+    std::unique_ptr<VoiceRecorder> makeVoiceRecorder();
+
     QDateTime now() const;
 
     // Start-up step 5: the persistent services' loads in their fixed order. Throws on the
@@ -93,6 +115,7 @@ private:
     QCoro::Task<> runContentLoad(std::shared_ptr<ContentRepository> repository);
     void onFamilyChanged();
     void applyVolumes(const AppSettings& settings);
+    static QCoro::Task<> playVoice(QPointer<Registry> registry, QString mediaId);
 
     RegistryOverrides overrides_;
 
@@ -101,6 +124,8 @@ private:
     EntrySlot<SettingsNotifier> settings_;
     EntrySlot<FamilyNotifier> family_;
     EntrySlot<Router> router_;
+    EntrySlot<AudioService> audioService_{[](AudioService& audio) { audio.dispose(); }};
+    EntrySlot<SpeechService> speechService_{[](SpeechService& speech) { speech.stop(); }};
 
     LoadState contentState_ = LoadState::idle;
     QString contentError_;

@@ -1,0 +1,375 @@
+#include "OpenAlEngine.h"
+
+#include "audio/WavFile.h"
+
+#include <AL/al.h>
+#include <AL/alext.h>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QTemporaryFile>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <mutex>
+#include <qcoro/qcorosignal.h>
+
+Q_LOGGING_CATEGORY(lcAudio, "lunaroo.audio", QtWarningMsg)
+
+namespace lunaroo {
+
+namespace {
+
+constexpr ALCint kFrequency = 44100;
+
+QString alError(ALenum error)
+{
+    const char* text = alGetString(error);
+    return text ? QString::fromLatin1(text) : QStringLiteral("errore AL 0x%1").arg(error, 0, 16);
+}
+
+void check(const char* what)
+{
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR)
+        throw AudioError(std::string(what) + ": " + alError(error).toStdString());
+}
+
+// The device and context opened on a worker. If the caller gave up waiting, the worker closes
+// what it opened itself.
+struct OpenAttempt {
+    QMutex mutex;
+    bool abandoned = false;
+    bool done = false;
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    QString error;
+};
+
+void closeDevice(ALCdevice* device, ALCcontext* context)
+{
+    if (context) {
+        if (alcGetCurrentContext() == context)
+            alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+    }
+    if (device)
+        alcCloseDevice(device);
+}
+
+void openOnWorker(const std::shared_ptr<OpenAttempt>& attempt, int refreshHz)
+{
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCcontext* context = nullptr;
+    QString error;
+    if (!device) {
+        error = QStringLiteral("nessun dispositivo di uscita");
+    } else {
+        // ALC_REFRESH is honoured by newer OpenAL Soft; older ones take the configured period.
+        const ALCint attributes[] = {ALC_FREQUENCY, kFrequency, ALC_REFRESH, refreshHz, 0};
+        context = alcCreateContext(device, attributes);
+        if (!context) {
+            error = QStringLiteral("contesto non creato (0x%1)")
+                        .arg(alcGetError(device), 0, 16);
+            alcCloseDevice(device);
+            device = nullptr;
+        }
+    }
+    QMutexLocker lock(&attempt->mutex);
+    attempt->done = true;
+    if (attempt->abandoned) {
+        lock.unlock();
+        closeDevice(device, context);
+        return;
+    }
+    attempt->device = device;
+    attempt->context = context;
+    attempt->error = error;
+}
+
+std::once_flag lowLatencyOnce;
+// Kept until the process ends: OpenAL Soft reads the file when its first device opens.
+QTemporaryFile* lowLatencyConfig = nullptr;
+
+} // namespace
+
+OpenAlEngine::OpenAlEngine(OpenAlOptions options) : options_(options) {}
+
+OpenAlEngine::~OpenAlEngine()
+{
+    shutdown();
+}
+
+void OpenAlEngine::requestLowLatency(int refreshHz, int periods)
+{
+    std::call_once(lowLatencyOnce, [&] {
+        const int periodFrames = ((kFrequency / std::max(refreshHz, 1)) + 3) & ~3;
+        QByteArray text = "# Written by Lunaroo: a short mixing period for responsive keys.\n"
+                          "[general]\n"
+                          "period_size = " +
+                          QByteArray::number(periodFrames) +
+                          "\n"
+                          "periods = " +
+                          QByteArray::number(periods) + "\n";
+        const QByteArray userConfig = qgetenv("ALSOFT_CONF");
+        if (!userConfig.isEmpty()) {
+            QFile user(QString::fromLocal8Bit(userConfig));
+            if (user.open(QIODevice::ReadOnly))
+                text += "[general]\n" + user.readAll() + '\n';
+        }
+        auto* file = new QTemporaryFile(QDir::temp().filePath(QStringLiteral("lunaroo-openal-XXXXXX.conf")));
+        if (!file->open() || file->write(text) != text.size() || !file->flush()) {
+            qCWarning(lcAudio).noquote()
+                << QStringLiteral("AudioService: periodo di mixaggio non impostato (%1)")
+                       .arg(file->errorString());
+            delete file;
+            return;
+        }
+        lowLatencyConfig = file;
+        qputenv("ALSOFT_CONF", QFile::encodeName(file->fileName()));
+    });
+}
+
+QCoro::Task<> OpenAlEngine::init()
+{
+    if (context_)
+        co_return;
+    requestLowLatency(options_.refreshHz, options_.periods);
+
+    // Opening a device can take a while (a sound server starting, a driver probing), so it
+    // runs on a worker and the interface thread only waits for the outcome.
+    auto attempt = std::make_shared<OpenAttempt>();
+    const int refreshHz = options_.refreshHz;
+    QFutureWatcher<void> watcher;
+    watcher.setFuture(QtConcurrent::run([attempt, refreshHz] { openOnWorker(attempt, refreshHz); }));
+    if (!watcher.isFinished())
+        co_await qCoro(&watcher, &QFutureWatcher<void>::finished, options_.openTimeout);
+    {
+        QMutexLocker lock(&attempt->mutex);
+        if (!attempt->done) {
+            attempt->abandoned = true;
+            throw AudioError("il dispositivo non si è aperto entro " +
+                             std::to_string(options_.openTimeout.count()) + " ms");
+        }
+    }
+    if (!attempt->error.isEmpty())
+        throw AudioError(attempt->error.toStdString());
+
+    device_ = attempt->device;
+    context_ = attempt->context;
+    if (!alcMakeContextCurrent(context_)) {
+        closeDevice(device_, context_);
+        device_ = nullptr;
+        context_ = nullptr;
+        throw AudioError("contesto non attivato");
+    }
+    alGetError();
+    sources_.resize(static_cast<std::size_t>(std::max(options_.sourceCount, 1)));
+    for (auto& source : sources_) {
+        alGenSources(1, &source.id);
+        if (alGetError() != AL_NO_ERROR) {
+            source.id = 0;
+            break;
+        }
+    }
+    std::erase_if(sources_, [](const Source& s) { return s.id == 0; });
+    if (sources_.empty()) {
+        shutdown();
+        throw AudioError("nessuna sorgente disponibile");
+    }
+    const auto granted = figures();
+    qCInfo(lcAudio).noquote() << QStringLiteral(
+                                     "AudioService: OpenAL pronto (%1 Hz, refresh %2 Hz, periodo "
+                                     "%3 frame, %4 sorgenti)")
+                                     .arg(granted.frequency)
+                                     .arg(granted.refreshHz)
+                                     .arg(granted.periodFrames)
+                                     .arg(sources_.size());
+}
+
+void OpenAlEngine::shutdown()
+{
+    if (!context_)
+        return;
+    for (const auto& source : sources_) {
+        alSourceStop(source.id);
+        alSourcei(source.id, AL_BUFFER, 0);
+        alDeleteSources(1, &source.id);
+    }
+    sources_.clear();
+    for (const unsigned buffer : std::as_const(buffers_))
+        alDeleteBuffers(1, &buffer);
+    buffers_.clear();
+    alGetError();
+    closeDevice(device_, context_);
+    device_ = nullptr;
+    context_ = nullptr;
+}
+
+QCoro::Task<SoundHandle> OpenAlEngine::load(QByteArray wav, QString name)
+{
+    Q_UNUSED(name);
+    if (!context_)
+        throw AudioError("motore non avviato");
+    WavView view;
+    try {
+        view = readWav(wav);
+    } catch (const WavError& e) {
+        throw AudioError(e.what());
+    }
+    ALenum format = 0;
+    if (view.channels == 1)
+        format = view.bitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16;
+    else
+        format = view.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
+    const auto frameBytes = static_cast<std::uint32_t>(view.channels * view.bitsPerSample / 8);
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    check("alGenBuffers");
+    alBufferData(buffer, format, view.data,
+                 static_cast<ALsizei>(view.dataBytes / frameBytes * frameBytes),
+                 static_cast<ALsizei>(view.sampleRate));
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        throw AudioError("alBufferData: " + alError(error).toStdString());
+    }
+    const quint64 id = nextSound_++;
+    buffers_.insert(id, buffer);
+    co_return SoundHandle{id};
+}
+
+unsigned OpenAlEngine::takeSource()
+{
+    Source* oldest = nullptr;
+    for (auto& source : sources_) {
+        ALint state = AL_INITIAL;
+        alGetSourcei(source.id, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING && state != AL_PAUSED)
+            return static_cast<unsigned>(&source - sources_.data());
+        if (!oldest || source.started < oldest->started)
+            oldest = &source;
+    }
+    // Every source is busy: the oldest voice gives way, so fast playing never goes silent.
+    alSourceStop(oldest->id);
+    return static_cast<unsigned>(oldest - sources_.data());
+}
+
+VoiceHandle OpenAlEngine::play(SoundHandle sound, double volume)
+{
+    if (!context_)
+        throw AudioError("motore non avviato");
+    const auto buffer = buffers_.constFind(sound.id);
+    if (buffer == buffers_.constEnd())
+        throw AudioError("suono sconosciuto");
+    alGetError();
+    Source& source = sources_[takeSource()];
+    alSourcei(source.id, AL_BUFFER, static_cast<ALint>(*buffer));
+    alSourcef(source.id, AL_GAIN, static_cast<ALfloat>(std::clamp(volume, 0.0, 1.0)));
+    alSourcef(source.id, AL_PITCH, 1.0f);
+    alSourcePlay(source.id);
+    check("alSourcePlay");
+    source.voice = nextVoice_++;
+    source.started = ++playCount_;
+    return VoiceHandle{source.voice};
+}
+
+unsigned OpenAlEngine::sourceFor(VoiceHandle voice) const
+{
+    for (const auto& source : sources_) {
+        if (source.voice == voice.id)
+            return source.id;
+    }
+    return 0;
+}
+
+void OpenAlEngine::setSpeed(VoiceHandle voice, double speed)
+{
+    const unsigned source = sourceFor(voice);
+    if (source == 0)
+        return; // the voice ended or gave its source to a newer one
+    if (!(speed > 0.0))
+        throw AudioError("velocità non valida");
+    alGetError();
+    alSourcef(source, AL_PITCH, static_cast<ALfloat>(speed));
+    check("AL_PITCH");
+}
+
+std::chrono::microseconds OpenAlEngine::length(SoundHandle sound)
+{
+    const auto buffer = buffers_.constFind(sound.id);
+    if (buffer == buffers_.constEnd())
+        throw AudioError("suono sconosciuto");
+    ALint size = 0, channels = 0, bits = 0, frequency = 0;
+    alGetBufferi(*buffer, AL_SIZE, &size);
+    alGetBufferi(*buffer, AL_CHANNELS, &channels);
+    alGetBufferi(*buffer, AL_BITS, &bits);
+    alGetBufferi(*buffer, AL_FREQUENCY, &frequency);
+    const std::int64_t frameBytes = std::int64_t(channels) * bits / 8;
+    if (frameBytes <= 0 || frequency <= 0)
+        throw AudioError("lunghezza non disponibile");
+    return std::chrono::microseconds(std::int64_t(size) / frameBytes * 1'000'000 / frequency);
+}
+
+QCoro::Task<> OpenAlEngine::release(SoundHandle sound)
+{
+    const auto found = buffers_.constFind(sound.id);
+    if (found == buffers_.constEnd())
+        throw AudioError("suono sconosciuto");
+    const unsigned buffer = *found;
+    buffers_.erase(found);
+    alGetError();
+    for (auto& source : sources_) {
+        ALint attached = 0;
+        alGetSourcei(source.id, AL_BUFFER, &attached);
+        if (static_cast<unsigned>(attached) == buffer) {
+            alSourceStop(source.id);
+            alSourcei(source.id, AL_BUFFER, 0);
+            source.voice = 0;
+        }
+    }
+    alDeleteBuffers(1, &buffer);
+    check("alDeleteBuffers");
+    co_return;
+}
+
+OpenAlEngine::Figures OpenAlEngine::figures() const
+{
+    Figures figures;
+    if (!device_)
+        return figures;
+    ALCint frequency = 0, refresh = 0;
+    alcGetIntegerv(device_, ALC_FREQUENCY, 1, &frequency);
+    alcGetIntegerv(device_, ALC_REFRESH, 1, &refresh);
+    figures.frequency = frequency;
+    figures.refreshHz = refresh;
+    figures.periodFrames = refresh > 0 ? frequency / refresh : 0;
+    if (alcIsExtensionPresent(device_, "ALC_SOFT_device_clock")) {
+        auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(
+            alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
+        ALCint64SOFT latencyNs = 0;
+        if (get) {
+            get(device_, ALC_DEVICE_LATENCY_SOFT, 1, &latencyNs);
+            figures.outputLatencyFrames = latencyNs / 1000 * frequency / 1'000'000;
+        }
+    }
+    return figures;
+}
+
+std::optional<std::int64_t> OpenAlEngine::deviceClockFrames() const
+{
+    if (!device_ || !alcIsExtensionPresent(device_, "ALC_SOFT_device_clock"))
+        return std::nullopt;
+    auto get =
+        reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
+    if (!get)
+        return std::nullopt;
+    ALCint64SOFT clockNs = 0;
+    get(device_, ALC_DEVICE_CLOCK_SOFT, 1, &clockNs);
+    ALCint frequency = 0;
+    alcGetIntegerv(device_, ALC_FREQUENCY, 1, &frequency);
+    return clockNs / 1000 * frequency / 1'000'000;
+}
+
+} // namespace lunaroo

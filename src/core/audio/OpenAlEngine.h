@@ -1,0 +1,78 @@
+// The audio engine on OpenAL Soft: one buffer per sound, a pool of sources for the voices (the
+// oldest voice is taken over when every source is busy), gain for volume, AL_PITCH for speed.
+#pragma once
+
+#include "audio/AudioEngine.h"
+
+#include <QHash>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <AL/alc.h>
+
+namespace lunaroo {
+
+struct OpenAlOptions {
+    // Mixing updates per second: 200 gives 220-frame periods (5 ms) at 44.1 kHz, where OpenAL
+    // Soft's own default is 1024 frames (23 ms), too slow for a piano key.
+    int refreshHz = 200;
+    int periods = 3;
+    int sourceCount = 32;
+    // Opening the device runs on a worker; a device that has not opened by then counts as absent.
+    std::chrono::milliseconds openTimeout{4000};
+};
+
+class OpenAlEngine : public AudioEngine {
+public:
+    explicit OpenAlEngine(OpenAlOptions options = {});
+    ~OpenAlEngine() override;
+
+    QCoro::Task<> init() override;
+    void shutdown() override;
+    QCoro::Task<SoundHandle> load(QByteArray wav, QString name) override;
+    VoiceHandle play(SoundHandle sound, double volume) override;
+    void setSpeed(VoiceHandle voice, double speed) override;
+    std::chrono::microseconds length(SoundHandle sound) override;
+    QCoro::Task<> release(SoundHandle sound) override;
+
+    // What the device granted, for the log and for latency measurements.
+    struct Figures {
+        int frequency = 0;
+        int refreshHz = 0;
+        int periodFrames = 0;
+        // Frames between the mixer and the speaker as the device reports them, if it does.
+        std::optional<std::int64_t> outputLatencyFrames;
+    };
+    Figures figures() const;
+    // Frames mixed since the device opened (ALC_SOFT_device_clock), if the device tells.
+    std::optional<std::int64_t> deviceClockFrames() const;
+
+    // Asks OpenAL Soft for the mixing period through a configuration file read once per
+    // process, before the first device opens. A user's own ALSOFT_CONF is appended, so its
+    // settings still win.
+    static void requestLowLatency(int refreshHz, int periods);
+
+private:
+    struct Source {
+        unsigned id = 0;
+        quint64 voice = 0;   // the voice now on this source; 0 when never used
+        quint64 started = 0; // play order, to find the oldest
+    };
+
+    unsigned sourceFor(VoiceHandle voice) const;
+    unsigned takeSource();
+
+    OpenAlOptions options_;
+    ALCdevice* device_ = nullptr;
+    ALCcontext* context_ = nullptr;
+    std::vector<Source> sources_;
+    QHash<quint64, unsigned> buffers_;
+    quint64 nextSound_ = 1;
+    quint64 nextVoice_ = 1;
+    quint64 playCount_ = 0;
+};
+
+} // namespace lunaroo

@@ -1,0 +1,245 @@
+#include "QtTtsEngine.h"
+
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QPromise>
+#include <QRegularExpression>
+#include <QTextToSpeech>
+#include <algorithm>
+#include <qcoro/qcorofuture.h>
+
+namespace lunaroo {
+
+using Promise = QPromise<QtTtsEngine::Reply>;
+
+// Lives on the engine's thread and makes every call to QTextToSpeech there.
+class QtTtsEngine::Worker : public QObject {
+public:
+    ~Worker() override { settle({}); }
+
+    void voices(const std::shared_ptr<Promise>& promise)
+    {
+        if (!ready(promise))
+            return;
+        Reply reply;
+        for (const QLocale& locale : tts_->availableLocales()) {
+            if (locale == QLocale::c())
+                continue; // a voice without a language
+            const QString name = locale.name().replace(u'_', u'-');
+            if (!reply.voices.contains(name))
+                reply.voices.append(name);
+        }
+        answer(promise, reply);
+    }
+
+    void speak(const QString& text, const std::shared_ptr<Promise>& promise)
+    {
+        if (!ready(promise))
+            return;
+        settle({}); // an older utterance still waiting is over now
+        pending_ = promise;
+        sawSpeaking_ = false;
+        tts_->say(text);
+        if (tts_->state() == QTextToSpeech::Error)
+            settle(QStringLiteral("say rifiutato dal motore"));
+    }
+
+    void stop(const std::shared_ptr<Promise>& promise)
+    {
+        if (tts_)
+            tts_->stop();
+        settle({});
+        answer(promise, {});
+    }
+
+    // Settings apply to a running engine only; they are repeated before every utterance.
+    void apply(const std::function<void(QTextToSpeech&)>& change)
+    {
+        if (ensure())
+            change(*tts_);
+    }
+
+private:
+    bool ensure()
+    {
+        if (!tts_ && error_.isEmpty()) {
+            tts_ = new QTextToSpeech(this); // blocks while the speech server starts
+            if (tts_->state() == QTextToSpeech::Error) {
+                error_ = QStringLiteral("motore di sintesi vocale non disponibile");
+                return false;
+            }
+            connect(tts_, &QTextToSpeech::stateChanged, this, &Worker::onState);
+        }
+        return tts_ && error_.isEmpty();
+    }
+
+    bool ready(const std::shared_ptr<Promise>& promise)
+    {
+        if (ensure())
+            return true;
+        answer(promise, Reply{error_, {}});
+        return false;
+    }
+
+    void onState(QTextToSpeech::State state)
+    {
+        if (state == QTextToSpeech::Speaking) {
+            sawSpeaking_ = true;
+        } else if (state == QTextToSpeech::Error) {
+            settle(QStringLiteral("errore del motore durante la lettura"));
+        } else if (state == QTextToSpeech::Ready && sawSpeaking_) {
+            // Ready before this utterance began is the end of a cancelled earlier one.
+            settle({});
+        }
+    }
+
+    void settle(const QString& error)
+    {
+        if (auto promise = std::move(pending_)) {
+            pending_.reset();
+            answer(promise, Reply{error, {}});
+        }
+    }
+
+    static void answer(const std::shared_ptr<Promise>& promise, const Reply& reply)
+    {
+        promise->addResult(reply);
+        promise->finish();
+    }
+
+    QTextToSpeech* tts_ = nullptr;
+    QString error_;
+    std::shared_ptr<Promise> pending_;
+    bool sawSpeaking_ = false;
+};
+
+QtTtsEngine::~QtTtsEngine()
+{
+    if (!thread_)
+        return;
+    // The worker and its QTextToSpeech are deleted on their own thread as it finishes;
+    // unanswered requests are cancelled.
+    thread_->quit();
+    if (!thread_->wait(QDeadlineTimer(2000))) {
+        // The worker is stuck inside the speech server's client (a server that hangs, as
+        // speech-dispatcher does after an utterance on a machine without sound): leave it to the
+        // end of the process rather than hang the exit.
+        qWarning().noquote() << QStringLiteral("SpeechService: motore TTS bloccato, abbandonato");
+        (void)thread_.release();
+    }
+}
+
+QtTtsEngine::Worker* QtTtsEngine::worker()
+{
+    if (!thread_) {
+        thread_ = std::make_unique<QThread>();
+        thread_->setObjectName(QStringLiteral("lunaroo-tts"));
+        worker_ = new Worker;
+        worker_->moveToThread(thread_.get());
+        QObject::connect(thread_.get(), &QThread::finished, worker_, &QObject::deleteLater);
+        thread_->start();
+    }
+    return worker_;
+}
+
+void QtTtsEngine::post(std::function<void(Worker&)> job)
+{
+    Worker* w = worker();
+    QMetaObject::invokeMethod(w, [w, job = std::move(job)] { job(*w); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<QtTtsEngine::Reply> QtTtsEngine::call(Job job)
+{
+    auto promise = std::make_shared<Promise>();
+    const QFuture<Reply> future = promise->future();
+    promise->start();
+    Worker* w = worker();
+    QMetaObject::invokeMethod(
+        w, [w, promise, job = std::move(job)] { job(*w, promise); }, Qt::QueuedConnection);
+    co_await qCoro(QFuture<void>(future)).waitForFinished();
+    if (future.isCanceled() || future.resultCount() == 0)
+        throw TtsError("motore di sintesi vocale chiuso");
+    Reply reply = future.result();
+    if (!reply.error.isEmpty())
+        throw TtsError(reply.error.toStdString());
+    co_return reply;
+}
+
+QLocale QtTtsEngine::toQLocale(const QString& locale)
+{
+    QStringList parts = locale.split(QRegularExpression(QStringLiteral("[-_]")));
+    if (parts.isEmpty())
+        return QLocale::c();
+    parts[0] = parts[0].toLower();
+    for (int i = 1; i < parts.size(); ++i) {
+        if (parts[i].size() == 2)
+            parts[i] = parts[i].toUpper();
+    }
+    return QLocale(parts.join(u'_'));
+}
+
+// Rate: the service speaks on a 0..1 scale where 0.5 is the voice's natural speed; Qt's scale is
+// -1..1 with 0 natural. Linear: qt = 2 × (rate − 0.5), so 0.42 → −0.16 (a little slower, for
+// small children), which speech-dispatcher receives as −16 on its −100..100 scale.
+double QtTtsEngine::qtRate(double rate)
+{
+    return std::clamp(2.0 * (rate - 0.5), -1.0, 1.0);
+}
+
+// Pitch: a factor around 1.0 from 0.5 (an octave down) to 2.0 (an octave up); Qt's scale is
+// -1..1 with 0 natural. Each side is mapped linearly onto its half: 1.05 → 0.05, 2.0 → 1,
+// 0.5 → −1.
+double QtTtsEngine::qtPitch(double pitch)
+{
+    const double shifted = pitch >= 1.0 ? pitch - 1.0 : (pitch - 1.0) / 0.5;
+    return std::clamp(shifted, -1.0, 1.0);
+}
+
+QCoro::Task<> QtTtsEngine::stop()
+{
+    if (!thread_)
+        co_return; // nothing was ever said
+    post([](Worker& w) { w.stop(std::make_shared<Promise>()); });
+    co_return;
+}
+
+QCoro::Task<> QtTtsEngine::setLanguage(QString locale)
+{
+    const QLocale target = toQLocale(locale);
+    post([target](Worker& w) { w.apply([&](QTextToSpeech& tts) { tts.setLocale(target); }); });
+    co_return;
+}
+
+QCoro::Task<> QtTtsEngine::setVolume(double volume)
+{
+    post([volume](Worker& w) { w.apply([&](QTextToSpeech& tts) { tts.setVolume(volume); }); });
+    co_return;
+}
+
+QCoro::Task<> QtTtsEngine::setRate(double rate)
+{
+    const double qt = qtRate(rate);
+    post([qt](Worker& w) { w.apply([&](QTextToSpeech& tts) { tts.setRate(qt); }); });
+    co_return;
+}
+
+QCoro::Task<> QtTtsEngine::setPitch(double pitch)
+{
+    const double qt = qtPitch(pitch);
+    post([qt](Worker& w) { w.apply([&](QTextToSpeech& tts) { tts.setPitch(qt); }); });
+    co_return;
+}
+
+QCoro::Task<> QtTtsEngine::speak(QString text)
+{
+    co_await call([text](Worker& w, const std::shared_ptr<Promise>& p) { w.speak(text, p); });
+}
+
+QCoro::Task<QStringList> QtTtsEngine::voices()
+{
+    const Reply reply =
+        co_await call([](Worker& w, const std::shared_ptr<Promise>& p) { w.voices(p); });
+    co_return reply.voices;
+}
+
+} // namespace lunaroo

@@ -1,0 +1,55 @@
+// Text-to-speech on Qt TextToSpeech. QTextToSpeech blocks for seconds while it connects to the
+// speech server, so it is made on first use, on a thread of its own that owns it and makes every
+// call to it; the interface thread only posts requests and awaits replies.
+#pragma once
+
+#include "audio/TtsEngine.h"
+
+#include <QFuture>
+#include <QLocale>
+#include <QPromise>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+namespace lunaroo {
+
+class QtTtsEngine : public TtsEngine {
+public:
+    QtTtsEngine() = default; // cheap: nothing starts before the first request
+    ~QtTtsEngine() override;
+    QtTtsEngine(const QtTtsEngine&) = delete;
+    QtTtsEngine& operator=(const QtTtsEngine&) = delete;
+
+    QCoro::Task<> stop() override;
+    QCoro::Task<> setLanguage(QString locale) override;
+    QCoro::Task<> setVolume(double volume) override;
+    QCoro::Task<> setRate(double rate) override;
+    QCoro::Task<> setPitch(double pitch) override;
+    QCoro::Task<> speak(QString text) override;
+    QCoro::Task<QStringList> voices() override;
+
+    // "en-gb", "pt_BR", "es-419" → the QLocale of that language and territory.
+    static QLocale toQLocale(const QString& locale);
+    // The service's scales onto Qt's (-1..1, 0 natural); see the definitions.
+    static double qtRate(double rate);
+    static double qtPitch(double pitch);
+
+    struct Reply {
+        QString error;
+        QStringList voices;
+    };
+    class Worker;
+
+private:
+    using Job = std::function<void(Worker&, const std::shared_ptr<QPromise<Reply>>&)>;
+    QCoro::Task<Reply> call(Job job);
+    // Posts without waiting; the worker runs requests in order.
+    void post(std::function<void(Worker&)> job);
+    Worker* worker();
+
+    std::unique_ptr<QThread> thread_;
+    Worker* worker_ = nullptr;
+};
+
+} // namespace lunaroo

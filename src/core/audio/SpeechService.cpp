@@ -1,0 +1,217 @@
+#include "SpeechService.h"
+
+#include "audio/BoundedWait.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+#include <qcoro/qcorotimer.h>
+
+namespace lunaroo {
+
+namespace {
+const QString kNativeCode = QStringLiteral("it");
+const QString kNativeLocale = QStringLiteral("it-IT");
+constexpr std::chrono::milliseconds kPauseBetweenLanguages{250};
+
+QString describe(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+} // namespace
+
+SpeechService::SpeechService(std::shared_ptr<TtsEngine> engine, VoicePlayer voicePlayer,
+                             std::chrono::milliseconds bound, QObject* parent)
+    : QObject(parent), engine_(std::move(engine)), voicePlayer_(std::move(voicePlayer)),
+      bound_(bound)
+{}
+
+void SpeechService::setVolume(double volume)
+{
+    volume_ = std::isnan(volume) ? 0.0 : std::clamp(volume, 0.0, 1.0);
+}
+
+QCoro::Task<> SpeechService::say(QString text, QString locale)
+{
+    if (text.trimmed().isEmpty())
+        co_return;
+    QPointer<SpeechService> self(this);
+    const auto resolved = co_await resolveLocale(locale);
+    if (!self)
+        co_return;
+    if (!resolved) {
+        qWarning().noquote() << QStringLiteral("SpeechService: nessuna voce per ") + locale +
+                                    QStringLiteral(", non pronuncio \"") + text + u'"';
+        co_return;
+    }
+
+    const quint64 mine = ++generation_;
+    auto engine = engine_;
+    try {
+        co_await engine->stop(); // cuts off an utterance still running
+        if (!self)
+            co_return;
+        if (currentLanguage_ != *resolved) {
+            co_await engine->setLanguage(*resolved);
+            if (!self)
+                co_return;
+            currentLanguage_ = *resolved;
+        }
+        co_await engine->setVolume(volume_);
+        co_await engine->setRate(speechRate);
+        co_await engine->setPitch(speechPitch);
+        if (!self || generation_ != mine)
+            co_return; // a newer request or a stop came in meanwhile
+
+        const auto finished = co_await within(engine->speak(text), bound_);
+        // An utterance that never reports its end is stopped, unless a newer one took over.
+        if (!finished && self && generation_ == mine)
+            co_await engine->stop();
+    } catch (const std::exception& e) {
+        qWarning().noquote()
+            << QStringLiteral("SpeechService: TTS non disponibile (%1)").arg(describe(e));
+    }
+}
+
+QCoro::Task<> SpeechService::sayItem(Item item, WordsMode mode, TargetLanguage targetLanguage)
+{
+    QPointer<SpeechService> self(this);
+    const QString targetCode = localeCode(targetLanguage);
+    const auto nativeWord = item.wordFor(kNativeCode);
+    auto targetWord = item.wordFor(targetCode);
+    if (!targetWord)
+        targetWord = item.wordFor(fallbackWordCode(targetLanguage));
+
+    switch (mode) {
+    case WordsMode::native:
+        co_await sayWord(item, nativeWord, kNativeCode, kNativeLocale);
+        break;
+    case WordsMode::target:
+        co_await sayWord(item, targetWord, targetCode, targetCode);
+        break;
+    case WordsMode::both:
+        co_await sayWord(item, nativeWord, kNativeCode, kNativeLocale);
+        if (!self || !targetWord)
+            co_return;
+        co_await QCoro::sleepFor(kPauseBetweenLanguages);
+        if (!self)
+            co_return;
+        co_await sayWord(item, targetWord, targetCode, targetCode);
+        break;
+    }
+}
+
+QCoro::Task<> SpeechService::sayItemIn(Item item, QString code)
+{
+    const auto word = item.wordFor(code);
+    co_await sayWord(std::move(item), word, code, code);
+}
+
+QCoro::Task<> SpeechService::sayWord(Item item, std::optional<QString> word, QString code,
+                                     QString locale)
+{
+    if (!word)
+        co_return;
+    QPointer<SpeechService> self(this);
+    if (const auto recording = item.audioFor(code)) {
+        bool played = false;
+        if (voicePlayer_) {
+            try {
+                co_await voicePlayer_(*recording);
+                played = true;
+            } catch (const std::exception&) {
+                // Falls back to the synthetic voice below.
+            }
+        }
+        if (!self || played)
+            co_return;
+        qWarning().noquote()
+            << QStringLiteral("SpeechService: audio registrato mancante (%1), uso il TTS")
+                   .arg(*recording);
+    }
+    co_await say(*word, locale);
+}
+
+QCoro::Task<std::optional<QString>> SpeechService::resolveLocale(QString locale)
+{
+    if (const auto found = resolved_.constFind(locale); found != resolved_.constEnd())
+        co_return *found;
+    QPointer<SpeechService> self(this);
+    const QStringList installed = co_await installedLocales();
+    if (!self)
+        co_return std::nullopt;
+    if (const auto found = resolved_.constFind(locale); found != resolved_.constEnd())
+        co_return *found; // resolved by a concurrent request meanwhile
+
+    std::optional<QString> result;
+    const QString lower = locale.toLower();
+    if (installed.isEmpty() || installed.contains(lower)) {
+        // Without a voice list speech is attempted anyway.
+        result = locale;
+    } else {
+        const QString language = lower.section(u'-', 0, 0);
+        const auto match = std::find_if(installed.begin(), installed.end(), [&](const QString& v) {
+            return v == language || v.startsWith(language + u'-') || v.startsWith(language + u'_');
+        });
+        if (match != installed.end())
+            result = *match;
+    }
+    resolved_.insert(locale, result);
+    co_return result;
+}
+
+QCoro::Task<QStringList> SpeechService::installedLocales()
+{
+    // QCoro 0.8 moves from a non-const lvalue given to co_return: return copies of members.
+    if (installed_)
+        co_return std::as_const(*installed_);
+    QPointer<SpeechService> self(this);
+    if (listing_) {
+        // Another request is asking the engine already; its answer serves both.
+        co_await qCoro(this, &SpeechService::installedListed, bound_ + bound_);
+        if (!self || !installed_)
+            co_return QStringList{};
+        co_return std::as_const(*installed_);
+    }
+
+    listing_ = true;
+    auto engine = engine_;
+    QStringList installed;
+    QString error;
+    try {
+        const auto listed = co_await within(engine->voices(), bound_);
+        if (!listed)
+            throw TtsError("nessuna risposta dal motore");
+        for (const QString& voice : *listed) {
+            const QString lower = voice.toLower();
+            if (!installed.contains(lower))
+                installed.append(lower);
+        }
+    } catch (const std::exception& e) {
+        error = describe(e);
+    }
+    if (!self)
+        co_return installed;
+    if (!error.isEmpty()) {
+        qWarning().noquote()
+            << QStringLiteral("SpeechService: elenco lingue non disponibile (%1)").arg(error);
+        installed.clear(); // not asked again
+    }
+    installed_ = installed;
+    listing_ = false;
+    Q_EMIT installedListed();
+    co_return installed;
+}
+
+QCoro::Task<> SpeechService::stop()
+{
+    ++generation_; // a say still setting up the engine will not speak
+    auto engine = engine_;
+    try {
+        co_await engine->stop();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace lunaroo

@@ -1,0 +1,62 @@
+// Speaks the app's words, phrases and praise: parents' recorded voices first, otherwise the
+// platform voice resolved for the requested locale. The newest request always wins; no wait on
+// the engine lasts longer than the bound (8 s).
+#pragma once
+
+#include "audio/TtsEngine.h"
+#include "content/ContentRecords.h"
+#include "settings/AppSettings.h"
+
+#include <QHash>
+#include <QObject>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lunaroo {
+
+// Plays the recorded voice with the given media id; throws when it cannot.
+using VoicePlayer = std::function<QCoro::Task<>(QString mediaId)>;
+
+class SpeechService : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds defaultBound{8000};
+    static constexpr double speechRate = 0.42;
+    static constexpr double speechPitch = 1.05;
+
+    SpeechService(std::shared_ptr<TtsEngine> engine, VoicePlayer voicePlayer = {},
+                  std::chrono::milliseconds bound = defaultBound, QObject* parent = nullptr);
+
+    double volume() const { return volume_; }
+    void setVolume(double volume);
+
+    // Completes when the utterance is over, was cut off by a newer request, or after the bound.
+    QCoro::Task<> say(QString text, QString locale = QStringLiteral("it-IT"));
+    QCoro::Task<> sayItem(Item item, WordsMode mode, TargetLanguage targetLanguage);
+    QCoro::Task<> sayItemIn(Item item, QString code);
+    // The installed voice locale to use for `locale`, or none; remembered for the run.
+    QCoro::Task<std::optional<QString>> resolveLocale(QString locale);
+    // Lower-cased locale names of the installed voices, in the engine's order; read once.
+    QCoro::Task<QStringList> installedLocales();
+    QCoro::Task<> stop();
+
+Q_SIGNALS:
+    void installedListed();
+
+private:
+    QCoro::Task<> sayWord(Item item, std::optional<QString> word, QString code, QString locale);
+
+    std::shared_ptr<TtsEngine> engine_;
+    VoicePlayer voicePlayer_;
+    std::chrono::milliseconds bound_;
+    double volume_ = 1.0;
+    std::optional<QString> currentLanguage_;
+    quint64 generation_ = 0;
+    std::optional<QStringList> installed_;
+    bool listing_ = false;
+    QHash<QString, std::optional<QString>> resolved_;
+};
+
+} // namespace lunaroo

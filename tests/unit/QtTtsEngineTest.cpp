@@ -1,0 +1,57 @@
+// The real text-to-speech engine: the scale mapping, and on a machine with speech-dispatcher,
+// a start that never freezes the interface thread and the installed voices.
+#include "audio/BoundedWait.h"
+#include "audio/QtTtsEngine.h"
+#include "support/TestSupport.h"
+
+#include <QTextToSpeech>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace lunaroo;
+using lunaroo::test::await;
+using namespace std::chrono_literals;
+
+TEST(QtTtsEngine, MapsRateAndPitchOntoQtScales)
+{
+    EXPECT_DOUBLE_EQ(QtTtsEngine::qtRate(0.5), 0.0);
+    EXPECT_NEAR(QtTtsEngine::qtRate(0.42), -0.16, 1e-12);
+    EXPECT_DOUBLE_EQ(QtTtsEngine::qtRate(0.0), -1.0);
+    EXPECT_DOUBLE_EQ(QtTtsEngine::qtRate(1.0), 1.0);
+    EXPECT_NEAR(QtTtsEngine::qtPitch(1.05), 0.05, 1e-12);
+    EXPECT_DOUBLE_EQ(QtTtsEngine::qtPitch(1.0), 0.0);
+    EXPECT_DOUBLE_EQ(QtTtsEngine::qtPitch(2.0), 1.0);
+    EXPECT_DOUBLE_EQ(QtTtsEngine::qtPitch(0.5), -1.0);
+}
+
+TEST(QtTtsEngine, ReadsLocaleNamesInAnyCase)
+{
+    EXPECT_EQ(QtTtsEngine::toQLocale(QStringLiteral("en-gb")).name(), QStringLiteral("en_GB"));
+    EXPECT_EQ(QtTtsEngine::toQLocale(QStringLiteral("it-IT")).name(), QStringLiteral("it_IT"));
+    EXPECT_EQ(QtTtsEngine::toQLocale(QStringLiteral("pt_br")).name(), QStringLiteral("pt_BR"));
+    EXPECT_EQ(QtTtsEngine::toQLocale(QStringLiteral("es-419")).name(), QStringLiteral("es_419"));
+}
+
+TEST(QtTtsEngine, StartsOffTheInterfaceThreadAndListsTheVoices)
+{
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+        GTEST_SKIP() << "no speech-dispatcher plugin";
+    QtTtsEngine engine;
+
+    // The interface thread keeps turning while the engine connects to the speech server.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    const auto voices = await(within(engine.voices(), 20s));
+    ticker.stop();
+    ASSERT_TRUE(voices.has_value()) << "no answer from the speech engine";
+    EXPECT_GT(ticks, 0);
+    for (const char* expected : {"it-IT", "en-GB", "es-ES", "pt-BR"})
+        EXPECT_TRUE(voices->contains(QString::fromLatin1(expected))) << expected;
+
+    // Nothing is said here: on a machine without a sound card speech-dispatcher stops answering
+    // new clients after its first utterance. Speaking and stopping are covered on the fake.
+    await(engine.setLanguage(QStringLiteral("it-IT")));
+    await(engine.stop());
+}

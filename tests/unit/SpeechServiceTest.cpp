@@ -1,0 +1,241 @@
+// The speech service's rules on the fake engine: locale resolution, the words modes, recorded
+// voices first, the newest request winning, and the bound on an utterance that never ends.
+#include "audio/FakeTtsEngine.h"
+#include "audio/SpeechService.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <qcoro/qcorotimer.h>
+
+using namespace lunaroo;
+using lunaroo::test::await;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+Item dog(std::optional<QString> recordedItalian = std::nullopt, bool withEnglish = true)
+{
+    Item item;
+    item.id = s("dog");
+    item.word.set(s("it"), s("cane"));
+    if (withEnglish)
+        item.word.set(s("en"), s("dog"));
+    if (recordedItalian)
+        item.audio = LocalizedText({{s("it"), *recordedItalian}});
+    return item;
+}
+
+class SpeechServiceTest : public ::testing::Test {
+protected:
+    std::shared_ptr<FakeTtsEngine> engine = std::make_shared<FakeTtsEngine>();
+    QStringList playedRecordings;
+    bool recordingFails = false;
+    std::unique_ptr<SpeechService> speech = make();
+
+    std::unique_ptr<SpeechService> make(std::chrono::milliseconds bound = 8s)
+    {
+        VoicePlayer player = [this](QString id) -> QCoro::Task<> {
+            return play(this, std::move(id));
+        };
+        return std::make_unique<SpeechService>(engine, player, bound);
+    }
+
+    static QCoro::Task<> play(SpeechServiceTest* test, QString id)
+    {
+        test->playedRecordings.append(id);
+        if (test->recordingFails)
+            throw std::runtime_error("registrazione " + id.toStdString() + " non trovata");
+        co_return;
+    }
+};
+
+} // namespace
+
+TEST_F(SpeechServiceTest, BlankTextTouchesNothing)
+{
+    await(speech->say(s("   ")));
+    await(speech->say(QString()));
+    EXPECT_TRUE(engine->calls.isEmpty());
+    EXPECT_EQ(engine->voicesCalls, 0);
+}
+
+TEST_F(SpeechServiceTest, ResolvesLocalesAgainstTheInstalledVoicesOnce)
+{
+    engine->installed = {s("it-IT"), s("en-GB")};
+    const struct {
+        const char* requested;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"it-IT", s("it-IT")}, {"en-US", s("en-gb")}, {"EN-gb", s("EN-gb")},
+        {"es-ES", std::nullopt}, {"es-ES", std::nullopt}, {"en-GB", s("en-GB")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(await(speech->resolveLocale(s(c.requested))), c.expected) << c.requested;
+    EXPECT_EQ(engine->voicesCalls, 1);
+    EXPECT_EQ(await(speech->installedLocales()), (QStringList{s("it-it"), s("en-gb")}));
+}
+
+TEST_F(SpeechServiceTest, PrefersTheFirstListedVoiceOfTheLanguage)
+{
+    // As espeak-ng lists it: Portuguese only as Brazilian, Spanish in two variants.
+    engine->installed = {s("pt-BR"), s("es-419"), s("es-ES"), s("en_US")};
+    EXPECT_EQ(await(speech->resolveLocale(s("pt-PT"))), s("pt-br"));
+    EXPECT_EQ(await(speech->resolveLocale(s("es-MX"))), s("es-419"));
+    EXPECT_EQ(await(speech->resolveLocale(s("en-GB"))), s("en_us"));
+}
+
+TEST_F(SpeechServiceTest, WithoutAVoiceListEveryLocaleResolvesToItself)
+{
+    engine->installed = {};
+    EXPECT_EQ(await(speech->resolveLocale(s("es-ES"))), s("es-ES"));
+
+    auto failing = std::make_shared<FakeTtsEngine>();
+    failing->voicesError = s("speechd assente");
+    SpeechService other(failing);
+    test::LogCapture log;
+    EXPECT_EQ(await(other.resolveLocale(s("pt-PT"))), s("pt-PT"));
+    EXPECT_EQ(await(other.resolveLocale(s("en-GB"))), s("en-GB"));
+    EXPECT_EQ(failing->voicesCalls, 1);
+    EXPECT_EQ(log.count(s("SpeechService: elenco lingue non disponibile (speechd assente)")), 1);
+}
+
+TEST_F(SpeechServiceTest, ConfiguresTheEngineBeforeEveryUtterance)
+{
+    speech->setVolume(1.7);
+    await(speech->say(s("ciao")));
+    speech->setVolume(0.4);
+    await(speech->say(s("bravo")));
+    EXPECT_EQ(engine->calls,
+              (QStringList{s("stop"), s("language it-IT"), s("volume 1"), s("rate 0.42"),
+                           s("pitch 1.05"), s("speak ciao"), s("stop"), s("volume 0.4"),
+                           s("rate 0.42"), s("pitch 1.05"), s("speak bravo")}));
+    EXPECT_EQ(engine->finished, (QStringList{s("ciao"), s("bravo")}));
+}
+
+TEST_F(SpeechServiceTest, WithoutAVoiceItStaysSilentAndSaysWhy)
+{
+    test::LogCapture log;
+    await(speech->say(s("hola"), s("es-ES")));
+    EXPECT_TRUE(engine->spoken.isEmpty());
+    EXPECT_EQ(log.count(s("SpeechService: nessuna voce per es-ES, non pronuncio \"hola\"")), 1);
+}
+
+TEST_F(SpeechServiceTest, EngineFailuresAreLoggedNotThrown)
+{
+    engine->speakError = s("server caduto");
+    test::LogCapture log;
+    await(speech->say(s("ciao")));
+    EXPECT_EQ(log.count(s("SpeechService: TTS non disponibile (server caduto)")), 1);
+}
+
+TEST_F(SpeechServiceTest, WordsModesSayTheRightWords)
+{
+    const struct {
+        WordsMode mode;
+        bool withEnglish;
+        QStringList expected;
+    } cases[] = {
+        {WordsMode::native, true, {s("cane")}},
+        {WordsMode::target, true, {s("dog")}},
+        {WordsMode::both, true, {s("cane"), s("dog")}},
+        {WordsMode::both, false, {s("cane")}},
+        {WordsMode::target, false, {}},
+    };
+    for (const auto& c : cases) {
+        engine->spoken.clear();
+        engine->calls.clear();
+        await(speech->sayItem(dog(std::nullopt, c.withEnglish), c.mode, TargetLanguage::enGb));
+        EXPECT_EQ(engine->spoken, c.expected) << wordsModeName(c.mode).toStdString();
+    }
+    // The target word in the target voice (resolved: en-GB is installed).
+    EXPECT_TRUE(engine->calls.isEmpty());
+    engine->calls.clear();
+    await(speech->sayItemIn(dog(), s("en-GB")));
+    EXPECT_TRUE(engine->calls.contains(s("language en-GB")));
+    EXPECT_EQ(engine->spoken.last(), s("dog"));
+}
+
+TEST_F(SpeechServiceTest, BothModePausesBetweenTheLanguages)
+{
+    QElapsedTimer clock;
+    clock.start();
+    await(speech->sayItem(dog(), WordsMode::both, TargetLanguage::enUs));
+    EXPECT_GE(clock.elapsed(), 245);
+    EXPECT_EQ(engine->spoken, (QStringList{s("cane"), s("dog")}));
+    EXPECT_TRUE(engine->calls.contains(s("language en-gb"))); // en-US resolved to en-GB
+}
+
+TEST_F(SpeechServiceTest, ARecordedVoiceComesFirstAndTheEngineStandsInWhenItFails)
+{
+    await(speech->sayItem(dog(s("voice_dog_it")), WordsMode::native, TargetLanguage::enGb));
+    EXPECT_EQ(playedRecordings, QStringList{s("voice_dog_it")});
+    EXPECT_TRUE(engine->spoken.isEmpty());
+
+    recordingFails = true;
+    test::LogCapture log;
+    await(speech->sayItem(dog(s("voice_dog_it")), WordsMode::native, TargetLanguage::enGb));
+    EXPECT_EQ(engine->spoken, QStringList{s("cane")});
+    EXPECT_EQ(log.count(s("SpeechService: audio registrato mancante (voice_dog_it), uso il TTS")),
+              1);
+
+    // No player at all: the same fallback.
+    SpeechService noPlayer(engine);
+    await(noPlayer.sayItem(dog(s("voice_dog_it")), WordsMode::native, TargetLanguage::enGb));
+    EXPECT_EQ(engine->spoken, (QStringList{s("cane"), s("cane")}));
+}
+
+TEST_F(SpeechServiceTest, TheNewestRequestWins)
+{
+    // The first utterance is running when the second arrives: it is cut off.
+    engine->utterance = 200ms;
+    auto first = speech->say(s("uno"));
+    await(speech->say(s("due")));
+    await(std::move(first));
+    EXPECT_EQ(engine->spoken, (QStringList{s("uno"), s("due")}));
+    EXPECT_EQ(engine->finished, QStringList{s("due")});
+
+    // The first is still setting the engine up when the second arrives: it never speaks.
+    engine->spoken.clear();
+    engine->finished.clear();
+    engine->utterance = 0ms;
+    engine->setupDelay = 30ms;
+    auto early = speech->say(s("tre"));
+    auto late = speech->say(s("quattro"));
+    await(std::move(early));
+    await(std::move(late));
+    EXPECT_EQ(engine->spoken, QStringList{s("quattro")});
+}
+
+TEST_F(SpeechServiceTest, AnUtteranceThatNeverEndsIsStoppedAtTheBound)
+{
+    engine->utterance = -1ms; // as with no sound card: the engine never returns to ready
+    speech = make(100ms);
+    QElapsedTimer clock;
+    clock.start();
+    await(speech->say(s("ciao")));
+    EXPECT_GE(clock.elapsed(), 95);
+    EXPECT_EQ(engine->calls.last(), s("stop"));
+    EXPECT_TRUE(engine->finished.isEmpty());
+}
+
+TEST_F(SpeechServiceTest, StopEndsTheUtteranceAndCancelsASetup)
+{
+    engine->utterance = -1ms;
+    auto saying = speech->say(s("ciao"));
+    await(speech->stop());
+    await(std::move(saying));
+    EXPECT_EQ(engine->calls.last(), s("stop"));
+
+    engine->setupDelay = 30ms;
+    engine->spoken.clear();
+    auto setup = speech->say(s("ancora"));
+    await(speech->stop());
+    await(std::move(setup));
+    EXPECT_TRUE(engine->spoken.isEmpty());
+}
