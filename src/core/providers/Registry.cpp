@@ -9,11 +9,14 @@ namespace lunaroo {
 
 Registry::Registry(RegistryOverrides overrides, QObject* parent)
     : QObject(parent), overrides_(std::move(overrides))
-{}
+{
+    connectPerChildEntries();
+}
 
 Registry::~Registry()
 {
     // Dependents first, the database last.
+    releasePerChildEntries();
     router_.reset();
     family_.reset();
     settings_.reset();
@@ -159,10 +162,12 @@ Router& Registry::router()
 
 QCoro::Task<> Registry::loadPersistentServices()
 {
-    // Word progress, rewards, looks and custom themes load here in that order; the first
-    // query opens, creates or upgrades the database file.
-    appDatabase().open();
-    co_return;
+    // Word progress, rewards, looks and custom themes, in that order; the first query opens,
+    // creates or upgrades the database file, and the first failure skips the rest.
+    co_await srsService().load();
+    co_await rewardService().load();
+    co_await lookService().load();
+    co_await customThemeService().load();
 }
 
 } // namespace lunaroo

@@ -7,13 +7,23 @@
 // handler of the watched entry's change (see onFamilyChanged).
 #pragma once
 
+#include "common/RandomSource.h"
 #include "content/AssetReader.h"
 #include "content/ContentRepository.h"
+#include "custom_themes/CustomThemeService.h"
+#include "custom_themes/GameContent.h"
+#include "customization/LookNotifier.h"
+#include "customization/LookService.h"
 #include "db/AppDatabase.h"
 #include "family/FamilyNotifier.h"
+#include "learning/CurriculumService.h"
+#include "learning/LanguageSession.h"
+#include "learning/SrsService.h"
 #include "navigation/Router.h"
 #include "preferences/Preferences.h"
 #include "providers/EntrySlot.h"
+#include "rewards/GameRewards.h"
+#include "rewards/RewardService.h"
 #include "settings/SettingsNotifier.h"
 
 #include <QDateTime>
@@ -35,6 +45,8 @@ struct RegistryOverrides {
     std::function<QDateTime()> clock;
     // For tests: where content files are read from (default: the compiled-in assets).
     std::optional<AssetReader> assets;
+    // For tests: the random source of sticker draws (default: an unpredictable seed).
+    RandomSource random;
 };
 
 class Registry : public QObject {
@@ -76,6 +88,32 @@ public:
     // routerProvider
     Router& router();
 
+    // ---- Learning, rewards, looks and custom themes ----
+    // Services that exist once per run; each watches appDatabaseProvider only:
+    // srsServiceProvider, curriculumServiceProvider, rewardServiceProvider, lookServiceProvider,
+    // customThemeServiceProvider.
+    SrsService& srsService();
+    CurriculumService& curriculumService();
+    RewardService& rewardService();
+    LookService& lookService();
+    CustomThemeService& customThemeService();
+    // lookProvider: the notifier of the active child's look, rebuilt with the active child.
+    LookNotifier& lookNotifier();
+    const Customization& look() { return lookNotifier().state(); }
+    // customThemeRevisionProvider: the editor adds 1 after every change it saves.
+    int customThemeRevision() const { return customThemeRevision_; }
+    void setCustomThemeRevision(int revision);
+    // gameContentProvider, languageSessionProvider, gameRewardsProvider: rebuilt when the
+    // active child changes (the session also on every settings change, the game content also
+    // when the content finishes loading). A caller that awaits keeps the handle, so a rebuild
+    // meanwhile does not pull the object away.
+    std::shared_ptr<GameContent> gameContentHandle();
+    std::shared_ptr<LanguageSession> languageSessionHandle();
+    std::shared_ptr<GameRewards> gameRewardsHandle();
+    GameContent& gameContent() { return *gameContentHandle(); }
+    LanguageSession& languageSession() { return *languageSessionHandle(); }
+    GameRewards& gameRewards() { return *gameRewardsHandle(); }
+
     QDateTime now() const;
 
     // Start-up step 5: the persistent services' loads in their fixed order. Throws on the
@@ -88,11 +126,23 @@ Q_SIGNALS:
     void settingsChanged();
     void familyChanged();
     void activeChildChanged();
+    void lookChanged();
+    void customThemeRevisionChanged();
+    void gameContentChanged();
+    void languageSessionChanged();
+    void gameRewardsChanged();
 
 private:
     QCoro::Task<> runContentLoad(std::shared_ptr<ContentRepository> repository);
     void onFamilyChanged();
     void applyVolumes(const AppSettings& settings);
+    // Watch rules of the per-child entries.
+    void connectPerChildEntries();
+    void releasePerChildEntries();
+    void onActiveChildChangedForPerChild();
+    std::shared_ptr<const ContentRepository> loadedContentHandle();
+    // LanguageSession's speech; the speech service fills it in.
+    SessionSpeech sessionSpeech();
 
     RegistryOverrides overrides_;
 
@@ -101,6 +151,16 @@ private:
     EntrySlot<SettingsNotifier> settings_;
     EntrySlot<FamilyNotifier> family_;
     EntrySlot<Router> router_;
+    EntrySlot<SrsService> srsService_;
+    EntrySlot<CurriculumService> curriculumService_;
+    EntrySlot<RewardService> rewardService_;
+    EntrySlot<LookService> lookService_;
+    EntrySlot<CustomThemeService> customThemeService_;
+    EntrySlot<LookNotifier> look_;
+    EntrySlot<GameContent> gameContent_;
+    EntrySlot<LanguageSession> languageSession_;
+    EntrySlot<GameRewards> gameRewards_;
+    int customThemeRevision_ = 0;
 
     LoadState contentState_ = LoadState::idle;
     QString contentError_;
