@@ -46,7 +46,7 @@ struct RegistryOverrides {
     // For tests: where content files are read from (default: the compiled-in assets).
     std::optional<AssetReader> assets;
     // For tests: the random source of sticker draws (default: an unpredictable seed).
-    RandomSource random;
+    RandomSource random = {};
 };
 
 class Registry : public QObject {
