@@ -13,11 +13,14 @@ namespace lunaroo {
 
 Registry::Registry(RegistryOverrides overrides, QObject* parent)
     : QObject(parent), overrides_(std::move(overrides))
-{}
+{
+    connectPerChildEntries();
+}
 
 Registry::~Registry()
 {
     // Dependents first, the database last.
+    releasePerChildEntries();
     speechService_.reset();
     audioService_.reset();
     router_.reset();
@@ -166,8 +169,8 @@ Router& Registry::router()
 AudioService& Registry::audioService()
 {
     return audioService_.get([this] {
-        auto engine = overrides_.audioEngine ? overrides_.audioEngine
-                                             : std::make_shared<OpenAlEngine>();
+        auto engine =
+            overrides_.audioEngine ? overrides_.audioEngine : std::make_shared<OpenAlEngine>();
         return new AudioService(std::move(engine));
     });
 }
@@ -175,8 +178,7 @@ AudioService& Registry::audioService()
 SpeechService& Registry::speechService()
 {
     return speechService_.get([this] {
-        auto engine =
-            overrides_.ttsEngine ? overrides_.ttsEngine : std::make_shared<QtTtsEngine>();
+        auto engine = overrides_.ttsEngine ? overrides_.ttsEngine : std::make_shared<QtTtsEngine>();
         VoicePlayer player = [self = QPointer<Registry>(this)](QString mediaId) {
             return playVoice(self, std::move(mediaId));
         };
@@ -188,8 +190,10 @@ SpeechService& Registry::speechService()
 QCoro::Task<> Registry::playVoice(QPointer<Registry> registry, QString mediaId)
 {
     std::optional<QByteArray> bytes;
-    if (registry && registry->overrides_.voiceMedia)
-        bytes = registry->overrides_.voiceMedia(mediaId);
+    if (registry) {
+        bytes = registry->overrides_.voiceMedia ? registry->overrides_.voiceMedia(mediaId)
+                                                : registry->customThemeService().media(mediaId);
+    }
     if (!registry || !bytes || bytes->isEmpty())
         throw std::runtime_error(
             QStringLiteral("registrazione %1 non trovata").arg(mediaId).toStdString());
@@ -205,10 +209,12 @@ std::unique_ptr<VoiceRecorder> Registry::makeVoiceRecorder()
 
 QCoro::Task<> Registry::loadPersistentServices()
 {
-    // Word progress, rewards, looks and custom themes load here in that order; the first
-    // query opens, creates or upgrades the database file.
-    appDatabase().open();
-    co_return;
+    // Word progress, rewards, looks and custom themes, in that order; the first query opens,
+    // creates or upgrades the database file, and the first failure skips the rest.
+    co_await srsService().load();
+    co_await rewardService().load();
+    co_await lookService().load();
+    co_await customThemeService().load();
 }
 
 } // namespace lunaroo

@@ -13,13 +13,23 @@
 #include "audio/SpeechService.h"
 #include "audio/TtsEngine.h"
 #include "audio/VoiceRecorder.h"
+#include "common/RandomSource.h"
 #include "content/AssetReader.h"
 #include "content/ContentRepository.h"
+#include "custom_themes/CustomThemeService.h"
+#include "custom_themes/GameContent.h"
+#include "customization/LookNotifier.h"
+#include "customization/LookService.h"
 #include "db/AppDatabase.h"
 #include "family/FamilyNotifier.h"
+#include "learning/CurriculumService.h"
+#include "learning/LanguageSession.h"
+#include "learning/SrsService.h"
 #include "navigation/Router.h"
 #include "preferences/Preferences.h"
 #include "providers/EntrySlot.h"
+#include "rewards/GameRewards.h"
+#include "rewards/RewardService.h"
 #include "settings/SettingsNotifier.h"
 
 #include <QDateTime>
@@ -47,9 +57,11 @@ struct RegistryOverrides {
     std::shared_ptr<AudioEngine> audioEngine;
     std::shared_ptr<TtsEngine> ttsEngine;
     std::function<std::unique_ptr<Microphone>()> microphone;
-    // The bytes of a recorded voice by media id, looked up at each use (default: none, until
-    // the custom theme service holds the recordings).
+    // For tests: the bytes of a recorded voice by media id, looked up at each use (default:
+    // the custom theme service's media).
     std::function<std::optional<QByteArray>(const QString& mediaId)> voiceMedia;
+    // For tests: the random source of sticker draws (default: an unpredictable seed).
+    RandomSource random = {};
 };
 
 class Registry : public QObject {
@@ -97,6 +109,31 @@ public:
     SpeechService& speechService();
     // A new recorder on the platform microphone; the screen that asks owns and disposes it.
     std::unique_ptr<VoiceRecorder> makeVoiceRecorder();
+    // ---- Learning, rewards, looks and custom themes ----
+    // Services that exist once per run; each watches appDatabaseProvider only:
+    // srsServiceProvider, curriculumServiceProvider, rewardServiceProvider, lookServiceProvider,
+    // customThemeServiceProvider.
+    SrsService& srsService();
+    CurriculumService& curriculumService();
+    RewardService& rewardService();
+    LookService& lookService();
+    CustomThemeService& customThemeService();
+    // lookProvider: the notifier of the active child's look, rebuilt with the active child.
+    LookNotifier& lookNotifier();
+    const Customization& look() { return lookNotifier().state(); }
+    // customThemeRevisionProvider: the editor adds 1 after every change it saves.
+    int customThemeRevision() const { return customThemeRevision_; }
+    void setCustomThemeRevision(int revision);
+    // gameContentProvider, languageSessionProvider, gameRewardsProvider: rebuilt when the
+    // active child changes (the session also on every settings change, the game content also
+    // when the content finishes loading). A caller that awaits keeps the handle, so a rebuild
+    // meanwhile does not pull the object away.
+    std::shared_ptr<GameContent> gameContentHandle();
+    std::shared_ptr<LanguageSession> languageSessionHandle();
+    std::shared_ptr<GameRewards> gameRewardsHandle();
+    GameContent& gameContent() { return *gameContentHandle(); }
+    LanguageSession& languageSession() { return *languageSessionHandle(); }
+    GameRewards& gameRewards() { return *gameRewardsHandle(); }
 
     QDateTime now() const;
 
@@ -110,12 +147,24 @@ Q_SIGNALS:
     void settingsChanged();
     void familyChanged();
     void activeChildChanged();
+    void lookChanged();
+    void customThemeRevisionChanged();
+    void gameContentChanged();
+    void languageSessionChanged();
+    void gameRewardsChanged();
 
 private:
     QCoro::Task<> runContentLoad(std::shared_ptr<ContentRepository> repository);
     void onFamilyChanged();
     void applyVolumes(const AppSettings& settings);
     static QCoro::Task<> playVoice(QPointer<Registry> registry, QString mediaId);
+    // Watch rules of the per-child entries.
+    void connectPerChildEntries();
+    void releasePerChildEntries();
+    void onActiveChildChangedForPerChild();
+    std::shared_ptr<const ContentRepository> loadedContentHandle();
+    // LanguageSession's speech; the speech service fills it in.
+    SessionSpeech sessionSpeech();
 
     RegistryOverrides overrides_;
 
@@ -126,6 +175,16 @@ private:
     EntrySlot<Router> router_;
     EntrySlot<AudioService> audioService_{[](AudioService& audio) { audio.dispose(); }};
     EntrySlot<SpeechService> speechService_{[](SpeechService& speech) { speech.stop(); }};
+    EntrySlot<SrsService> srsService_;
+    EntrySlot<CurriculumService> curriculumService_;
+    EntrySlot<RewardService> rewardService_;
+    EntrySlot<LookService> lookService_;
+    EntrySlot<CustomThemeService> customThemeService_;
+    EntrySlot<LookNotifier> look_;
+    EntrySlot<GameContent> gameContent_;
+    EntrySlot<LanguageSession> languageSession_;
+    EntrySlot<GameRewards> gameRewards_;
+    int customThemeRevision_ = 0;
 
     LoadState contentState_ = LoadState::idle;
     QString contentError_;

@@ -1,0 +1,17 @@
+// A uniform choice of an index: the services' one way to draw at random, injectable for tests.
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+
+namespace lunaroo {
+
+// Given a bound n ≥ 1, yields an index in [0, n), each equally likely.
+using RandomSource = std::function<qsizetype(qsizetype bound)>;
+
+// A generator with an unpredictable seed (the application's default).
+RandomSource unpredictableRandom();
+// A generator with a fixed seed, so a test can replay the same draws.
+RandomSource seededRandom(quint64 seed);
+
+} // namespace lunaroo

@@ -1,0 +1,109 @@
+#include "CurriculumService.h"
+
+#include "content/ContentRepository.h"
+#include "learning/SrsService.h"
+#include "preferences/Preferences.h"
+
+namespace lunaroo {
+
+CurriculumService::CurriculumService(std::shared_ptr<Preferences> preferences,
+                                     std::shared_ptr<const ContentRepository> repository,
+                                     std::shared_ptr<SrsService> srs)
+    : preferences_(std::move(preferences)), repository_(std::move(repository)), srs_(std::move(srs))
+{}
+
+QString CurriculumService::storageKey(const QString& childId)
+{
+    return QStringLiteral("curriculum_week_") + childId;
+}
+
+std::optional<CurriculumWeek> CurriculumService::currentWeek(const QString& childId) const
+{
+    const QList<CurriculumWeek> weeks = repository_->weeks();
+    if (weeks.isEmpty())
+        return std::nullopt;
+    if (const auto stored = preferences_->getString(storageKey(childId))) {
+        for (const auto& week : weeks) {
+            if (week.id == *stored)
+                return week;
+        }
+    }
+    return weeks.first();
+}
+
+QCoro::Task<> CurriculumService::setWeek(QString childId, QString weekId)
+{
+    preferences_->setString(storageKey(childId), weekId);
+    co_return;
+}
+
+int CurriculumService::recognisedCount(const QString& childId, const CurriculumWeek& week,
+                                       const QString& lang) const
+{
+    int count = 0;
+    for (const auto& id : week.targetItemIds) {
+        if (srs_->progressOf(childId, id, lang).box >= recognisedBox)
+            ++count;
+    }
+    return count;
+}
+
+bool CurriculumService::isWeekComplete(const QString& childId, const CurriculumWeek& week,
+                                       const QString& lang) const
+{
+    if (week.targetItemIds.isEmpty())
+        return false;
+    // Integer form of recognised / words ≥ 0.7, free of rounding (7 of 10 is complete).
+    return recognisedCount(childId, week, lang) * 10 >= week.targetItemIds.size() * 7;
+}
+
+QCoro::Task<std::optional<CurriculumWeek>> CurriculumService::advanceIfReady(QString childId,
+                                                                             QString lang)
+{
+    const auto week = currentWeek(childId);
+    if (!week || !isWeekComplete(childId, *week, lang))
+        co_return std::nullopt;
+    const QList<CurriculumWeek> weeks = repository_->weeks();
+    qsizetype position = -1;
+    for (qsizetype i = 0; i < weeks.size(); ++i) {
+        if (weeks.at(i).id == week->id) {
+            position = i;
+            break;
+        }
+    }
+    if (position < 0 || position + 1 >= weeks.size())
+        co_return std::nullopt;
+    const CurriculumWeek next = weeks.at(position + 1);
+    co_await setWeek(childId, next.id);
+    co_return next;
+}
+
+QList<Mission> CurriculumService::missionsOf(const CurriculumWeek& week) const
+{
+    return repository_->missionsOfWeek(week.id);
+}
+
+QList<Item> CurriculumService::wordsToReview(const QString& childId, const QString& lang) const
+{
+    QList<Item> items;
+    for (const auto& id : srs_->dueItemIds(childId, lang)) {
+        if (auto item = repository_->item(id)) {
+            items.append(std::move(*item));
+            if (items.size() == reviewLimit)
+                break;
+        }
+    }
+    return items;
+}
+
+int CurriculumService::learnedTotal(const QString& childId, const QString& lang) const
+{
+    return srs_->learnedCount(childId, lang);
+}
+
+QMap<int, int> CurriculumService::boxCounts(const QString& childId, const QString& lang) const
+{
+    return srs_->countsByBox(childId, lang);
+}
+
+} // namespace lunaroo

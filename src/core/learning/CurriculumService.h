@@ -1,0 +1,54 @@
+// Which curriculum week each child is in, when its words are known well enough, and the
+// progress figures of the parents' pages.
+#pragma once
+
+#include "content/ContentRecords.h"
+
+#include <QMap>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace lunaroo {
+
+class ContentRepository;
+class Preferences;
+class SrsService;
+
+class CurriculumService {
+public:
+    static constexpr int recognisedBox = 2;
+    static constexpr double completeShare = 0.7;
+    static constexpr int reviewLimit = 12;
+
+    CurriculumService(std::shared_ptr<Preferences> preferences,
+                      std::shared_ptr<const ContentRepository> repository,
+                      std::shared_ptr<SrsService> srs);
+
+    // "curriculum_week_{childId}"
+    static QString storageKey(const QString& childId);
+
+    // The stored week, or the first week when none is stored or the id is gone; nothing when
+    // the content has no weeks.
+    std::optional<CurriculumWeek> currentWeek(const QString& childId) const;
+    // Throws PreferencesError when the store refuses the write.
+    QCoro::Task<> setWeek(QString childId, QString weekId);
+    bool isWeekComplete(const QString& childId, const CurriculumWeek& week,
+                        const QString& lang) const;
+    int recognisedCount(const QString& childId, const CurriculumWeek& week,
+                        const QString& lang) const;
+    // Moves on by one week when the current one is complete and is not the last.
+    QCoro::Task<std::optional<CurriculumWeek>> advanceIfReady(QString childId, QString lang);
+    QList<Mission> missionsOf(const CurriculumWeek& week) const;
+    // Due words as content items, earliest due first, at most 12.
+    QList<Item> wordsToReview(const QString& childId, const QString& lang) const;
+    int learnedTotal(const QString& childId, const QString& lang) const;
+    QMap<int, int> boxCounts(const QString& childId, const QString& lang) const;
+
+private:
+    std::shared_ptr<Preferences> preferences_;
+    std::shared_ptr<const ContentRepository> repository_;
+    std::shared_ptr<SrsService> srs_;
+};
+
+} // namespace lunaroo

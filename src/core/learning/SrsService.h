@@ -1,0 +1,73 @@
+// Word progress of every child in every target language: the in-memory map is the truth while
+// the app runs, and every change is written through to word_progress_rows.
+#pragma once
+
+#include "content/ContentRecords.h"
+#include "learning/WordProgress.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <functional>
+#include <qcoro/qcorotask.h>
+
+namespace lunaroo {
+
+class AppDatabase;
+
+class SrsService {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    SrsService(AppDatabase& database, Clock clock);
+    SrsService(const SrsService&) = delete;
+    SrsService& operator=(const SrsService&) = delete;
+
+    // Replaces the map with every stored row (all children, all languages). Throws DbError.
+    QCoro::Task<> load();
+
+    // The stored record, or a fresh one that is not stored.
+    WordProgress progressOf(const QString& childId, const QString& itemId,
+                            const QString& lang) const;
+    // The word was shown or spoken: the first time stores a box-0 record, later only lastSeen
+    // moves. The map changes before the write; a failed write throws and the map keeps it.
+    QCoro::Task<> recordExposure(QString childId, QString itemId, QString lang);
+    // Moves the word along the box ladder and yields the new record, after the write.
+    QCoro::Task<WordProgress> recordAnswer(QString childId, QString itemId, QString lang,
+                                           bool correct);
+
+    // Due words, then at most four new ones (the smallest unseen ids), then words not yet
+    // due, then the other new words; stable within a rank.
+    QList<Item> orderForPractice(const QList<Item>& items, const QString& childId,
+                                 const QString& lang) const;
+    int learnedCount(const QString& childId, const QString& lang) const;
+    // Due words, earliest nextDue first (equal times keep insertion order).
+    QStringList dueItemIds(const QString& childId, const QString& lang) const;
+    // Always holds the keys 0 to 4.
+    QMap<int, int> countsByBox(const QString& childId, const QString& lang) const;
+
+    // "{childId}|{itemId}|{lang}"
+    static QString key(const QString& childId, const QString& itemId, const QString& lang);
+    qsizetype size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        QString key;
+        WordProgress progress;
+    };
+
+    WordProgress fresh(const QString& itemId, const QString& lang, const QDateTime& now) const;
+    const WordProgress* find(const QString& key) const;
+    QList<const WordProgress*> of(const QString& childId, const QString& lang) const;
+    void put(const QString& childId, const WordProgress& progress);
+    void write(const QString& childId, const WordProgress& progress);
+
+    AppDatabase& database_;
+    Clock clock_;
+    // The map in insertion order, with an index by key.
+    QList<Entry> entries_;
+    QHash<QString, qsizetype> index_;
+};
+
+} // namespace lunaroo

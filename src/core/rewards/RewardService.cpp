@@ -1,0 +1,209 @@
+#include "RewardService.h"
+
+#include "db/AppDatabase.h"
+
+#include <algorithm>
+
+namespace lunaroo {
+
+namespace {
+struct WordBadge {
+    int threshold;
+    const QString* id;
+};
+const WordBadge wordBadges[] = {
+    {10, &badges::words10},
+    {50, &badges::words50},
+    {100, &badges::words100},
+};
+constexpr int missionsForBadge = 10;
+} // namespace
+
+RewardService::RewardService(AppDatabase& database, Clock clock, RandomSource random)
+    : database_(database), clock_(std::move(clock)), random_(std::move(random))
+{}
+
+QCoro::Task<> RewardService::load()
+{
+    // Built aside and swapped in, so a failed read leaves what was there.
+    QHash<QString, Totals> totals;
+    for (const auto& row : database_.rewardRows().all())
+        totals.insert(row.profileId, {row.starsTotal, row.seedsTotal});
+    QHash<QString, QMap<QString, int>> stickers;
+    for (const auto& row : database_.stickerRows().all())
+        stickers[row.profileId].insert(row.stickerId, row.count);
+    QHash<QString, QSet<QString>> badgeSets;
+    for (const auto& row : database_.badgeRows().all())
+        badgeSets[row.profileId].insert(row.badgeId);
+    QHash<QString, QList<GardenRow>> garden;
+    for (const auto& row : database_.gardenRows().all())
+        garden[row.profileId].append(row);
+    totals_ = std::move(totals);
+    stickers_ = std::move(stickers);
+    badges_ = std::move(badgeSets);
+    garden_ = std::move(garden);
+    co_return;
+}
+
+int RewardService::stars(const QString& profileId) const
+{
+    return totals_.value(profileId).stars;
+}
+
+int RewardService::seeds(const QString& profileId) const
+{
+    return totals_.value(profileId).seeds;
+}
+
+QMap<QString, int> RewardService::stickers(const QString& profileId) const
+{
+    return stickers_.value(profileId);
+}
+
+QSet<QString> RewardService::badges(const QString& profileId) const
+{
+    return badges_.value(profileId);
+}
+
+QList<GardenRow> RewardService::garden(const QString& profileId) const
+{
+    return garden_.value(profileId);
+}
+
+void RewardService::writeTotals(const QString& profileId)
+{
+    const Totals totals = totals_.value(profileId);
+    database_.rewardRows().upsert(RewardRow{profileId, totals.stars, totals.seeds});
+}
+
+QCoro::Task<RewardOutcome> RewardService::grantStars(QString profileId, int n,
+                                                     QStringList stickerPool)
+{
+    RewardOutcome outcome;
+    if (n < 1)
+        co_return outcome;
+    const int before = stars(profileId);
+    totals_[profileId].stars = before + n;
+    writeTotals(profileId);
+    const int draws = (before + n) / starsPerSticker - before / starsPerSticker;
+    for (int i = 0; i < draws; ++i) {
+        if (auto id = co_await drawSticker(profileId, stickerPool))
+            outcome.stickerIds.append(*id);
+    }
+    co_return outcome;
+}
+
+QCoro::Task<std::optional<QString>> RewardService::drawSticker(QString profileId, QStringList pool)
+{
+    if (pool.isEmpty())
+        co_return std::nullopt;
+    const QMap<QString, int> owned = stickers_.value(profileId);
+    QStringList candidates;
+    for (const auto& id : pool) {
+        if (!owned.contains(id))
+            candidates.append(id);
+    }
+    const QStringList& from = candidates.isEmpty() ? pool : candidates;
+    const QString id = from.at(random_(from.size()));
+    co_await addSticker(profileId, id);
+    co_return id;
+}
+
+QCoro::Task<> RewardService::addSticker(QString profileId, QString stickerId)
+{
+    int& count = stickers_[profileId][stickerId];
+    count += 1;
+    database_.stickerRows().upsert(StickerRow{profileId, stickerId, count, clock_()});
+    co_return;
+}
+
+QCoro::Task<bool> RewardService::giftSticker(QString profileId, QString stickerId)
+{
+    const int count = stickers_.value(profileId).value(stickerId, 0);
+    if (count < 2)
+        co_return false;
+    stickers_[profileId][stickerId] = count - 1;
+    database_.stickerRows().upsert(StickerRow{profileId, stickerId, count - 1, clock_()});
+    co_return true;
+}
+
+QCoro::Task<bool> RewardService::awardBadge(QString profileId, QString badgeId)
+{
+    if (badges_.value(profileId).contains(badgeId))
+        co_return false;
+    badges_[profileId].insert(badgeId);
+    database_.badgeRows().upsert(BadgeRow{profileId, badgeId, clock_()});
+    co_return true;
+}
+
+QCoro::Task<QStringList> RewardService::checkWordBadges(QString profileId, int learnedCount)
+{
+    QStringList awarded;
+    for (const auto& badge : wordBadges) {
+        if (learnedCount < badge.threshold)
+            continue;
+        const bool isNew = co_await awardBadge(profileId, *badge.id);
+        if (isNew)
+            awarded.append(*badge.id);
+    }
+    co_return awarded;
+}
+
+QCoro::Task<> RewardService::grantSeed(QString profileId)
+{
+    totals_[profileId].seeds += 1;
+    writeTotals(profileId);
+    co_return;
+}
+
+QCoro::Task<bool> RewardService::plant(QString profileId, QString itemId)
+{
+    QList<GardenRow>& rows = garden_[profileId];
+    const bool planted = std::any_of(rows.cbegin(), rows.cend(), [&](const GardenRow& row) {
+        return row.plantItemId == itemId;
+    });
+    if (planted)
+        co_return false;
+    const GardenRow row{profileId, static_cast<int>(rows.size()), itemId, clock_()};
+    rows.append(row);
+    database_.gardenRows().upsert(row);
+    co_return true;
+}
+
+int RewardService::countMissions(const QString& profileId)
+{
+    return static_cast<int>(
+        database_.missionDoneRows().where(QStringLiteral("profile_id"), profileId).size());
+}
+
+QCoro::Task<QStringList> RewardService::completeMission(QString profileId, QString missionId,
+                                                        QString weekId, QString adultId)
+{
+    database_.missionDoneRows().upsert(MissionDoneRow{
+        profileId, missionId, weekId,
+        adultId.isEmpty() ? std::nullopt : std::optional<QString>(adultId), clock_()});
+    QStringList awarded;
+    if (countMissions(profileId) >= missionsForBadge) {
+        const bool isNew = co_await awardBadge(profileId, badges::missions10);
+        if (isNew)
+            awarded.append(badges::missions10);
+    }
+    co_return awarded;
+}
+
+QCoro::Task<int> RewardService::missionsDone(QString profileId)
+{
+    co_return countMissions(profileId);
+}
+
+QCoro::Task<QList<MissionDoneRow>> RewardService::missionHistory(QString profileId)
+{
+    QList<MissionDoneRow> rows =
+        database_.missionDoneRows().where(QStringLiteral("profile_id"), profileId);
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const MissionDoneRow& a, const MissionDoneRow& b) { return a.doneAt > b.doneAt; });
+    co_return rows;
+}
+
+} // namespace lunaroo

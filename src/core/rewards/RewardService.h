@@ -1,0 +1,73 @@
+// Every child's stars, seeds, stickers, badges and garden, kept in memory and written through
+// to the database at each change; missions done are only in the database.
+#pragma once
+
+#include "common/RandomSource.h"
+#include "db/Rows.h"
+#include "rewards/RewardOutcome.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <functional>
+#include <qcoro/qcorotask.h>
+
+namespace lunaroo {
+
+class AppDatabase;
+
+class RewardService {
+public:
+    using Clock = std::function<QDateTime()>;
+    static constexpr int starsPerSticker = 5;
+
+    RewardService(AppDatabase& database, Clock clock, RandomSource random);
+    RewardService(const RewardService&) = delete;
+    RewardService& operator=(const RewardService&) = delete;
+
+    // Reads rewards, stickers, badges and garden rows, in that order. Throws DbError.
+    QCoro::Task<> load();
+
+    int stars(const QString& profileId) const;
+    int seeds(const QString& profileId) const;
+    QMap<QString, int> stickers(const QString& profileId) const;
+    QSet<QString> badges(const QString& profileId) const;
+    QList<GardenRow> garden(const QString& profileId) const;
+
+    // Every write below changes memory first; a database error then reaches the caller.
+    QCoro::Task<RewardOutcome> grantStars(QString profileId, int n, QStringList stickerPool);
+    QCoro::Task<> addSticker(QString profileId, QString stickerId);
+    // Gives away one duplicate; the last copy stays.
+    QCoro::Task<bool> giftSticker(QString profileId, QString stickerId);
+    QCoro::Task<bool> awardBadge(QString profileId, QString badgeId);
+    QCoro::Task<QStringList> checkWordBadges(QString profileId, int learnedCount);
+    QCoro::Task<> grantSeed(QString profileId);
+    QCoro::Task<bool> plant(QString profileId, QString itemId);
+    QCoro::Task<QStringList> completeMission(QString profileId, QString missionId, QString weekId,
+                                             QString adultId);
+    // Database queries; throw DbError.
+    QCoro::Task<int> missionsDone(QString profileId);
+    QCoro::Task<QList<MissionDoneRow>> missionHistory(QString profileId);
+
+private:
+    struct Totals {
+        int stars = 0;
+        int seeds = 0;
+    };
+
+    QCoro::Task<std::optional<QString>> drawSticker(QString profileId, QStringList pool);
+    void writeTotals(const QString& profileId);
+    int countMissions(const QString& profileId);
+
+    AppDatabase& database_;
+    Clock clock_;
+    RandomSource random_;
+    QHash<QString, Totals> totals_;
+    QHash<QString, QMap<QString, int>> stickers_;
+    QHash<QString, QSet<QString>> badges_;
+    QHash<QString, QList<GardenRow>> garden_;
+};
+
+} // namespace lunaroo
