@@ -9,6 +9,10 @@ Q_IMPORT_QML_PLUGIN(LunarooPlugin)
 
 int main(int argc, char* argv[])
 {
+    // Without TZ, glibc re-reads the zone file on every local-time conversion; dates of word
+    // progress are converted by the thousand at start-up.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lunaroo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lunaroo"));

@@ -1,5 +1,9 @@
 #include "E2eHarness.h"
 
+#include "audio/FakeAudioEngine.h"
+#include "audio/FakeMicrophone.h"
+#include "audio/FakeTtsEngine.h"
+
 #include <QDir>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -13,6 +17,10 @@ Harness::Harness()
         std::make_shared<Preferences>(QDir(data_.path()).filePath(QStringLiteral("prefs.ini")));
     const QString documents = QDir(data_.path()).filePath(QStringLiteral("Documents"));
     overrides_.documentsFolder = [documents] { return documents; };
+    // Silent runs: the platform engines are the fakes.
+    overrides_.audioEngine = std::make_shared<FakeAudioEngine>();
+    overrides_.ttsEngine = std::make_shared<FakeTtsEngine>();
+    overrides_.microphone = [] { return std::make_unique<FakeMicrophone>(); };
 }
 
 Harness::~Harness() = default;
@@ -21,9 +29,10 @@ bool Harness::start()
 {
     root_ = std::make_unique<AppRoot>(overrides_);
     auto task = root_->start();
-    auto* shown = window();
-    if (!shown)
+    // Start-up awaits the audio engine before it shows the window.
+    if (!waitFor([&] { return window() != nullptr; }, 10000))
         return false;
+    auto* shown = window();
     shown->resize(1280, 800);
     return QTest::qWaitForWindowExposed(shown, 10000);
 }

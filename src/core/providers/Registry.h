@@ -54,12 +54,12 @@ struct RegistryOverrides {
     std::optional<AssetReader> assets;
     // For tests and the end-to-end run: the platform engines (default: OpenAL Soft, Qt
     // TextToSpeech, QAudioSource); the fakes keep them silent.
-    std::shared_ptr<AudioEngine> audioEngine;
-    std::shared_ptr<TtsEngine> ttsEngine;
-    std::function<std::unique_ptr<Microphone>()> microphone;
+    std::shared_ptr<AudioEngine> audioEngine = {};
+    std::shared_ptr<TtsEngine> ttsEngine = {};
+    std::function<std::unique_ptr<Microphone>()> microphone = {};
     // For tests: the bytes of a recorded voice by media id, looked up at each use (default:
     // the custom theme service's media).
-    std::function<std::optional<QByteArray>(const QString& mediaId)> voiceMedia;
+    std::function<std::optional<QByteArray>(const QString& mediaId)> voiceMedia = {};
     // For tests: the random source of sticker draws (default: an unpredictable seed).
     RandomSource random = {};
 };
