@@ -89,8 +89,23 @@ void openOnWorker(const std::shared_ptr<OpenAttempt>& attempt, int refreshHz)
 }
 
 std::once_flag lowLatencyOnce;
-// Kept until the process ends: OpenAL Soft reads the file when its first device opens.
+// Kept until the first device has opened: OpenAL Soft reads its configuration then, once.
 QTemporaryFile* lowLatencyConfig = nullptr;
+QByteArray userConfig;
+
+// Once read, the file goes and ALSOFT_CONF is what it was, so that nothing the app starts later
+// (the speech server) inherits a path to a removed file.
+void forgetLowLatencyConfig()
+{
+    if (!lowLatencyConfig)
+        return;
+    delete lowLatencyConfig;
+    lowLatencyConfig = nullptr;
+    if (userConfig.isEmpty())
+        qunsetenv("ALSOFT_CONF");
+    else
+        qputenv("ALSOFT_CONF", userConfig);
+}
 
 } // namespace
 
@@ -112,7 +127,7 @@ void OpenAlEngine::requestLowLatency(int refreshHz, int periods)
                           "\n"
                           "periods = " +
                           QByteArray::number(periods) + "\n";
-        const QByteArray userConfig = qgetenv("ALSOFT_CONF");
+        userConfig = qgetenv("ALSOFT_CONF");
         if (!userConfig.isEmpty()) {
             QFile user(QString::fromLocal8Bit(userConfig));
             if (user.open(QIODevice::ReadOnly))
@@ -153,6 +168,7 @@ QCoro::Task<> OpenAlEngine::init()
                              std::to_string(options_.openTimeout.count()) + " ms");
         }
     }
+    forgetLowLatencyConfig();
     if (!attempt->error.isEmpty())
         throw AudioError(attempt->error.toStdString());
 

@@ -97,6 +97,9 @@ public:
     SpeechService& speechService();
     // A new recorder on the platform microphone; the screen that asks owns and disposes it.
     std::unique_ptr<VoiceRecorder> makeVoiceRecorder();
+    // The voice player handed to the speech service: plays the recording with that media id at
+    // its natural speed; throws "registrazione {id} non trovata" when there are no bytes.
+    static QCoro::Task<> playVoice(QPointer<Registry> registry, QString mediaId);
 
     QDateTime now() const;
 
@@ -115,7 +118,6 @@ private:
     QCoro::Task<> runContentLoad(std::shared_ptr<ContentRepository> repository);
     void onFamilyChanged();
     void applyVolumes(const AppSettings& settings);
-    static QCoro::Task<> playVoice(QPointer<Registry> registry, QString mediaId);
 
     RegistryOverrides overrides_;
 
