@@ -67,8 +67,7 @@ TEST_F(SoundProvidersTest, TheVoicePlayerPlaysStoredRecordingsAtNaturalSpeed)
 {
     await(registry->audioService().init());
     media.insert(QStringLiteral("voice_ci_1_it"), wavFromPcm16(QByteArray(4410, '\0')));
-    await(registry->speechService().sayItem(customWord(), WordsMode::native,
-                                            TargetLanguage::enGb));
+    await(registry->speechService().sayItem(customWord(), WordsMode::native, TargetLanguage::enGb));
     ASSERT_EQ(audioEngine->plays.size(), 1);
     EXPECT_TRUE(audioEngine->plays[0].name.startsWith(QStringLiteral("rec_")));
     EXPECT_DOUBLE_EQ(audioEngine->plays[0].speed, 1.0);
@@ -77,8 +76,7 @@ TEST_F(SoundProvidersTest, TheVoicePlayerPlaysStoredRecordingsAtNaturalSpeed)
     // Deleted meanwhile: the player fails and the synthetic voice says the word.
     media.clear();
     test::LogCapture log;
-    await(registry->speechService().sayItem(customWord(), WordsMode::native,
-                                            TargetLanguage::enGb));
+    await(registry->speechService().sayItem(customWord(), WordsMode::native, TargetLanguage::enGb));
     EXPECT_EQ(ttsEngine->spoken, QStringList{QStringLiteral("nonna")});
     EXPECT_EQ(log.count(QStringLiteral("audio registrato mancante (voice_ci_1_it)")), 1);
     try {

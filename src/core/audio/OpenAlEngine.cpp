@@ -70,8 +70,7 @@ void openOnWorker(const std::shared_ptr<OpenAttempt>& attempt, int refreshHz)
         const ALCint attributes[] = {ALC_FREQUENCY, kFrequency, ALC_REFRESH, refreshHz, 0};
         context = alcCreateContext(device, attributes);
         if (!context) {
-            error = QStringLiteral("contesto non creato (0x%1)")
-                        .arg(alcGetError(device), 0, 16);
+            error = QStringLiteral("contesto non creato (0x%1)").arg(alcGetError(device), 0, 16);
             alcCloseDevice(device);
             device = nullptr;
         }
@@ -133,7 +132,8 @@ void OpenAlEngine::requestLowLatency(int refreshHz, int periods)
             if (user.open(QIODevice::ReadOnly))
                 text += "[general]\n" + user.readAll() + '\n';
         }
-        auto* file = new QTemporaryFile(QDir::temp().filePath(QStringLiteral("lunaroo-openal-XXXXXX.conf")));
+        auto* file =
+            new QTemporaryFile(QDir::temp().filePath(QStringLiteral("lunaroo-openal-XXXXXX.conf")));
         if (!file->open() || file->write(text) != text.size() || !file->flush()) {
             qCWarning(lcAudio).noquote()
                 << QStringLiteral("AudioService: periodo di mixaggio non impostato (%1)")
@@ -157,7 +157,8 @@ QCoro::Task<> OpenAlEngine::init()
     auto attempt = std::make_shared<OpenAttempt>();
     const int refreshHz = options_.refreshHz;
     QFutureWatcher<void> watcher;
-    watcher.setFuture(QtConcurrent::run([attempt, refreshHz] { openOnWorker(attempt, refreshHz); }));
+    watcher.setFuture(
+        QtConcurrent::run([attempt, refreshHz] { openOnWorker(attempt, refreshHz); }));
     if (!watcher.isFinished())
         co_await qCoro(&watcher, &QFutureWatcher<void>::finished, options_.openTimeout);
     {
@@ -377,8 +378,8 @@ std::optional<std::int64_t> OpenAlEngine::deviceClockFrames() const
 {
     if (!device_ || !alcIsExtensionPresent(device_, "ALC_SOFT_device_clock"))
         return std::nullopt;
-    auto get =
-        reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
+    auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(
+        alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
     if (!get)
         return std::nullopt;
     ALCint64SOFT clockNs = 0;

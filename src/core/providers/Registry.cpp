@@ -166,8 +166,8 @@ Router& Registry::router()
 AudioService& Registry::audioService()
 {
     return audioService_.get([this] {
-        auto engine = overrides_.audioEngine ? overrides_.audioEngine
-                                             : std::make_shared<OpenAlEngine>();
+        auto engine =
+            overrides_.audioEngine ? overrides_.audioEngine : std::make_shared<OpenAlEngine>();
         return new AudioService(std::move(engine));
     });
 }
@@ -175,8 +175,7 @@ AudioService& Registry::audioService()
 SpeechService& Registry::speechService()
 {
     return speechService_.get([this] {
-        auto engine =
-            overrides_.ttsEngine ? overrides_.ttsEngine : std::make_shared<QtTtsEngine>();
+        auto engine = overrides_.ttsEngine ? overrides_.ttsEngine : std::make_shared<QtTtsEngine>();
         VoicePlayer player = [self = QPointer<Registry>(this)](QString mediaId) {
             return playVoice(self, std::move(mediaId));
         };
