@@ -64,15 +64,14 @@ TEST_F(AudioServiceTest, PlaysAtTheClampedProductOfVolumeAndEffectsVolume)
         double volume;
         double expected;
     } cases[] = {
-        {0.5, 0.9, 0.45}, {0.0, 1.0, 0.0}, {1.7, 0.5, 0.5}, {-0.2, 1.0, 0.0}, {1.0, 1.5, 1.0},
-        {0.8, 1.0, 0.8},
+        {0.5, 0.9, 0.45}, {0.0, 1.0, 0.0}, {1.7, 0.5, 0.5},
+        {-0.2, 1.0, 0.0}, {1.0, 1.5, 1.0}, {0.8, 1.0, 0.8},
     };
     for (const auto& c : cases) {
         audio.setEffectsVolume(c.effects);
         audio.play(Instrument::piano, 60, c.volume);
         ASSERT_FALSE(engine->plays.isEmpty());
-        EXPECT_DOUBLE_EQ(engine->plays.last().volume, c.expected)
-            << c.effects << " × " << c.volume;
+        EXPECT_DOUBLE_EQ(engine->plays.last().volume, c.expected) << c.effects << " × " << c.volume;
     }
     // Setting stores the clamped value; a silent note is still loaded (once).
     audio.setEffectsVolume(1.7);

@@ -1,7 +1,7 @@
 // The real OpenAL Soft engine, heard headless: OpenAL Soft's "wave" output driver writes what
 // the mixer produces to a file, which the tests read back.
-#include "audio/AudioService.h"
 #include "audio/OpenAlEngine.h"
+#include "audio/AudioService.h"
 #include "audio/ToneSynth.h"
 #include "audio/WavFile.h"
 #include "support/TestSupport.h"
@@ -31,7 +31,8 @@ QString waveOutput()
         auto* d = new QTemporaryDir;
         const QString out = d->filePath(QStringLiteral("mixed.wav"));
         test::writeFile(d->filePath(QStringLiteral("alsoft.conf")),
-                        "[general]\ndrivers = wave\n[wave]\nfile = " + QFile::encodeName(out) + "\n");
+                        "[general]\ndrivers = wave\n[wave]\nfile = " + QFile::encodeName(out) +
+                            "\n");
         qputenv("ALSOFT_CONF", QFile::encodeName(d->filePath(QStringLiteral("alsoft.conf"))));
         qputenv("ALSOFT_DRIVERS", "wave");
         return d;
@@ -125,8 +126,8 @@ TEST(OpenAlEngine, ANotePlayedThroughTheAudioServiceReachesTheOutput)
 
     const Mixed mixed = readMixed(out);
     ASSERT_EQ(mixed.rate, 44100);
-    const auto onset = std::find_if(mixed.left.begin(), mixed.left.end(),
-                                    [](float v) { return v != 0.0f; });
+    const auto onset =
+        std::find_if(mixed.left.begin(), mixed.left.end(), [](float v) { return v != 0.0f; });
     ASSERT_NE(onset, mixed.left.end()) << "the output is silent";
     const auto from = static_cast<std::size_t>(onset - mixed.left.begin()) + 441;
     ASSERT_GE(mixed.left.size(), from + 8192);
@@ -155,8 +156,8 @@ TEST(OpenAlEngine, LatencyFromPlayToTheMixer)
     // first loud frame's offset adds the mixer's own delay (the output limiter's look-ahead).
     pause(100ms);
     struct Press {
-        std::int64_t clock;     // frames mixed when play() was called
-        std::int64_t waitedNs;  // until the mixer mixed the next block
+        std::int64_t clock;    // frames mixed when play() was called
+        std::int64_t waitedNs; // until the mixer mixed the next block
     };
     std::vector<Press> presses;
     QElapsedTimer wall;
@@ -211,8 +212,8 @@ TEST(OpenAlEngine, VoicesShareAPoolAndSoundsReportTheirLength)
     await(engine.init());
 
     const SoundHandle long1 = await(engine.load(ToneSynth::note(Instrument::piano, 60), {}));
-    const SoundHandle voice = await(engine.load(
-        wavFromPcm16(QByteArray(22050, '\0')), QStringLiteral("rec"))); // 0.5 s at 22050 Hz
+    const SoundHandle voice = await(engine.load(wavFromPcm16(QByteArray(22050, '\0')),
+                                                QStringLiteral("rec"))); // 0.5 s at 22050 Hz
     EXPECT_EQ(engine.length(long1), std::chrono::microseconds(1'800'000));
     EXPECT_EQ(engine.length(voice), std::chrono::microseconds(500'000));
 

@@ -1,7 +1,7 @@
 // The real text-to-speech engine: the scale mapping, and on a machine with speech-dispatcher,
 // a start that never freezes the interface thread and the installed voices.
-#include "audio/BoundedWait.h"
 #include "audio/QtTtsEngine.h"
+#include "audio/BoundedWait.h"
 #include "support/TestSupport.h"
 
 #include <QTextToSpeech>

@@ -1,7 +1,7 @@
 // The speech service's rules on the fake engine: locale resolution, the words modes, recorded
 // voices first, the newest request winning, and the bound on an utterance that never ends.
-#include "audio/FakeTtsEngine.h"
 #include "audio/SpeechService.h"
+#include "audio/FakeTtsEngine.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -72,7 +72,7 @@ TEST_F(SpeechServiceTest, ResolvesLocalesAgainstTheInstalledVoicesOnce)
         const char* requested;
         std::optional<QString> expected;
     } cases[] = {
-        {"it-IT", s("it-IT")}, {"en-US", s("en-gb")}, {"EN-gb", s("EN-gb")},
+        {"it-IT", s("it-IT")},   {"en-US", s("en-gb")},   {"EN-gb", s("EN-gb")},
         {"es-ES", std::nullopt}, {"es-ES", std::nullopt}, {"en-GB", s("en-GB")},
     };
     for (const auto& c : cases)

@@ -102,8 +102,8 @@ TEST(ToneSynth, EveryInstrumentHasItsLengthAndPeaksAtPoint82OfFullScale)
     for (const auto& c : cases) {
         for (const int midi : {21, 60, 72, 108}) {
             const QByteArray wav = ToneSynth::note(c.instrument, midi);
-            const auto name = instrumentName(c.instrument).toStdString() + " " +
-                              std::to_string(midi);
+            const auto name =
+                instrumentName(c.instrument).toStdString() + " " + std::to_string(midi);
             ASSERT_EQ(wav.size(), 44 + 2 * c.samples) << name;
             EXPECT_EQ(u32(wav, 40), std::uint32_t(2 * c.samples)) << name;
             const auto samples = samplesOf(wav);
@@ -140,7 +140,8 @@ TEST(ToneSynth, NormalizationRoundsToNearest)
 {
     // Peak 2.0: gain 0.41; 1.0 → 13434.47 → 13434; -0.5 → -6717.2 → -6717.
     const std::vector<double> signal{2.0, -2.0, 1.0, -0.5, 0.0};
-    EXPECT_EQ(samplesOf(ToneSynth::toWav(signal)), (std::vector<int>{26869, -26869, 13434, -6717, 0}));
+    EXPECT_EQ(samplesOf(ToneSynth::toWav(signal)),
+              (std::vector<int>{26869, -26869, 13434, -6717, 0}));
 }
 
 TEST(ToneSynth, MidiToHz)
@@ -156,8 +157,8 @@ TEST(ToneSynth, StrongestPartialIsTheFundamental)
     // The bell sounds an octave above its note: 2 × 1046.5 Hz.
     EXPECT_NEAR(strongestFrequency(ToneSynth::note(Instrument::bell, 84), 500, 11000), 2093, 2);
     // The xylophone's third partial is strong, but the first still leads.
-    EXPECT_NEAR(strongestFrequency(ToneSynth::note(Instrument::xylophone, 72), 200, 4000),
-                523.25, 2);
+    EXPECT_NEAR(strongestFrequency(ToneSynth::note(Instrument::xylophone, 72), 200, 4000), 523.25,
+                2);
 }
 
 TEST(ToneSynth, RecurrenceMatchesThePlainDefinition)

@@ -1,8 +1,8 @@
 // The voice recorder on a fake microphone: thresholds, restarts, the WAV header, failures; and
 // the real microphone on a machine without an input device.
+#include "audio/VoiceRecorder.h"
 #include "audio/FakeMicrophone.h"
 #include "audio/QtMicrophone.h"
-#include "audio/VoiceRecorder.h"
 #include "support/TestSupport.h"
 
 #include <QMediaDevices>
@@ -92,8 +92,8 @@ TEST_F(VoiceRecorderTest, FailuresAreLoggedAndAnswered)
     test::LogCapture log;
     microphone->permissionError = QStringLiteral("nessun ingresso");
     EXPECT_FALSE(await(recorder.hasPermission()));
-    EXPECT_EQ(log.count(QStringLiteral("VoiceRecorder: microfono non disponibile (nessun ingresso)")),
-              1);
+    EXPECT_EQ(
+        log.count(QStringLiteral("VoiceRecorder: microfono non disponibile (nessun ingresso)")), 1);
 
     microphone->startError = QStringLiteral("occupato");
     EXPECT_FALSE(await(recorder.start()));

@@ -39,8 +39,8 @@ QCoro::Task<> releaseAll(std::shared_ptr<AudioEngine> engine, QList<SoundHandle>
         try {
             engine->shutdown();
         } catch (const std::exception& e) {
-            qWarning().noquote()
-                << QStringLiteral("AudioService: chiusura del motore fallita (%1)").arg(describe(e));
+            qWarning().noquote() << QStringLiteral("AudioService: chiusura del motore fallita (%1)")
+                                        .arg(describe(e));
         }
     }
 }

@@ -56,7 +56,7 @@ QCoro::Task<> runBounded(QCoro::Task<T> task, std::shared_ptr<BoundedState<T>> s
 // its outcome is dropped.
 template <typename T>
 QCoro::Task<std::optional<detail::BoundedValue<T>>> within(QCoro::Task<T> task,
-                                                          std::chrono::milliseconds bound)
+                                                           std::chrono::milliseconds bound)
 {
     auto state = std::make_shared<detail::BoundedState<T>>();
     detail::runBounded<T>(std::move(task), state);

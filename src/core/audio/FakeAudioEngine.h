@@ -23,8 +23,8 @@ public:
     FakeAudioEngine() { clock_.start(); }
 
     // Knobs.
-    QString initError;            // non-empty: init throws it
-    QSet<QString> failingLoads;   // names whose next load throws (once each)
+    QString initError;          // non-empty: init throws it
+    QSet<QString> failingLoads; // names whose next load throws (once each)
     bool failPlay = false;
     // How long a load takes (0: it completes at once).
     std::chrono::milliseconds loadDelay{0};
@@ -32,7 +32,7 @@ public:
     // What happened.
     int initCalls = 0;
     int shutdownCalls = 0;
-    QList<QString> loads;         // names, in order of successful loads
+    QList<QString> loads; // names, in order of successful loads
     QList<Played> plays;
     QList<QString> releases;
     bool isOpen() const { return open_; }

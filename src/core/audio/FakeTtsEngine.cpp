@@ -48,8 +48,9 @@ QCoro::Task<> FakeTtsEngine::speak(QString text)
     const auto length = utterance;
     if (length.count() != 0) {
         // Ends when its time is up or when stop() cuts it off, whichever comes first.
-        const auto cut = co_await qCoro(this, &FakeTtsEngine::stopped,
-                                        length.count() < 0 ? std::chrono::milliseconds(-1) : length);
+        const auto cut =
+            co_await qCoro(this, &FakeTtsEngine::stopped,
+                           length.count() < 0 ? std::chrono::milliseconds(-1) : length);
         if (!self || cut)
             co_return;
     }

@@ -13,8 +13,8 @@ class FakeTtsEngine : public QObject, public TtsEngine {
 public:
     // Knobs.
     QStringList installed{QStringLiteral("it-IT"), QStringLiteral("en-GB")};
-    QString voicesError;  // non-empty: voices() throws it
-    QString speakError;   // non-empty: speak() throws it
+    QString voicesError; // non-empty: voices() throws it
+    QString speakError;  // non-empty: speak() throws it
     // How long an utterance lasts; negative: it never ends by itself (only stop ends it).
     std::chrono::milliseconds utterance{0};
     // How long setting the volume takes (0: at once), to let a newer request overtake a setup.

@@ -70,8 +70,7 @@ void openOnWorker(const std::shared_ptr<OpenAttempt>& attempt, int refreshHz)
         const ALCint attributes[] = {ALC_FREQUENCY, kFrequency, ALC_REFRESH, refreshHz, 0};
         context = alcCreateContext(device, attributes);
         if (!context) {
-            error = QStringLiteral("contesto non creato (0x%1)")
-                        .arg(alcGetError(device), 0, 16);
+            error = QStringLiteral("contesto non creato (0x%1)").arg(alcGetError(device), 0, 16);
             alcCloseDevice(device);
             device = nullptr;
         }
@@ -89,8 +88,23 @@ void openOnWorker(const std::shared_ptr<OpenAttempt>& attempt, int refreshHz)
 }
 
 std::once_flag lowLatencyOnce;
-// Kept until the process ends: OpenAL Soft reads the file when its first device opens.
+// Kept until the first device has opened: OpenAL Soft reads its configuration then, once.
 QTemporaryFile* lowLatencyConfig = nullptr;
+QByteArray userConfig;
+
+// Once read, the file goes and ALSOFT_CONF is what it was, so that nothing the app starts later
+// (the speech server) inherits a path to a removed file.
+void forgetLowLatencyConfig()
+{
+    if (!lowLatencyConfig)
+        return;
+    delete lowLatencyConfig;
+    lowLatencyConfig = nullptr;
+    if (userConfig.isEmpty())
+        qunsetenv("ALSOFT_CONF");
+    else
+        qputenv("ALSOFT_CONF", userConfig);
+}
 
 } // namespace
 
@@ -112,13 +126,14 @@ void OpenAlEngine::requestLowLatency(int refreshHz, int periods)
                           "\n"
                           "periods = " +
                           QByteArray::number(periods) + "\n";
-        const QByteArray userConfig = qgetenv("ALSOFT_CONF");
+        userConfig = qgetenv("ALSOFT_CONF");
         if (!userConfig.isEmpty()) {
             QFile user(QString::fromLocal8Bit(userConfig));
             if (user.open(QIODevice::ReadOnly))
                 text += "[general]\n" + user.readAll() + '\n';
         }
-        auto* file = new QTemporaryFile(QDir::temp().filePath(QStringLiteral("lunaroo-openal-XXXXXX.conf")));
+        auto* file =
+            new QTemporaryFile(QDir::temp().filePath(QStringLiteral("lunaroo-openal-XXXXXX.conf")));
         if (!file->open() || file->write(text) != text.size() || !file->flush()) {
             qCWarning(lcAudio).noquote()
                 << QStringLiteral("AudioService: periodo di mixaggio non impostato (%1)")
@@ -142,7 +157,8 @@ QCoro::Task<> OpenAlEngine::init()
     auto attempt = std::make_shared<OpenAttempt>();
     const int refreshHz = options_.refreshHz;
     QFutureWatcher<void> watcher;
-    watcher.setFuture(QtConcurrent::run([attempt, refreshHz] { openOnWorker(attempt, refreshHz); }));
+    watcher.setFuture(
+        QtConcurrent::run([attempt, refreshHz] { openOnWorker(attempt, refreshHz); }));
     if (!watcher.isFinished())
         co_await qCoro(&watcher, &QFutureWatcher<void>::finished, options_.openTimeout);
     {
@@ -153,6 +169,7 @@ QCoro::Task<> OpenAlEngine::init()
                              std::to_string(options_.openTimeout.count()) + " ms");
         }
     }
+    forgetLowLatencyConfig();
     if (!attempt->error.isEmpty())
         throw AudioError(attempt->error.toStdString());
 
@@ -361,8 +378,8 @@ std::optional<std::int64_t> OpenAlEngine::deviceClockFrames() const
 {
     if (!device_ || !alcIsExtensionPresent(device_, "ALC_SOFT_device_clock"))
         return std::nullopt;
-    auto get =
-        reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
+    auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(
+        alcGetProcAddress(device_, "alcGetInteger64vSOFT"));
     if (!get)
         return std::nullopt;
     ALCint64SOFT clockNs = 0;

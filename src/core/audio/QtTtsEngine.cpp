@@ -1,7 +1,7 @@
 #include "QtTtsEngine.h"
 
-#include <QDebug>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QPromise>
 #include <QRegularExpression>
 #include <QTextToSpeech>
@@ -145,7 +145,8 @@ QtTtsEngine::Worker* QtTtsEngine::worker()
 void QtTtsEngine::post(std::function<void(Worker&)> job)
 {
     Worker* w = worker();
-    QMetaObject::invokeMethod(w, [w, job = std::move(job)] { job(*w); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        w, [w, job = std::move(job)] { job(*w); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<QtTtsEngine::Reply> QtTtsEngine::call(Job job)

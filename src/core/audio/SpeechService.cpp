@@ -126,9 +126,9 @@ QCoro::Task<> SpeechService::sayWord(Item item, std::optional<QString> word, QSt
         }
         if (!self || played)
             co_return;
-        qWarning().noquote()
-            << QStringLiteral("SpeechService: audio registrato mancante (%1), uso il TTS")
-                   .arg(*recording);
+        qWarning().noquote() << QStringLiteral(
+                                    "SpeechService: audio registrato mancante (%1), uso il TTS")
+                                    .arg(*recording);
     }
     co_await say(*word, locale);
 }

@@ -42,14 +42,13 @@ double uniformSigned(std::mt19937_64& generator)
 // multiplications per partial and sample instead of a sin and an exp. K is fixed at compile time
 // so that the partials stay in registers and their chains run side by side.
 template <int K>
-void dampedSines(double* out, std::size_t n, const double* amplitude, const double* omega,
-                 double r)
+void dampedSines(double* out, std::size_t n, const double* amplitude, const double* omega, double r)
 {
     double c[K], previous[K], current[K];
     const double r2 = r * r;
     for (int k = 0; k < K; ++k) {
         c[k] = 2.0 * r * std::cos(omega[k]);
-        previous[k] = 0.0;                          // i = 0
+        previous[k] = 0.0;                                  // i = 0
         current[k] = amplitude[k] * r * std::sin(omega[k]); // i = 1
     }
     if (n > 0)
@@ -207,7 +206,7 @@ QByteArray ToneSynth::clap()
 {
     constexpr std::size_t n = 14994;
     constexpr double onsets[] = {0.0, 0.011, 0.023, 0.036};
-    constexpr double w2 = 0.03978676503336601;    // (2π × 1400 / 44100)²
+    constexpr double w2 = 0.03978676503336601;      // (2π × 1400 / 44100)²
     constexpr double damping = 0.04388256405014314; // 0.22 × 2π × 1400 / 44100
     std::vector<double> out(n);
     std::mt19937_64 generator(11);

@@ -45,7 +45,7 @@ QCoro::Task<bool> VoiceRecorder::start()
     if (starting_) {
         // A start is under way: its outcome is ours too.
         const auto outcome = co_await qCoro(this, &VoiceRecorder::startSettled, kStartBound);
-        co_return self && outcome && *outcome;
+        co_return self&& outcome&&* outcome;
     }
     starting_ = true;
     buffer_.clear();

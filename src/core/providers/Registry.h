@@ -134,6 +134,9 @@ public:
     GameContent& gameContent() { return *gameContentHandle(); }
     LanguageSession& languageSession() { return *languageSessionHandle(); }
     GameRewards& gameRewards() { return *gameRewardsHandle(); }
+    // The voice player handed to the speech service: plays the recording with that media id at
+    // its natural speed; throws "registrazione {id} non trovata" when there are no bytes.
+    static QCoro::Task<> playVoice(QPointer<Registry> registry, QString mediaId);
 
     QDateTime now() const;
 
@@ -157,7 +160,6 @@ private:
     QCoro::Task<> runContentLoad(std::shared_ptr<ContentRepository> repository);
     void onFamilyChanged();
     void applyVolumes(const AppSettings& settings);
-    static QCoro::Task<> playVoice(QPointer<Registry> registry, QString mediaId);
     // Watch rules of the per-child entries.
     void connectPerChildEntries();
     void releasePerChildEntries();
