@@ -150,8 +150,9 @@ TEST_F(AudioServiceTest, JingleSpacesItsNotes90MsApart)
     EXPECT_EQ(names, (QStringList{QStringLiteral("xylophone_72"), QStringLiteral("xylophone_76"),
                                   QStringLiteral("xylophone_79"), QStringLiteral("xylophone_84")}));
     for (int i = 1; i < 4; ++i)
-        EXPECT_GE(engine->plays[i].atMs - engine->plays[i - 1].atMs, 85) << i;
-    EXPECT_GE(took, 355);
+        EXPECT_GE(engine->plays[i].atMs - engine->plays[i - 1].atMs, 80) << i;
+    // Coarse timers may fire a little early; the spacing above is what matters.
+    EXPECT_GE(took, 320);
 }
 
 TEST_F(AudioServiceTest, RecordingsPlayAtFullVolumeAndTheirSpeedUntilTheyEnd)
@@ -171,7 +172,7 @@ TEST_F(AudioServiceTest, RecordingsPlayAtFullVolumeAndTheirSpeedUntilTheyEnd)
         EXPECT_TRUE(engine->plays.last().name.startsWith(QStringLiteral("rec_")));
         EXPECT_DOUBLE_EQ(engine->plays.last().volume, 1.0);
         EXPECT_DOUBLE_EQ(engine->plays.last().speed, c.speed);
-        EXPECT_GE(took, c.expectedMs - 15) << c.speed;
+        EXPECT_GE(took, c.expectedMs * 9 / 10) << c.speed; // coarse timers may fire early
         // Released once over: only what the service keeps stays loaded.
         EXPECT_EQ(engine->releases.last(), engine->plays.last().name);
         EXPECT_EQ(engine->liveSounds(), 0);

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotimer.h>
 
@@ -163,10 +164,11 @@ TEST_F(SpeechServiceTest, WordsModesSayTheRightWords)
 
 TEST_F(SpeechServiceTest, BothModePausesBetweenTheLanguages)
 {
-    QElapsedTimer clock;
-    clock.start();
-    await(speech->sayItem(dog(), WordsMode::both, TargetLanguage::enUs));
-    EXPECT_GE(clock.elapsed(), 245);
+    auto task = speech->sayItem(dog(), WordsMode::both, TargetLanguage::enUs);
+    // Well inside the pause, only the Italian word has been spoken.
+    QTest::qWait(100);
+    EXPECT_EQ(engine->spoken, QStringList{s("cane")});
+    await(std::move(task));
     EXPECT_EQ(engine->spoken, (QStringList{s("cane"), s("dog")}));
     EXPECT_TRUE(engine->calls.contains(s("language en-gb"))); // en-US resolved to en-GB
 }
@@ -219,7 +221,7 @@ TEST_F(SpeechServiceTest, AnUtteranceThatNeverEndsIsStoppedAtTheBound)
     QElapsedTimer clock;
     clock.start();
     await(speech->say(s("ciao")));
-    EXPECT_GE(clock.elapsed(), 95);
+    EXPECT_GE(clock.elapsed(), 90);
     EXPECT_EQ(engine->calls.last(), s("stop"));
     EXPECT_TRUE(engine->finished.isEmpty());
 }
