@@ -1,6 +1,8 @@
 #include "FireworkLayer.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QtMath>
 #include <QRandomGenerator>
 #include <cmath>
 #include <numbers>
@@ -16,6 +18,32 @@ QColor withAlpha(QRgb rgb, double alpha)
     QColor colour = QColor::fromRgba(rgb);
     colour.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
     return colour;
+}
+
+// A spark's glow, core and white centre drawn once per colour; each spark is this image scaled
+// and faded, several times cheaper than three antialiased circles.
+const QImage& sparkSprite(QRgb colour)
+{
+    static QHash<QRgb, QImage> sprites;
+    auto found = sprites.find(colour);
+    if (found != sprites.end())
+        return *found;
+    constexpr int side = 44;
+    constexpr double m = side / 4.4;
+    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QPointF c(side / 2.0, side / 2.0);
+    painter.setBrush(withAlpha(colour, 0.3));
+    painter.drawEllipse(c, 2.2 * m, 2.2 * m);
+    painter.setBrush(QColor::fromRgba(colour));
+    painter.drawEllipse(c, m, m);
+    painter.setBrush(withAlpha(0xFFFFFFFF, 0.5));
+    painter.drawEllipse(c, 0.4 * m, 0.4 * m);
+    painter.end();
+    return *sprites.insert(colour, sprite);
 }
 
 QPointF scaled(QPointF fraction, QSizeF area)
@@ -116,6 +144,15 @@ void FireworkLayer::tick(double dt)
         Q_EMIT aliveChanged();
 }
 
+void FireworkLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    // Sparks and glows are soft: painting at half resolution looks the same and costs a
+    // quarter (about 3 ms instead of 10-15 ms a frame for ten bursting fireworks at 1280×800).
+    const QSizeF half = newGeometry.size() / 2;
+    setTextureSize(QSize(std::max(1, qCeil(half.width())), std::max(1, qCeil(half.height()))));
+}
+
 void FireworkLayer::paint(QPainter* painter)
 {
     paintFireworks(*painter, fireworks_, size());
@@ -171,13 +208,10 @@ void FireworkLayer::paintFireworks(QPainter& painter, const QList<Firework>& fir
                 burst + Firework::sparkOffset(s, std::max(tau - 0.09, 0.0), reach, area.height());
             painter.setPen(QPen(withAlpha(sc, 0.7 * b), 1.8 * m, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(tail, head);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(withAlpha(sc, 0.3 * b));
-            painter.drawEllipse(head, 2.2 * m, 2.2 * m);
-            painter.setBrush(withAlpha(sc, b));
-            painter.drawEllipse(head, m, m);
-            painter.setBrush(withAlpha(0xFFFFFFFF, 0.5 * b));
-            painter.drawEllipse(head, 0.4 * m, 0.4 * m);
+            painter.setOpacity(b);
+            painter.drawImage(QRectF(head.x() - 2.2 * m, head.y() - 2.2 * m, 4.4 * m, 4.4 * m),
+                              sparkSprite(sc));
+            painter.setOpacity(1);
         }
     }
 }

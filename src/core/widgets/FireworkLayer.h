@@ -68,6 +68,9 @@ public:
 Q_SIGNALS:
     void aliveChanged();
 
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 private:
     void tick(double dt);
 

@@ -12,7 +12,8 @@ constexpr double framesPerSecond = 60;
 constexpr double maxAge = 10; // seconds: a piece stuck on a huge window still goes
 } // namespace
 
-void Paper::emitAt(QList<PaperPiece>& pieces, QPointF at, const PaperSettings& s, const Uniform& u)
+void Paper::emitAt(QList<PaperPiece>& pieces, QPointF at, const PaperSettings& s, const Uniform& u,
+                   double scale)
 {
     const auto between = [&u](double a, double b) { return a + (b - a) * u(); };
     for (int i = 0; i < s.numberOfParticles; ++i) {
@@ -20,7 +21,7 @@ void Paper::emitAt(QList<PaperPiece>& pieces, QPointF at, const PaperSettings& s
         p.position = at + QPointF(between(-12, 12), between(-4, 4));
         const double force = between(s.minBlastForce, s.maxBlastForce);
         const double angle = s.blastDirection + between(-s.spread, s.spread);
-        p.velocity = QPointF(std::cos(angle), std::sin(angle)) * force;
+        p.velocity = QPointF(std::cos(angle), std::sin(angle)) * force * scale;
         const double share = u();
         p.size = QSizeF(
             s.minimumSize.width() + (s.maximumSize.width() - s.minimumSize.width()) * share,
@@ -81,8 +82,9 @@ void PaperBurst::onControllerState()
     if (!emitting_)
         return;
     auto* random = QRandomGenerator::global();
-    Paper::emitAt(pieces_, QPointF(width() / 2, 0), settings_,
-                  [random] { return random->generateDouble(); });
+    Paper::emitAt(
+        pieces_, QPointF(width() / 2, 0), settings_, [random] { return random->generateDouble(); },
+        blastScale());
     sinceEmission_ = 0;
     clock_.wake();
     Q_EMIT aliveChanged();
@@ -95,8 +97,9 @@ void PaperBurst::tick(double dt)
     sinceEmission_ += dt;
     if (emitting_ && sinceEmission_ >= settings_.emissionFrequency && dt <= settings_.slowFrame) {
         auto* random = QRandomGenerator::global();
-        Paper::emitAt(pieces_, QPointF(width() / 2, 0), settings_,
-                      [random] { return random->generateDouble(); });
+        Paper::emitAt(
+            pieces_, QPointF(width() / 2, 0), settings_,
+            [random] { return random->generateDouble(); }, blastScale());
         sinceEmission_ = 0;
     }
     Paper::advance(pieces_, dt, settings_, height());
@@ -105,6 +108,12 @@ void PaperBurst::tick(double dt)
     update();
     if (before != pieces_.size())
         Q_EMIT aliveChanged();
+}
+
+double PaperBurst::blastScale() const
+{
+    // The blast reaches about the same share of a small or a large window.
+    return std::max(1.0, std::min(width(), height()) / 300);
 }
 
 void PaperBurst::paint(QPainter* painter)

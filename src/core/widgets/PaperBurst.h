@@ -33,7 +33,7 @@ struct PaperSettings {
     double minBlastForce = 8;
     double maxBlastForce = 18;
     double blastDirection = 1.5707963267948966; // downwards
-    double spread = 0.9;                        // radians either side of the direction
+    double spread = 1.1;                        // radians either side of the direction
     double gravity = 0.25;                      // pixels per frame²
     double drag = 0.05;                         // share of the velocity lost per frame
     QSizeF minimumSize{20, 10};
@@ -44,7 +44,9 @@ struct PaperSettings {
 
 namespace Paper {
 using Uniform = std::function<double()>;
-void emitAt(QList<PaperPiece>& pieces, QPointF at, const PaperSettings& settings, const Uniform& u);
+// scale turns blast forces into pixels per frame (1 on a 300-point area, more on larger ones).
+void emitAt(QList<PaperPiece>& pieces, QPointF at, const PaperSettings& settings, const Uniform& u,
+            double scale = 1);
 // Moves every piece by dt seconds; drops pieces that left the area below.
 void advance(QList<PaperPiece>& pieces, double dt, const PaperSettings& settings, double bottom);
 } // namespace Paper
@@ -76,6 +78,7 @@ Q_SIGNALS:
 
 private:
     void onControllerState();
+    double blastScale() const;
     void tick(double dt);
 
     PaperSettings settings_;
