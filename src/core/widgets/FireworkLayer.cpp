@@ -2,8 +2,8 @@
 
 #include <QHash>
 #include <QPainter>
-#include <QtMath>
 #include <QRandomGenerator>
+#include <QtMath>
 #include <cmath>
 #include <numbers>
 
