@@ -1,19 +1,69 @@
-// Qt Quick Test runner for the shared views, with the app's QML module linked in.
+// Qt Quick Test runner for the shared views, with the app's QML module linked in and an App
+// singleton over a registry with temporary storage.
+#include "app/AppFacade.h"
+#include "common/LicenseRegistry.h"
+#include "preferences/Preferences.h"
+#include "providers/Registry.h"
+
 #include <QObject>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(LunarooPlugin)
+
+// What a test may change in the app: `testApp.setReduceMotion(true)`.
+class TestApp : public QObject {
+    Q_OBJECT
+public:
+    explicit TestApp(lunaroo::Registry& registry) : registry_(registry) {}
+    Q_INVOKABLE void setReduceMotion(bool reduce)
+    {
+        registry_.settingsNotifier().setReduceMotion(reduce);
+    }
+
+private:
+    lunaroo::Registry& registry_;
+};
 
 class Setup : public QObject {
     Q_OBJECT
 public Q_SLOTS:
+    void applicationAvailable()
+    {
+        lunaroo::RegistryOverrides overrides;
+        overrides.sharedPreferences =
+            std::make_shared<lunaroo::Preferences>(folder_.filePath(QStringLiteral("prefs.ini")));
+        const QString documents = folder_.path();
+        overrides.documentsFolder = [documents] { return documents; };
+        registry_ = std::make_unique<lunaroo::Registry>(overrides);
+        facade_ = std::make_unique<lunaroo::AppFacade>(*registry_, licenses_, QStringLiteral("en"));
+        testApp_ = std::make_unique<TestApp>(*registry_);
+    }
+
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         // The module lives in the resources; Qt 6.4 does not search there by default.
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("testApp"), testApp_.get());
     }
+
+    void cleanupTestCase()
+    {
+        testApp_.reset();
+        facade_.reset();
+        registry_.reset();
+    }
+
+private:
+    QTemporaryDir folder_;
+    lunaroo::LicenseRegistry licenses_;
+    std::unique_ptr<lunaroo::Registry> registry_;
+    std::unique_ptr<lunaroo::AppFacade> facade_;
+    std::unique_ptr<TestApp> testApp_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(lunaroo_views, Setup)

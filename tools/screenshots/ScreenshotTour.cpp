@@ -3,7 +3,11 @@
 #include "E2eHarness.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -25,6 +29,59 @@ void shoot(e2e::Harness& harness, const QString& folder, const QString& name)
             QStringLiteral("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()));
         harness.window()->grabWindow().save(file);
         qInfo().noquote() << file;
+    }
+}
+
+void save(QQuickWindow* window, const QString& folder, const QString& name)
+{
+    const QString file = QDir(folder).filePath(
+        QStringLiteral("%1-%2x%3.png").arg(name).arg(window->width()).arg(window->height()));
+    window->grabWindow().save(file);
+    qInfo().noquote() << file;
+}
+
+// The shared views on a gallery page: the views themselves, then card backs with fireworks and
+// paper from a celebration caught in mid-air.
+void shootGallery(const QString& folder)
+{
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Lunaroo/features/gallery/ViewGallery.qml")));
+    if (!view.rootObject()) {
+        qWarning() << "ViewGallery not loaded" << view.errors();
+        return;
+    }
+    view.show();
+    for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+        view.resize(size);
+        view.rootObject()->setProperty("stage", 0);
+        QTest::qWait(1200); // tile entrances end
+        save(&view, folder, QStringLiteral("gallery-views"));
+        view.rootObject()->setProperty("stage", 1);
+        // Frame pacing during the celebration: frames shown and the longest gap between two.
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        int frames = 0;
+        const auto counter = QObject::connect(&view, &QQuickWindow::frameSwapped, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+            ++frames;
+        });
+        clock.start();
+        QMetaObject::invokeMethod(view.rootObject()->property("controller").value<QObject*>(),
+                                  "play");
+        QTest::qWait(1400); // the first fireworks have burst, the paper is falling
+        QObject::disconnect(counter);
+        qInfo().noquote() << QStringLiteral(
+                                 "celebration at %1x%2: %3 frames in %4 ms, longest gap %5 ms")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(frames)
+                                 .arg(clock.elapsed())
+                                 .arg(longest);
+        save(&view, folder, QStringLiteral("gallery-celebration"));
     }
 }
 
@@ -58,5 +115,6 @@ int main(int argc, char** argv)
         stop.go(harness);
         shoot(harness, folder, QString::fromLatin1(stop.name));
     }
+    shootGallery(folder);
     return 0;
 }

@@ -1,0 +1,79 @@
+// A person: avatar emoji above the name, yellow when selected, with a pink ring when
+// highlighted. Announced as a button only when it does something on a tap.
+import QtQuick
+import QtQuick.Layouts
+import Lunaroo
+
+Rectangle {
+    id: chip
+
+    property string avatar: "🧒"
+    property string name
+    property bool selected: false
+    property bool highlighted: false
+    // Whether a tap does something (the caller handles tapped()).
+    property bool tappable: false
+
+    signal tapped
+
+    implicitWidth: Math.max(96, column.implicitWidth + 28)
+    implicitHeight: column.implicitHeight + 24
+    radius: 24
+    color: selected ? "#FFD447" : "#FFFCF1"
+    border.width: 4
+    border.color: highlighted ? "#EE4F78" : "transparent"
+    scale: tapArea.pressed ? 0.96 : 1
+    Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: name
+    Accessible.selectable: true
+    Accessible.selected: selected
+    Accessible.onPressAction: if (tappable) tapped()
+
+    ColumnLayout {
+        id: column
+
+        anchors.centerIn: parent
+        spacing: 2
+
+        EmojiArt {
+            Layout.alignment: Qt.AlignHCenter
+            emoji: chip.avatar
+            size: 40
+        }
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: chip.name
+            color: "#3B3A36"
+            font.pixelSize: 18
+            font.bold: true
+        }
+    }
+
+    MouseArea {
+        id: tapArea
+
+        anchors.fill: parent
+        enabled: chip.tappable
+        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: chip.tapped()
+    }
+
+    Behavior on color {
+        ColorAnimation {
+            duration: 200
+        }
+    }
+
+    Behavior on border.color {
+        ColorAnimation {
+            duration: 200
+        }
+    }
+
+    Behavior on scale {
+        NumberAnimation {
+            duration: 120
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#include "KeyShortcuts.h"
+
+#include <QKeyEvent>
+
+namespace lunaroo {
+
+KeyShortcuts::KeyShortcuts(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemIsFocusScope);
+    setActiveFocusOnTab(false);
+}
+
+void KeyShortcuts::setKeys(KeyList keys)
+{
+    if (keys == keys_)
+        return;
+    keys_ = keys;
+    Q_EMIT keysChanged();
+}
+
+void KeyShortcuts::setCount(int count)
+{
+    if (count == count_)
+        return;
+    count_ = count;
+    Q_EMIT countChanged();
+}
+
+void KeyShortcuts::setHasSpaceAction(bool has)
+{
+    if (has == hasSpaceAction_)
+        return;
+    hasSpaceAction_ = has;
+    Q_EMIT hasSpaceActionChanged();
+}
+
+bool KeyShortcuts::handle(QKeyEvent* event)
+{
+    const std::optional<PhysicalKey> key = ShortcutKeys::of(*event);
+    if (event->type() == QEvent::KeyRelease) {
+        if (key && !event->isAutoRepeat())
+            held_.remove(*key);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    if (event->isAutoRepeat() || (key && held_.contains(*key)))
+        return true;
+    if (!key)
+        return false;
+    if (*key == PhysicalKey::space && hasSpaceAction_) {
+        held_.insert(*key);
+        Q_EMIT spaceTriggered();
+        return true;
+    }
+    const auto& list = keys_ == Digits ? ShortcutKeys::digits() : ShortcutKeys::letterRow();
+    const std::optional<int> position = ShortcutKeys::indexOf(*key, list);
+    if (!position)
+        return false;
+    if (count_ < 0 || *position < count_) {
+        held_.insert(*key);
+        Q_EMIT triggered(*position);
+    }
+    return true;
+}
+
+void KeyShortcuts::keyPressEvent(QKeyEvent* event)
+{
+    event->setAccepted(handle(event));
+}
+
+void KeyShortcuts::keyReleaseEvent(QKeyEvent* event)
+{
+    event->setAccepted(handle(event));
+}
+
+void KeyShortcuts::componentComplete()
+{
+    QQuickItem::componentComplete();
+    takeFocusWhenShown();
+}
+
+void KeyShortcuts::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        takeFocusWhenShown();
+}
+
+void KeyShortcuts::takeFocusWhenShown()
+{
+    if (isComponentComplete() && isVisible() && window())
+        forceActiveFocus(Qt::OtherFocusReason);
+}
+
+} // namespace lunaroo

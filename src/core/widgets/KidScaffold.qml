@@ -1,0 +1,158 @@
+// The frame of every page a child sees: the background's gradient and drifting decorations, a
+// title row (back button, centred title, actions) and the body, with sparkles over it all.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Lunaroo
+
+Item {
+    id: scaffold
+
+    default property alias body: bodyHolder.data
+    property alias actions: actionRow.data
+    property string title
+    // Empty: the active child's own background (until the look is wired in, "meadow").
+    property string background
+    property bool showBack: false
+    // Leaves out the decorations on pages that want a quiet background.
+    property bool calm: false
+    readonly property string shownBackground: background !== "" ? background : "meadow"
+    readonly property bool reduceMotion: App.reduceMotion
+
+    Rectangle {
+        id: backdrop
+
+        readonly property var colours: Backgrounds.gradient(scaffold.shownBackground)
+
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: backdrop.colours[0]
+            }
+
+            GradientStop {
+                position: 0.5
+                color: backdrop.colours[1]
+            }
+
+            GradientStop {
+                position: 1
+                color: backdrop.colours[2]
+            }
+        }
+    }
+
+    BackgroundDecorations {
+        id: decorations
+
+        objectName: "backgroundDecorations"
+        anchors.fill: parent
+        background: scaffold.shownBackground
+        animate: !scaffold.reduceMotion && !scaffold.calm
+    }
+
+    SparkleLayer {
+        id: sparkles
+
+        objectName: "sparkleLayer"
+        anchors.fill: parent
+        active: !scaffold.reduceMotion
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            RowLayout {
+                id: titleRow
+
+                objectName: "titleRow"
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.topMargin: 8
+                Layout.preferredHeight: 72
+                spacing: 8
+
+                AbstractButton {
+                    id: backButton
+
+                    objectName: "backButton"
+                    visible: scaffold.showBack
+                    implicitWidth: 64
+                    implicitHeight: 64
+                    focusPolicy: Qt.NoFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Back")
+                    onClicked: if (App.router.depth > 1) App.router.pop()
+
+                    background: Rectangle {
+                        radius: 32
+                        color: backButton.down ? "#E6FFFCF1" : "#B3FFFCF1"
+                        scale: backButton.down ? 0.94 : 1
+                    }
+
+                    contentItem: Item {
+                        Shape {
+                            anchors.centerIn: parent
+                            width: 32
+                            height: 32
+
+                            ShapePath {
+                                strokeColor: "#3B3A36"
+                                strokeWidth: 4
+                                fillColor: "transparent"
+                                capStyle: ShapePath.RoundCap
+                                joinStyle: ShapePath.RoundJoin
+                                startX: 26
+                                startY: 16
+
+                                PathLine { x: 7; y: 16 }
+                                PathMove { x: 15; y: 7 }
+                                PathLine { x: 6; y: 16 }
+                                PathLine { x: 15; y: 25 }
+                            }
+                        }
+                    }
+                }
+
+                Text {
+                    objectName: "titleLabel"
+                    Layout.fillWidth: true
+                    text: scaffold.title
+                    color: Backgrounds.titleColor(scaffold.shownBackground)
+                    font.pixelSize: 26
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+
+                Row {
+                    id: actionRow
+
+                    objectName: "actionRow"
+                    spacing: 8
+                    visible: children.length > 0
+                }
+
+                Item {
+                    objectName: "titleBalance"
+                    visible: actionRow.children.length === 0 && scaffold.showBack
+                    implicitWidth: 64
+                    implicitHeight: 64
+                }
+            }
+
+            Item {
+                id: bodyHolder
+
+                objectName: "scaffoldBody"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

@@ -1,0 +1,166 @@
+// Every shared child-facing view on one page, for the screenshot tour and for a quick look
+// while working on them. Stage 0: tiles, chips, banners, mascots; stage 1: card backs and a
+// celebration on a night sky.
+import QtQuick
+import QtQuick.Layouts
+import Lunaroo
+
+Item {
+    id: gallery
+
+    property int stage: 0
+    property alias controller: burst
+
+    width: 1280
+    height: 800
+
+    BurstController {
+        id: burst
+
+        duration: 2000
+    }
+
+    Celebration {
+        anchors.fill: parent
+        controller: burst
+
+        KidScaffold {
+            anchors.fill: parent
+            title: gallery.stage === 0 ? "Giochiamo insieme!" : "Le mie carte"
+            background: gallery.stage === 0 ? "meadow" : "space"
+            showBack: true
+
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 16
+                contentHeight: content.implicitHeight
+                clip: true
+
+                ColumnLayout {
+                    id: content
+
+                    width: parent.width
+                    spacing: 20
+                    visible: gallery.stage === 0
+
+                    RewardBar {
+                        Layout.alignment: Qt.AlignHCenter
+                        stars: 12
+                        stickers: 3
+                        seeds: 7
+                    }
+
+                    GridLayout {
+                        Layout.alignment: Qt.AlignHCenter
+                        columns: gallery.width >= 1000 ? 4 : 3
+                        columnSpacing: 16
+                        rowSpacing: 16
+
+                        Repeater {
+                            model: [
+                                { "emoji": "🃏", "label": "Le coppie", "color": "#FFD447", "key": "1" },
+                                { "emoji": "🎹", "label": "Pianoforte", "color": "#4FC3E6", "key": "2", "second": "Suona!" },
+                                { "emoji": "🧺", "label": "Il cestino", "color": "#69B259", "key": "3" },
+                                { "emoji": "🔎", "label": "Dov'è?", "color": "#B39DDB", "key": "4" },
+                                { "emoji": "🐶", "label": "Versi", "color": "#FF9F43", "key": "5" },
+                                { "emoji": "🎤", "label": "Ripeti", "color": "#EE4F78", "key": "6" }
+                            ]
+
+                            delegate: TileEntrance {
+                                id: entry
+
+                                required property var modelData
+                                required property int index
+
+                                Layout.preferredWidth: 180
+
+                                BigTile {
+                                    objectName: "galleryTile" + entry.index
+                                    emoji: entry.modelData.emoji
+                                    label: entry.modelData.label
+                                    secondLine: entry.modelData.second ?? ""
+                                    tileColor: entry.modelData.color
+                                    keyLabel: entry.modelData.key
+                                }
+                            }
+                        }
+                    }
+
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 16
+
+                        AvatarChip {
+                            avatar: "🧒"
+                            name: "Ada"
+                            selected: true
+                        }
+
+                        AvatarChip {
+                            avatar: "👧"
+                            name: "Bea"
+                            highlighted: true
+                            tappable: true
+                        }
+
+                        AvatarChip {
+                            avatar: "👩"
+                            name: "Mamma"
+                        }
+
+                        SpeechBanner {
+                            emoji: "🐱"
+                            text: "Trova il gatto! Dove si nasconde il gatto nero?"
+                            maxWidth: 420
+                        }
+                    }
+
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 24
+
+                        Repeater {
+                            model: [MascotMood.Idle, MascotMood.Happy, MascotMood.Think, MascotMood.Sleep, MascotMood.Dance]
+
+                            delegate: Mascot {
+                                required property int modelData
+
+                                mood: modelData
+                                size: 56
+                                speech: modelData === MascotMood.Happy ? "Bravo!" : ""
+                            }
+                        }
+                    }
+                }
+            }
+
+            Flow {
+                anchors.fill: parent
+                anchors.margins: 24
+                spacing: 20
+                visible: gallery.stage === 1
+
+                Repeater {
+                    model: [
+                        { "pattern": "plain", "color": "#EE4F78", "symbol": "🌸" },
+                        { "pattern": "dots", "color": "#4FC3E6", "symbol": "⭐" },
+                        { "pattern": "stripes", "color": "#FFD447", "symbol": "❤️" },
+                        { "pattern": "checks", "color": "#69B259", "symbol": "🐾" },
+                        { "pattern": "hearts", "color": "#B39DDB", "symbol": "🎈" },
+                        { "pattern": "dots", "color": "#FF9F43", "symbol": "🐞" }
+                    ]
+
+                    delegate: CardBack {
+                        required property var modelData
+
+                        width: 110
+                        height: 140
+                        pattern: modelData.pattern
+                        color: modelData.color
+                        symbol: modelData.symbol
+                    }
+                }
+            }
+        }
+    }
+}
