@@ -17,6 +17,8 @@ Item {
     property bool showBack: false
     // Leaves out the decorations on pages that want a quiet background.
     property bool calm: false
+    // HOOK(look): replace "meadow" with the active child's look (backgroundId) once the look
+    // service is on App.
     readonly property string shownBackground: background !== "" ? background : "meadow"
     readonly property bool reduceMotion: App.reduceMotion
 

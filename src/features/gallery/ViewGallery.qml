@@ -73,6 +73,7 @@ Item {
                                 required property int index
 
                                 Layout.preferredWidth: 180
+                                Layout.fillHeight: true
 
                                 BigTile {
                                     objectName: "galleryTile" + entry.index
