@@ -8,6 +8,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// libspeechd parses the voice list with strstr over the whole reply, and the sanitizer's strstr
+// checks the length of its argument on every call: minutes instead of milliseconds.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_strstr=0";
+}
+#endif
+
 using namespace lunaroo;
 using lunaroo::test::await;
 using namespace std::chrono_literals;
@@ -43,7 +52,7 @@ TEST(QtTtsEngine, StartsOffTheInterfaceThreadAndListsTheVoices)
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(10);
-    const auto voices = await(within(engine.voices(), 20s));
+    const auto voices = await(within(engine.voices(), 30s));
     ticker.stop();
     EXPECT_GT(ticks, 0);
     // A speech server that is still starting or has stopped answering (it does so on machines

@@ -212,6 +212,20 @@ TEST_F(SpeechServiceTest, TheNewestRequestWins)
     await(std::move(early));
     await(std::move(late));
     EXPECT_EQ(engine->spoken, QStringList{s("quattro")});
+
+    // Both arrive while the engine is still starting and listing its voices: the list is asked
+    // for once, and the older request does not speak after the newer one.
+    auto starting = std::make_shared<FakeTtsEngine>();
+    starting->listingDelay = 50ms;
+    starting->utterance = 100ms;
+    SpeechService fresh(starting);
+    auto older = fresh.say(s("cinque"));
+    auto newer = fresh.say(s("sei"));
+    await(std::move(older));
+    await(std::move(newer));
+    EXPECT_EQ(starting->voicesCalls, 1);
+    EXPECT_EQ(starting->spoken.last(), s("sei"));
+    EXPECT_EQ(starting->finished, QStringList{s("sei")});
 }
 
 TEST_F(SpeechServiceTest, AnUtteranceThatNeverEndsIsStoppedAtTheBound)

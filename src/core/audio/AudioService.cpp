@@ -1,5 +1,6 @@
 #include "AudioService.h"
 
+#include "audio/PreciseSleep.h"
 #include "audio/ToneSynth.h"
 
 #include <QDebug>
@@ -184,7 +185,7 @@ QCoro::Task<> AudioService::jingle(std::vector<int> midis)
     QPointer<AudioService> self(this);
     for (const int midi : midis) {
         play(Instrument::xylophone, midi, 0.9);
-        co_await QCoro::sleepFor(std::chrono::milliseconds(90));
+        co_await sleepPrecisely(std::chrono::milliseconds(90));
         if (!self)
             co_return;
     }
@@ -207,7 +208,7 @@ QCoro::Task<> AudioService::playRecording(QByteArray bytes, double speed)
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
                               std::chrono::duration<double, std::micro>(length.count() / speed)) +
                           std::chrono::milliseconds(250);
-        co_await QCoro::sleepFor(wait);
+        co_await sleepPrecisely(wait);
     } catch (const std::exception& e) {
         qWarning().noquote()
             << QStringLiteral("AudioService: registrazione non riprodotta (%1)").arg(describe(e));

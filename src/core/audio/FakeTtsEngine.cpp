@@ -60,6 +60,8 @@ QCoro::Task<> FakeTtsEngine::speak(QString text)
 QCoro::Task<QStringList> FakeTtsEngine::voices()
 {
     ++voicesCalls;
+    if (listingDelay.count() > 0)
+        co_await QCoro::sleepFor(listingDelay);
     if (!voicesError.isEmpty())
         throw TtsError(voicesError.toStdString());
     co_return installed;

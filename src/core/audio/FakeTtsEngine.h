@@ -19,6 +19,8 @@ public:
     std::chrono::milliseconds utterance{0};
     // How long setting the volume takes (0: at once), to let a newer request overtake a setup.
     std::chrono::milliseconds setupDelay{0};
+    // How long listing the voices takes (0: at once), as when the real engine starts.
+    std::chrono::milliseconds listingDelay{0};
 
     // What happened.
     QStringList calls;    // "stop", "language it-IT", "volume 1", "rate 0.42", "pitch 1.05",

@@ -1,12 +1,12 @@
 #include "SpeechService.h"
 
 #include "audio/BoundedWait.h"
+#include "audio/PreciseSleep.h"
 
 #include <QDebug>
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
-#include <qcoro/qcorotimer.h>
 
 namespace lunaroo {
 
@@ -37,6 +37,7 @@ QCoro::Task<> SpeechService::say(QString text, QString locale)
     if (text.trimmed().isEmpty())
         co_return;
     QPointer<SpeechService> self(this);
+    const quint64 ticket = ++arrivals_;
     const auto resolved = co_await resolveLocale(locale);
     if (!self)
         co_return;
@@ -45,6 +46,9 @@ QCoro::Task<> SpeechService::say(QString text, QString locale)
                                     QStringLiteral(", non pronuncio \"") + text + u'"';
         co_return;
     }
+    if (ticket < newestStarted_)
+        co_return; // a newer request is already speaking
+    newestStarted_ = ticket;
 
     const quint64 mine = ++generation_;
     auto engine = engine_;
@@ -94,7 +98,7 @@ QCoro::Task<> SpeechService::sayItem(Item item, WordsMode mode, TargetLanguage t
         co_await sayWord(item, nativeWord, kNativeCode, kNativeLocale);
         if (!self || !targetWord)
             co_return;
-        co_await QCoro::sleepFor(kPauseBetweenLanguages);
+        co_await sleepPrecisely(kPauseBetweenLanguages);
         if (!self)
             co_return;
         co_await sayWord(item, targetWord, targetCode, targetCode);

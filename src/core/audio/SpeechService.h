@@ -54,6 +54,10 @@ private:
     double volume_ = 1.0;
     std::optional<QString> currentLanguage_;
     quint64 generation_ = 0;
+    // Order of arrival: a request that waited longer for its voice than a newer one must not
+    // start after it (the first requests all wait for the voice list).
+    quint64 arrivals_ = 0;
+    quint64 newestStarted_ = 0;
     std::optional<QStringList> installed_;
     bool listing_ = false;
     QHash<QString, std::optional<QString>> resolved_;
