@@ -45,6 +45,8 @@ AppFacade::AppFacade(Registry& registry, LicenseRegistry& licenses, QString lang
     connect(&registry_, &Registry::gameRewardsChanged, this, &AppFacade::rewardsChanged);
     connect(&registry_, &Registry::activeRewardsChanged, this, &AppFacade::rewardsChanged);
     connect(&registry_, &Registry::lookChanged, this, &AppFacade::lookChanged);
+    connect(&registry_, &Registry::customThemeRevisionChanged, this,
+            &AppFacade::customThemeRevisionChanged);
 }
 
 AppFacade::~AppFacade()
@@ -120,6 +122,11 @@ int AppFacade::seeds()
 int AppFacade::stickerCount()
 {
     return registry_.gameRewards().stickerCount();
+}
+
+QByteArray AppFacade::customMedia(const QString& mediaId, int)
+{
+    return registry_.customThemeService().media(mediaId).value_or(QByteArray());
 }
 
 void AppFacade::selectChild(const QString& id)

@@ -35,6 +35,8 @@ class AppFacade : public QObject {
     // The active child's look.
     Q_PROPERTY(QString backgroundId READ backgroundId NOTIFY lookChanged)
     Q_PROPERTY(QString cursorId READ cursorId NOTIFY lookChanged)
+    // Bumped after every edit saved in the custom theme editor.
+    Q_PROPERTY(int customThemeRevision READ customThemeRevision NOTIFY customThemeRevisionChanged)
 
 public:
     AppFacade(Registry& registry, LicenseRegistry& licenses, QString language,
@@ -63,6 +65,10 @@ public:
     int stickerCount();
     QString backgroundId() { return registry_.look().backgroundId; }
     QString cursorId() { return registry_.look().cursorId; }
+    int customThemeRevision() { return registry_.customThemeRevision(); }
+    // The stored bytes of a custom photo, or empty; the revision argument only makes a binding
+    // ask again after each edit.
+    Q_INVOKABLE QByteArray customMedia(const QString& mediaId, int revision);
     // Stored at once; a refused write is logged and the choice stays in force for this run.
     Q_INVOKABLE void selectChild(const QString& id);
     Q_INVOKABLE void toggleSessionAdult(const QString& id);
@@ -75,6 +81,7 @@ Q_SIGNALS:
     void settingsChanged();
     void rewardsChanged();
     void lookChanged();
+    void customThemeRevisionChanged();
 
 private:
     Registry& registry_;
