@@ -134,15 +134,20 @@ FamilyNotifier& Registry::familyNotifier()
 
 void Registry::onFamilyChanged()
 {
+    // The active child is brought up to date first, so that family watchers reading it see
+    // the new family's child.
+    bool childChanged = false;
+    if (activeChildRead_) {
+        auto next = family().activeChild();
+        // Only a change of the active child's profile, by value, reaches the per-child entries.
+        if (next != activeChild_) {
+            activeChild_ = std::move(next);
+            childChanged = true;
+        }
+    }
     Q_EMIT familyChanged();
-    if (!activeChildRead_)
-        return;
-    auto next = family().activeChild();
-    // Only a change of the active child's profile, by value, reaches the per-child entries.
-    if (next == activeChild_)
-        return;
-    activeChild_ = std::move(next);
-    Q_EMIT activeChildChanged();
+    if (childChanged)
+        Q_EMIT activeChildChanged();
 }
 
 const std::optional<ChildProfile>& Registry::activeChild()
