@@ -213,6 +213,8 @@ private Q_SLOTS:
         FamilyStore(harness->overrides().sharedPreferences)
             .write(FamilyState{{ada, child("2", "Bo")}, QStringLiteral("2"), {}});
         QVERIFY(harness->start());
+        // A small window: the save button is reached by scrolling.
+        harness->window()->resize(800, 600);
         harness->registry().router().push(QStringLiteral("/parents/profile/child"),
                                           QVariant::fromValue(ada));
         QVERIFY(harness->waitForItem(QStringLiteral("profileEditorPage")));
