@@ -72,6 +72,8 @@ public:
     // Stored at once; a refused write is logged and the choice stays in force for this run.
     Q_INVOKABLE void selectChild(const QString& id);
     Q_INVOKABLE void toggleSessionAdult(const QString& id);
+    // A short message at the bottom of the window; it outlives the screen that shows it.
+    Q_INVOKABLE void showMessage(const QString& text) { Q_EMIT messageShown(text); }
 
     Registry& registry() { return registry_; }
 
@@ -82,6 +84,7 @@ Q_SIGNALS:
     void rewardsChanged();
     void lookChanged();
     void customThemeRevisionChanged();
+    void messageShown(const QString& text);
 
 private:
     Registry& registry_;

@@ -65,5 +65,17 @@ ApplicationWindow {
         target: App.router
     }
 
+    MessageBar {
+        id: messageBar
+    }
+
+    Connections {
+        function onMessageShown(text: string) {
+            messageBar.show(text);
+        }
+
+        target: App
+    }
+
     Component.onCompleted: App.router.start()
 }

@@ -147,6 +147,100 @@
     </message>
 </context>
 <context>
+    <name>ProfileEditorPage</name>
+    <message>
+        <source>Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grown-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi! Shall we make your profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileForm</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-3 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-5 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6-7 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How shall we cheer you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>She</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>He</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grandma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grandpa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auntie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you are called</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RouterErrorPage</name>
     <message>
         <location filename="../app/RouterErrorPage.qml" line="18"/>
@@ -169,6 +263,29 @@
     <message>
         <location filename="../app/theme/TitleBar.qml" line="40"/>
         <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhoPlaysPage</name>
+    <message>
+        <source>Who is playing today?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grown-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coming soon!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let&apos;s play!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

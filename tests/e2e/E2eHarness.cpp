@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace lunaroo::e2e {
 
@@ -52,6 +53,27 @@ QQuickItem* search(QQuickItem* item, const QString& name)
     }
     return nullptr;
 }
+
+// Scrolls every flickable around the item so that the whole item is inside it.
+void scrollIntoView(QQuickItem* item)
+{
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        const QRectF box = item->mapRectToItem(up, item->boundingRect());
+        qreal shift = 0;
+        if (box.bottom() > up->height())
+            shift = box.bottom() - up->height();
+        if (box.top() - shift < 0)
+            shift = box.top();
+        if (shift == 0)
+            continue;
+        const qreal top = up->property("contentY").toReal();
+        const qreal most =
+            std::max<qreal>(0, up->property("contentHeight").toReal() - up->height());
+        up->setProperty("contentY", std::clamp(top + shift, 0.0, most));
+    }
+}
 } // namespace
 
 QQuickItem* Harness::find(const QString& objectName) const
@@ -87,9 +109,33 @@ bool Harness::click(const QString& objectName)
     QQuickItem* item = find(objectName);
     if (!item)
         return false;
+    scrollIntoView(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
     return true;
+}
+
+bool Harness::typeText(const QString& objectName, const QString& text)
+{
+    if (!click(objectName))
+        return false;
+    QQuickItem* field = find(objectName);
+    if (!field || !waitFor([&] { return field->hasActiveFocus(); }))
+        return false;
+    QTest::keyClick(window(), Qt::Key_End);
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(window(), char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QString(c), {});
+    }
+    return true;
+}
+
+QVariant Harness::property(const QString& objectName, const char* name) const
+{
+    QQuickItem* item = find(objectName);
+    return item ? item->property(name) : QVariant();
 }
 
 QString Harness::screenshot(const QString& name) const

@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -33,8 +34,12 @@ public:
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) const;
     bool waitForItem(const QString& objectName, int timeoutMs = 5000) const;
     bool waitForLocation(const QString& location, int timeoutMs = 5000);
-    // A real mouse click in the middle of the item.
+    // A real mouse click in the middle of the item, scrolled into view first.
     bool click(const QString& objectName);
+    // Clicks the text field and types the text as key presses at the end of what it holds.
+    bool typeText(const QString& objectName, const QString& text);
+    // A property of the visible item with this objectName (invalid when there is none).
+    QVariant property(const QString& objectName, const char* name) const;
     // Saves the window next to the test's log.
     QString screenshot(const QString& name) const;
 

@@ -125,6 +125,23 @@ TEST_F(RegistryTest, ActiveChildChangesOnlyWhenItsProfileChanges)
     EXPECT_EQ(registry.activeProfileId(), QStringLiteral("b"));
 }
 
+TEST_F(RegistryTest, FamilyWatchersReadTheNewActiveChild)
+{
+    Registry registry(overrides());
+    auto& family = registry.familyNotifier();
+    family.upsert(child("a", "Ada"));
+    family.upsert(child("b", "Bo"));
+    QStringList seen;
+    QObject::connect(&registry, &Registry::familyChanged, [&] {
+        seen.append(registry.activeChild() ? registry.activeChild()->id : QString());
+    });
+
+    family.selectChild(QStringLiteral("b"));
+    family.remove(QStringLiteral("b"));
+    family.remove(QStringLiteral("a"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("b"), QStringLiteral("a"), QString()}));
+}
+
 TEST_F(RegistryTest, SettingsChangesAreAnnounced)
 {
     Registry registry(overrides());

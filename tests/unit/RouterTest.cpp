@@ -79,6 +79,22 @@ TEST(Router, PushAndPopKeepAStack)
     EXPECT_EQ(popped.count(), 3);
 }
 
+TEST(Router, PopHandsTheResultToTheScreenBelow)
+{
+    Router router([] { return false; });
+    QSignalSpy popped(&router, &Router::popped);
+    router.start();
+    ChildProfile ada;
+    ada.id = QStringLiteral("1");
+    router.push(QStringLiteral("/parents/profile/child"), QVariant::fromValue(ada));
+    EXPECT_EQ(router.stack().last().value(QStringLiteral("extra")).value<ChildProfile>(), ada);
+
+    router.pop(QVariant::fromValue(ada));
+    ASSERT_EQ(popped.count(), 1);
+    EXPECT_EQ(popped.first().first().value<ChildProfile>(), ada);
+    EXPECT_EQ(router.location(), QStringLiteral("/"));
+}
+
 TEST(Router, GoingStraightToASongKeepsTheListBelow)
 {
     Router router([] { return false; });
@@ -108,6 +124,11 @@ TEST(Router, UnknownPathsAndBadProfileArgumentsShowTheErrorScreen)
     EXPECT_NE(page(Router::entryFor(QStringLiteral("/parents/profile/adult"),
                                     QVariant::fromValue(AdultProfile{}))),
               error);
+    // A profile of the other kind would be rewritten as this route's kind: refused.
+    EXPECT_EQ(page(Router::entryFor(child, QVariant::fromValue(AdultProfile{}))), error);
+    EXPECT_EQ(
+        page(Router::entryFor(QStringLiteral("/parents/profile/adult"), QVariant::fromValue(ada))),
+        error);
     // Other routes ignore the argument.
     EXPECT_NE(page(Router::entryFor(QStringLiteral("/games"), QVariant(42))), error);
 }

@@ -10,6 +10,7 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
+#include <tuple>
 
 using namespace lunaroo;
 
@@ -117,6 +118,50 @@ int main(int argc, char** argv)
 
     const Stop stops[] = {
         {"home", [](e2e::Harness&) {}},
+        {"who-plays",
+         [](e2e::Harness& h) {
+             auto& family = h.registry().familyNotifier();
+             ChildProfile leo;
+             leo.id = QStringLiteral("2");
+             leo.name = QStringLiteral("Leonardo");
+             leo.avatarId = QStringLiteral("🦖");
+             family.upsert(leo);
+             for (const auto& [id, name, avatar, role] :
+                  {std::tuple{"m", "Mamma", "👩", AdultRole::mom},
+                   std::tuple{"g", "Nonno Gigi", "👴", AdultRole::grandpa}}) {
+                 AdultProfile adult;
+                 adult.id = QString::fromLatin1(id);
+                 adult.name = QString::fromUtf8(name);
+                 adult.avatarId = QString::fromUtf8(avatar);
+                 adult.role = role;
+                 family.upsert(adult);
+             }
+             family.toggleSessionAdult(QStringLiteral("m"));
+             h.registry().router().push(QStringLiteral("/who"));
+         }},
+        {"who-plays-no-adults",
+         [](e2e::Harness& h) {
+             h.registry().familyNotifier().remove(QStringLiteral("m"));
+             h.registry().familyNotifier().remove(QStringLiteral("g"));
+         }},
+        {"profile-child",
+         [](e2e::Harness& h) {
+             const auto child = h.registry().family().children().first();
+             h.registry().router().go(QStringLiteral("/"));
+             h.registry().router().push(QStringLiteral("/parents/profile/child"),
+                                        QVariant::fromValue(child));
+         }},
+        {"profile-adult",
+         [](e2e::Harness& h) {
+             h.registry().router().go(QStringLiteral("/"));
+             h.registry().router().push(QStringLiteral("/parents/profile/adult"));
+             h.typeText(QStringLiteral("nameField"), QStringLiteral("Zia Tata"));
+         }},
+        {"profile-saved",
+         [](e2e::Harness& h) {
+             h.click(QStringLiteral("saveButton"));
+             h.waitForLocation(QStringLiteral("/"));
+         }},
         {"games", [](e2e::Harness& h) { h.registry().router().push(QStringLiteral("/games")); }},
         {"music",
          [](e2e::Harness& h) {

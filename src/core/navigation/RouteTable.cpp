@@ -19,10 +19,9 @@ Route screen(const char* path, const char* page)
     return route;
 }
 
-Route profileRoute(const char* path, Route::Profile kind)
+Route profileRoute(const char* path, const char* page, Route::Profile kind)
 {
-    Route route = placeholder(path);
-    route.page = QStringLiteral("app/ProfileRoutePage.qml");
+    Route route = screen(path, page);
     route.profile = kind;
     return route;
 }
@@ -32,8 +31,8 @@ const QList<Route>& RouteTable::routes()
 {
     static const QList<Route> table{
         screen("/", "features/home/HomePage.qml"),
-        profileRoute("/onboarding", Route::Profile::onboarding),
-        placeholder("/who"),
+        profileRoute("/onboarding", "app/Onboarding.qml", Route::Profile::onboarding),
+        screen("/who", "features/family/WhoPlaysPage.qml"),
         screen("/games", "features/home/GamesMenuPage.qml"),
         placeholder("/games/memory"),
         placeholder("/games/missing"),
@@ -59,8 +58,10 @@ const QList<Route>& RouteTable::routes()
         placeholder("/parents/themes"),
         placeholder("/parents/themes/new"),
         placeholder("/parents/themes/:themeId"),
-        profileRoute("/parents/profile/child", Route::Profile::child),
-        profileRoute("/parents/profile/adult", Route::Profile::adult),
+        profileRoute("/parents/profile/child", "features/family/ProfileEditorPage.qml",
+                     Route::Profile::child),
+        profileRoute("/parents/profile/adult", "features/family/ProfileEditorPage.qml",
+                     Route::Profile::adult),
     };
     return table;
 }

@@ -9,10 +9,12 @@ namespace lunaroo {
 namespace {
 const QString kOnboarding = QStringLiteral("/onboarding");
 
-bool isProfile(const QVariant& value)
+// The child route edits children only and the adult route adults only, so that an edit never
+// turns one kind of profile into the other.
+bool fitsRoute(const QVariant& value, Route::Profile kind)
 {
-    return value.metaType() == QMetaType::fromType<ChildProfile>() ||
-           value.metaType() == QMetaType::fromType<AdultProfile>();
+    return kind == Route::Profile::child ? value.metaType() == QMetaType::fromType<ChildProfile>()
+                                         : value.metaType() == QMetaType::fromType<AdultProfile>();
 }
 
 QVariantMap errorEntry(const QString& location, const QString& error)
@@ -49,7 +51,7 @@ QVariantMap Router::entryFor(const QString& location, const QVariant& extra)
     const bool profileRoute =
         route.profile == Route::Profile::child || route.profile == Route::Profile::adult;
     // The profile routes take a profile or nothing; anything else cannot be edited.
-    if (profileRoute && extra.isValid() && !extra.isNull() && !isProfile(extra))
+    if (profileRoute && extra.isValid() && !extra.isNull() && !fitsRoute(extra, route.profile))
         return errorEntry(location, QStringLiteral("argomento non valido per il profilo"));
     return QVariantMap{
         {QStringLiteral("location"), match->location},
@@ -91,12 +93,12 @@ void Router::push(const QString& path, const QVariant& extra)
     Q_EMIT stackChanged();
 }
 
-void Router::pop()
+void Router::pop(const QVariant& result)
 {
     if (stack_.size() <= 1)
         return;
     stack_.removeLast();
-    Q_EMIT popped();
+    Q_EMIT popped(result);
     Q_EMIT stackChanged();
 }
 

@@ -21,9 +21,10 @@ public:
 
     // Replaces the whole stack.
     Q_INVOKABLE void go(const QString& path, const QVariant& extra = {});
-    // Puts a screen on top; pop returns to the one below.
+    // Puts a screen on top; pop returns to the one below, handing it the closed screen's
+    // result (the profile editor hands back the saved profile).
     Q_INVOKABLE void push(const QString& path, const QVariant& extra = {});
-    Q_INVOKABLE void pop();
+    Q_INVOKABLE void pop(const QVariant& result = {});
     Q_INVOKABLE bool canPop() const { return stack_.size() > 1; }
     // Starts at "/" (redirected on a first run) unless a screen is already shown.
     Q_INVOKABLE void start();
@@ -40,7 +41,7 @@ public:
 Q_SIGNALS:
     void replaced(const QVariantMap& entry);
     void pushed(const QVariantMap& entry);
-    void popped();
+    void popped(const QVariant& result);
     void stackChanged();
 
 private:

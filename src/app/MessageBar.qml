@@ -1,0 +1,55 @@
+// The short message at the bottom of the window ("Save: Ada"): it stays a few seconds, above
+// every screen, so that a screen may close right after showing it.
+import QtQuick
+
+Rectangle {
+    id: bar
+
+    property alias text: label.text
+    readonly property bool shown: hideTimer.running
+
+    function show(message: string) {
+        label.text = message;
+        hideTimer.restart();
+    }
+
+    objectName: "messageBar"
+    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.bottom: parent.bottom
+    anchors.bottomMargin: 24
+    width: Math.min(parent.width - 32, label.implicitWidth + 48)
+    height: label.implicitHeight + 28
+    radius: 16
+    color: "#3B3A36"
+    opacity: shown ? 1 : 0
+    visible: opacity > 0
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: label.text
+
+    Behavior on opacity {
+        NumberAnimation {
+            duration: 200
+        }
+    }
+
+    Text {
+        id: label
+
+        objectName: "messageText"
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        color: "#FFFCF1"
+        font.pixelSize: 18
+        font.weight: Font.DemiBold
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+    }
+
+    Timer {
+        id: hideTimer
+
+        interval: 4000
+    }
+}

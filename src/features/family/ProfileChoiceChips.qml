@@ -1,0 +1,66 @@
+// Choice chips in a wrapping row, 8 points apart, the current one selected (the roles).
+// Each chip is named prefix + key.
+import QtQuick
+import QtQuick.Controls.Basic
+
+Flow {
+    id: chips
+
+    // [{ key, label }] in display order.
+    property var options: []
+    property string current
+    property string prefix
+
+    signal chosen(string key)
+
+    spacing: 8
+
+    Repeater {
+        model: chips.options
+        onItemAdded: (index, item) => {
+            item.isCurrent = Qt.binding(() => item.modelData.key === chips.current);
+            item.objectName = Qt.binding(() => chips.prefix + item.modelData.key);
+            item.clicked.connect(() => chips.chosen(item.modelData.key));
+        }
+
+        delegate: AbstractButton {
+            id: chip
+
+            required property var modelData
+            property bool isCurrent: false
+
+            implicitHeight: 48
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            leftPadding: 18
+            rightPadding: 18
+            hoverEnabled: true
+            focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.RadioButton
+            Accessible.name: modelData.label
+            Accessible.checkable: true
+            Accessible.checked: isCurrent
+
+            background: Rectangle {
+                radius: 24
+                color: chip.isCurrent ? "#FFD447" : chip.down ? Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.12) : "#FFFFFF"
+                border.width: chip.isCurrent ? 0 : 2
+                border.color: Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.25)
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: 200
+                    }
+                }
+            }
+
+            contentItem: Text {
+                text: (chip.isCurrent ? "✓ " : "") + chip.modelData.label
+                color: "#3B3A36"
+                font.pixelSize: 18
+                font.weight: chip.isCurrent ? Font.Bold : Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+// Makes or edits one child or one grown-up: name, avatar, and the age band and how we cheer
+// (a child) or the role (a grown-up). Saving stores the profile, says so at the bottom and
+// closes the editor, handing back the saved profile.
+import QtQuick
+import QtQuick.Layouts
+import Lunaroo
+
+KidScaffold {
+    id: page
+
+    property var routeEntry: ({})
+    // The route's profile mode: 1 a child, 2 a grown-up, 3 onboarding (a new child).
+    readonly property int profileMode: routeEntry.profileMode ?? 1
+    property bool editsChild: profileMode !== 2
+    property bool onboarding: profileMode === 3
+    // The profile to edit, or nothing for a new one.
+    property var profile: routeEntry.extra ?? null
+    readonly property real contentWidth: Math.min(960, width - 48)
+
+    objectName: "profileEditorPage"
+    title: editsChild ? qsTr("Child") : qsTr("Grown-up")
+    showBack: !onboarding
+
+    ProfileEditor {
+        id: editor
+
+        app: App
+        editsChild: page.editsChild
+        profile: page.profile
+        onSaved: (profile, name) => {
+            App.showMessage(qsTr("Save") + ": " + name);
+            App.router.pop(profile);
+        }
+    }
+
+    Flickable {
+        id: scroller
+
+        objectName: "profileEditorScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+
+        ColumnLayout {
+            id: column
+
+            x: (scroller.width - width) / 2
+            y: 8
+            width: page.contentWidth
+            spacing: 16
+
+            SpeechBanner {
+                objectName: "onboardingBanner"
+                Layout.alignment: Qt.AlignHCenter
+                maxWidth: column.width
+                visible: page.onboarding
+                emoji: "🐱"
+                text: qsTr("Hi! Shall we make your profile?")
+            }
+
+            ProfileForm {
+                objectName: "profileCard"
+                Layout.fillWidth: true
+                editor: editor
+            }
+
+            BerryButton {
+                objectName: "saveButton"
+                // 24 points below the card.
+                Layout.topMargin: 8
+                Layout.fillWidth: true
+                Layout.minimumHeight: 64
+                text: qsTr("Save")
+                onClicked: editor.save()
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+// A heading inside the profile card: 20 points, bold, ink.
+import QtQuick
+
+Text {
+    color: "#3B3A36"
+    font.pixelSize: 20
+    font.bold: true
+    wrapMode: Text.Wrap
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
+}

@@ -1,0 +1,75 @@
+// A row of parts of which exactly one is chosen (age band, how we cheer). Each part is named
+// prefix + key.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+Rectangle {
+    id: selector
+
+    // [{ key, label }] in display order.
+    property var options: []
+    property string current
+    property string prefix
+
+    signal chosen(string key)
+
+    implicitHeight: 56
+    radius: 28
+    color: "#FFFFFF"
+    border.width: 2
+    border.color: Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.25)
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 4
+
+        Repeater {
+            model: selector.options
+            onItemAdded: (index, item) => {
+                item.isCurrent = Qt.binding(() => item.modelData.key === selector.current);
+                item.objectName = Qt.binding(() => selector.prefix + item.modelData.key);
+                item.clicked.connect(() => selector.chosen(item.modelData.key));
+            }
+
+            delegate: AbstractButton {
+                id: part
+
+                required property var modelData
+                property bool isCurrent: false
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                hoverEnabled: true
+                focusPolicy: Qt.NoFocus
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: modelData.label
+                Accessible.checkable: true
+                Accessible.checked: isCurrent
+
+                background: Rectangle {
+                    radius: 24
+                    color: part.isCurrent ? "#FFD447" : part.down ? Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.12) : part.hovered ? Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.06) : "transparent"
+
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: 200
+                        }
+                    }
+                }
+
+                contentItem: Text {
+                    text: (part.isCurrent ? "✓ " : "") + part.modelData.label
+                    color: "#3B3A36"
+                    font.pixelSize: 18
+                    font.weight: part.isCurrent ? Font.Bold : Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}

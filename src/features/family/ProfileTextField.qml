@@ -1,0 +1,46 @@
+// A text field whose label sits inside it while it is empty and moves up, small, once there
+// is text, so the field stays labelled.
+import QtQuick
+import QtQuick.Controls.Basic
+
+TextField {
+    id: field
+
+    property string label
+    readonly property bool raised: text.length > 0 || activeFocus
+
+    implicitHeight: 72
+    topPadding: 30
+    bottomPadding: 10
+    leftPadding: 18
+    rightPadding: 18
+    font.pixelSize: 22
+    color: "#3B3A36"
+    selectionColor: "#FFD447"
+    selectedTextColor: "#3B3A36"
+    placeholderText: ""
+    Accessible.name: label
+    Accessible.role: Accessible.EditableText
+
+    background: Rectangle {
+        radius: 16
+        color: "#FFFFFF"
+        border.width: field.activeFocus ? 3 : 2
+        border.color: field.activeFocus ? "#EE4F78" : Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.25)
+
+        Text {
+            x: field.leftPadding
+            y: field.raised ? 8 : (parent.height - height) / 2
+            text: field.label
+            color: field.raised ? "#EE4F78" : Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.6)
+            font.pixelSize: field.raised ? 14 : 22
+            font.weight: field.raised ? Font.DemiBold : Font.Normal
+
+            Behavior on y {
+                NumberAnimation {
+                    duration: 120
+                }
+            }
+        }
+    }
+}
