@@ -47,4 +47,14 @@ QVariantList AppFacade::licenses() const
     return result;
 }
 
+// ---- Play-time limit and parental gate ----
+
+ParentalGateState* AppFacade::newParentalGateState()
+{
+    // No parent: the engine takes it and drops it once the dialog lets go.
+    auto* state = registry_.makeParentalGateState().release();
+    QJSEngine::setObjectOwnership(state, QJSEngine::JavaScriptOwnership);
+    return state;
+}
+
 } // namespace lunaroo

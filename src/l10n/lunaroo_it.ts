@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>GoodNightScreen</name>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="62"/>
+        <source>Time to say goodbye</source>
+        <translation>È ora di salutarsi</translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="75"/>
+        <source>The mascot is going to sleep. See you tomorrow!</source>
+        <translation>La mascotte va a dormire. A domani!</translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="90"/>
+        <source>Grown-ups only</source>
+        <translation>Solo per adulti</translation>
+    </message>
+</context>
+<context>
+    <name>KidScaffold</name>
+    <message>
+        <location filename="../core/widgets/KidScaffold.qml" line="89"/>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>ParentalGate</name>
+    <message>
+        <location filename="../app/session/ParentalGate.qml" line="44"/>
+        <source>Grown-ups only</source>
+        <translation>Solo per adulti</translation>
+    </message>
+    <message>
+        <location filename="../app/session/ParentalGate.qml" line="81"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ParentalGateHold</name>
+    <message>
+        <location filename="../app/session/ParentalGateHold.qml" line="20"/>
+        <location filename="../app/session/ParentalGateHold.qml" line="37"/>
+        <source>Hold for 3 seconds</source>
+        <translation>Tieni premuto 3 secondi</translation>
+    </message>
+</context>
+<context>
+    <name>ParentalGateNumbers</name>
+    <message>
+        <location filename="../app/session/ParentalGateNumbers.qml" line="29"/>
+        <source>Tap the number %1</source>
+        <extracomment>{word} is the Italian word of a number, also in the English interface.</extracomment>
+        <translation>Tocca il numero %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <location filename="../app/PlaceholderPage.qml" line="34"/>
@@ -35,7 +92,7 @@
 <context>
     <name>TitleBar</name>
     <message>
-        <location filename="../app/theme/TitleBar.qml" line="29"/>
+        <location filename="../app/theme/TitleBar.qml" line="40"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>

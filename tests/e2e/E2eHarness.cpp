@@ -75,21 +75,46 @@ bool Harness::waitForLocation(const QString& location, int timeoutMs)
     return waitFor([&] { return this->location() == location; }, timeoutMs);
 }
 
+bool Harness::settle()
+{
+    return waitFor([&] {
+        auto* stack = find(QStringLiteral("routerStack"));
+        return !stack || !stack->property("busy").toBool();
+    });
+}
+
 bool Harness::click(const QString& objectName)
 {
     if (!waitForItem(objectName))
         return false;
     // Let a screen transition settle so the item is where it will be clicked.
-    waitFor([&] {
-        auto* stack = find(QStringLiteral("routerStack"));
-        return !stack || !stack->property("busy").toBool();
-    });
+    settle();
     QQuickItem* item = find(objectName);
     if (!item)
         return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
     return true;
+}
+
+void Harness::clickAt(const QPoint& point)
+{
+    QTest::mouseClick(window(), Qt::LeftButton, {}, point);
+}
+
+bool Harness::press(const QString& objectName)
+{
+    QQuickItem* item = waitForItem(objectName) ? find(objectName) : nullptr;
+    if (!item)
+        return false;
+    pressedAt_ = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, pressedAt_);
+    return true;
+}
+
+void Harness::release()
+{
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, pressedAt_);
 }
 
 QString Harness::screenshot(const QString& name) const

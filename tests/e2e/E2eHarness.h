@@ -33,8 +33,15 @@ public:
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) const;
     bool waitForItem(const QString& objectName, int timeoutMs = 5000) const;
     bool waitForLocation(const QString& location, int timeoutMs = 5000);
+    // Waits until the screen transition, if any, has ended.
+    bool settle();
     // A real mouse click in the middle of the item.
     bool click(const QString& objectName);
+    // A click at a point of the window (e.g. outside a dialog).
+    void clickAt(const QPoint& point);
+    // A press in the middle of the item that stays down until release().
+    bool press(const QString& objectName);
+    void release();
     // Saves the window next to the test's log.
     QString screenshot(const QString& name) const;
 
@@ -42,6 +49,7 @@ private:
     QTemporaryDir data_;
     RegistryOverrides overrides_;
     std::unique_ptr<AppRoot> root_;
+    QPoint pressedAt_;
 };
 
 } // namespace lunaroo::e2e
