@@ -4,17 +4,17 @@
 <context>
     <name>GoodNightScreen</name>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="62"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="63"/>
         <source>Time to say goodbye</source>
         <translation>È ora di salutarsi</translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="75"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="76"/>
         <source>The mascot is going to sleep. See you tomorrow!</source>
         <translation>La mascotte va a dormire. A domani!</translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="90"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="91"/>
         <source>Grown-ups only</source>
         <translation>Solo per adulti</translation>
     </message>

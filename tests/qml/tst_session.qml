@@ -30,14 +30,20 @@ Item {
         id: guardComponent
 
         SessionGuard {
+            id: guard
+
             property int taps: 0
+            property int keys: 0
 
             width: root.width
             height: root.height
 
             MouseArea {
+                objectName: "screenBelow"
                 anchors.fill: parent
-                onClicked: parent.parent.taps += 1
+                focus: true
+                onClicked: guard.taps += 1
+                Keys.onPressed: guard.keys += 1
             }
         }
     }
@@ -216,6 +222,9 @@ Item {
                 "path": "/album"
             });
             verify(!findChild(guard, "goodNightLoader").item);
+            findChild(guard, "screenBelow").forceActiveFocus();
+            keyClick(Qt.Key_1);
+            compare(guard.keys, 1, "keys reach the screen while time runs");
             testApp.playFor(60);
             const cover = findChild(guard, "goodNightLoader").item;
             verify(cover);
@@ -224,7 +233,16 @@ Item {
             verify(!findChild(guard, "sleepingCat").visible);
 
             mouseClick(guard, 50, 50);
-            compare(guard.taps, 0, "the screen below gets nothing");
+            compare(guard.taps, 0, "the screen below gets no taps");
+            keyClick(Qt.Key_1);
+            keyClick(Qt.Key_Space);
+            compare(guard.keys, 1, "nor keys");
+
+            // A screen below that takes the keys back (its shortcuts shown anew) loses them.
+            findChild(guard, "screenBelow").forceActiveFocus();
+            wait(50);
+            keyClick(Qt.Key_1);
+            compare(guard.keys, 1);
 
             App.sessionTimer.restart();
             verify(!findChild(guard, "goodNightLoader").item);

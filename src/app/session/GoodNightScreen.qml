@@ -15,10 +15,12 @@ Rectangle {
     Keys.onPressed: event => event.accepted = true
     Keys.onReleased: event => event.accepted = true
     // Only the screen on top takes the keys: one hidden under a game must leave them to it.
-    Component.onCompleted: if (visible)
-        forceActiveFocus()
-    onVisibleChanged: if (visible)
-        forceActiveFocus()
+    function takeKeys() {
+        if (screen.visible && !gate.visible)
+            screen.forceActiveFocus();
+    }
+
+    onVisibleChanged: takeKeys()
     onActiveFocusChanged: if (!activeFocus)
         focusBack.restart()
 
@@ -27,8 +29,7 @@ Rectangle {
         id: focusBack
 
         interval: 0
-        onTriggered: if (screen.visible && !gate.visible)
-            screen.forceActiveFocus()
+        onTriggered: screen.takeKeys()
     }
 
     // Takes every press, hover and wheel turn.

@@ -1,7 +1,7 @@
 // The parental gate: a three-second press on the circle, then the number whose Italian word is
 // shown. It keeps out a child who cannot read yet; nothing is stored or counted.
 //
-// Use it by declaring one and calling show(); finished(passed) comes once per show():
+// Use it by declaring one and calling show(); finished(passed) comes once per opening:
 //
 //     ParentalGate {
 //         id: gate
@@ -10,8 +10,8 @@
 //     onClicked: gate.show()
 //
 // passed is true only for the right number; Cancel, Escape and a tap outside give false. Every
-// show() draws new numbers. A gate declared inside a screen dies with it, so a screen that has
-// gone away never hears the answer.
+// opening draws new numbers; show() on an open gate does nothing. A gate declared inside a
+// screen dies with it, so a screen that has gone away never hears the answer.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T

@@ -47,5 +47,6 @@ Item {
         anchors.fill: parent
         active: check.goodNight
         sourceComponent: GoodNightScreen {}
+        onLoaded: (item as GoodNightScreen).takeKeys()
     }
 }
