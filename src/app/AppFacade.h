@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QVariant>
 #include <QVariantList>
 
 namespace lunaroo {
@@ -21,6 +22,21 @@ class AppFacade : public QObject {
     Q_PROPERTY(int contentRevision READ contentRevision NOTIFY contentChanged)
     Q_PROPERTY(bool needsOnboarding READ needsOnboarding NOTIFY familyChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY settingsChanged)
+    // The family as maps {id, name, avatarId, isChild, ageBand, gender, role, roleCustom,
+    // inSession}; activeChild is null without a child.
+    Q_PROPERTY(QVariant activeChild READ activeChild NOTIFY familyChanged)
+    Q_PROPERTY(QVariantList childProfiles READ childProfiles NOTIFY familyChanged)
+    Q_PROPERTY(QVariantList adultProfiles READ adultProfiles NOTIFY familyChanged)
+    Q_PROPERTY(QVariantList sessionAdults READ sessionAdults NOTIFY familyChanged)
+    // The active child's counters.
+    Q_PROPERTY(int stars READ stars NOTIFY rewardsChanged)
+    Q_PROPERTY(int seeds READ seeds NOTIFY rewardsChanged)
+    Q_PROPERTY(int stickerCount READ stickerCount NOTIFY rewardsChanged)
+    // The active child's look.
+    Q_PROPERTY(QString backgroundId READ backgroundId NOTIFY lookChanged)
+    Q_PROPERTY(QString cursorId READ cursorId NOTIFY lookChanged)
+    // Bumped after every edit saved in the custom theme editor.
+    Q_PROPERTY(int customThemeRevision READ customThemeRevision NOTIFY customThemeRevisionChanged)
 
 public:
     AppFacade(Registry& registry, LicenseRegistry& licenses, QString language,
@@ -40,12 +56,32 @@ public:
     // [{package, paragraphs}] for the licences page; the texts are read now.
     Q_INVOKABLE QVariantList licenses() const;
 
+    QVariant activeChild();
+    QVariantList childProfiles();
+    QVariantList adultProfiles();
+    QVariantList sessionAdults();
+    int stars();
+    int seeds();
+    int stickerCount();
+    QString backgroundId() { return registry_.look().backgroundId; }
+    QString cursorId() { return registry_.look().cursorId; }
+    int customThemeRevision() { return registry_.customThemeRevision(); }
+    // The stored bytes of a custom photo, or empty; the revision argument only makes a binding
+    // ask again after each edit.
+    Q_INVOKABLE QByteArray customMedia(const QString& mediaId, int revision);
+    // Stored at once; a refused write is logged and the choice stays in force for this run.
+    Q_INVOKABLE void selectChild(const QString& id);
+    Q_INVOKABLE void toggleSessionAdult(const QString& id);
+
     Registry& registry() { return registry_; }
 
 Q_SIGNALS:
     void contentChanged();
     void familyChanged();
     void settingsChanged();
+    void rewardsChanged();
+    void lookChanged();
+    void customThemeRevisionChanged();
 
 private:
     Registry& registry_;

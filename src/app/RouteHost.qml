@@ -9,11 +9,9 @@ Item {
 
     objectName: "route:" + entry.location
 
-    // Pointer watcher layer.
-    Item {
+    CursorApplier {
         id: cursorApplier
 
-        objectName: "cursorApplier"
         anchors.fill: parent
 
         // Play-time guard layer.

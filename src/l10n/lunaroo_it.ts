@@ -2,6 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>GamesMenuPage</name>
+    <message>
+        <location filename="../features/home/GamesMenuPage.qml" line="9"/>
+        <source>Grown-up</source>
+        <translation>Adulto</translation>
+    </message>
+    <message>
+        <location filename="../features/home/GamesMenuPage.qml" line="12"/>
+        <source>Games</source>
+        <translation>Giochi</translation>
+    </message>
+    <message>
+        <location filename="../features/home/GamesMenuPage.qml" line="20"/>
+        <source>Find the pairs</source>
+        <translation>Trova le coppie</translation>
+    </message>
+    <message>
+        <location filename="../features/home/GamesMenuPage.qml" line="21"/>
+        <source>What&apos;s missing?</source>
+        <translation>Chi è sparito?</translation>
+    </message>
+    <message>
+        <location filename="../features/home/GamesMenuPage.qml" line="22"/>
+        <source>Follow me</source>
+        <translation>Segui me</translation>
+    </message>
+    <message>
+        <location filename="../features/home/GamesMenuPage.qml" line="23"/>
+        <source>Where is it?</source>
+        <translation>Dov&apos;è?</translation>
+    </message>
+    <message>
+        <location filename="../features/home/GamesMenuPage.qml" line="24"/>
+        <source>%1 says</source>
+        <translation>%1 dice</translation>
+    </message>
+    <message>
+        <location filename="../features/home/GamesMenuPage.qml" line="25"/>
+        <source>The basket</source>
+        <translation>Il cestino</translation>
+    </message>
+    <message>
+        <location filename="../features/home/GamesMenuPage.qml" line="26"/>
+        <source>Repeat with me</source>
+        <translation>Ripeti con me</translation>
+    </message>
+</context>
+<context>
     <name>GoodNightScreen</name>
     <message>
         <location filename="../app/session/GoodNightScreen.qml" line="63"/>
@@ -20,11 +68,87 @@
     </message>
 </context>
 <context>
+    <name>HomePage</name>
+    <message>
+        <location filename="../features/home/HomePage.qml" line="27"/>
+        <source>Parents area</source>
+        <translation>Area genitori</translation>
+    </message>
+    <message>
+        <location filename="../features/home/HomePage.qml" line="72"/>
+        <source>Who is playing today?</source>
+        <translation>Chi gioca oggi?</translation>
+    </message>
+    <message>
+        <location filename="../features/home/HomePage.qml" line="122"/>
+        <source>Today&apos;s adventure</source>
+        <translation>Avventura del giorno</translation>
+    </message>
+    <message>
+        <location filename="../features/home/HomePage.qml" line="123"/>
+        <source>Games</source>
+        <translation>Giochi</translation>
+    </message>
+    <message>
+        <location filename="../features/home/HomePage.qml" line="124"/>
+        <source>Let&apos;s play music!</source>
+        <translation>Suoniamo!</translation>
+    </message>
+    <message>
+        <location filename="../features/home/HomePage.qml" line="125"/>
+        <source>Sticker album</source>
+        <translation>Album delle figurine</translation>
+    </message>
+    <message>
+        <location filename="../features/home/HomePage.qml" line="126"/>
+        <source>My style</source>
+        <translation>Il mio stile</translation>
+    </message>
+    <message>
+        <location filename="../features/home/HomePage.qml" line="127"/>
+        <source>My garden</source>
+        <translation>Il mio giardino</translation>
+    </message>
+</context>
+<context>
     <name>KidScaffold</name>
     <message>
-        <location filename="../core/widgets/KidScaffold.qml" line="89"/>
+        <location filename="../core/widgets/KidScaffold.qml" line="87"/>
         <source>Back</source>
         <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>MusicMenuPage</name>
+    <message>
+        <location filename="../features/home/MusicMenuPage.qml" line="11"/>
+        <source>Let&apos;s play music!</source>
+        <translation>Suoniamo!</translation>
+    </message>
+    <message>
+        <location filename="../features/home/MusicMenuPage.qml" line="20"/>
+        <source>Xylophone</source>
+        <translation>Xilofono</translation>
+    </message>
+    <message>
+        <location filename="../features/home/MusicMenuPage.qml" line="21"/>
+        <source>Piano</source>
+        <translation>Pianoforte</translation>
+    </message>
+    <message>
+        <location filename="../features/home/MusicMenuPage.qml" line="22"/>
+        <source>Drums</source>
+        <translation>Tamburi</translation>
+    </message>
+    <message>
+        <location filename="../features/home/MusicMenuPage.qml" line="23"/>
+        <source>Animal sounds</source>
+        <translation>Versi</translation>
+    </message>
+    <message>
+        <location filename="../features/home/MusicMenuPage.qml" line="24"/>
+        <source>Learn the songs</source>
+        <translation>Impara le canzoni</translation>
     </message>
 </context>
 <context>

@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(!harness->find(goodNight));
 
         // Back home: the good-night screen at once, with no tick in between.
-        QVERIFY(harness->click(QStringLiteral("placeholderHomeButton")));
+        harness->registry().router().go(QStringLiteral("/"));
         QVERIFY(harness->waitForLocation(QStringLiteral("/")));
         QVERIFY(harness->waitForItem(goodNight, 1000));
     }

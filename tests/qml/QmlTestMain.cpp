@@ -5,7 +5,10 @@
 #include "preferences/Preferences.h"
 #include "providers/Registry.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QDateTime>
+#include <QImage>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -45,6 +48,47 @@ public:
         registry_.sessionTimer().tick();
     }
     Q_INVOKABLE void advanceSteadyClock(int ms) { clocks_.steadyMs += ms; }
+
+    // The family: profiles in the order added; clearFamily empties it.
+    Q_INVOKABLE void addChild(const QString& id, const QString& name)
+    {
+        lunaroo::ChildProfile child;
+        child.id = id;
+        child.name = name;
+        registry_.familyNotifier().upsert(child);
+    }
+    Q_INVOKABLE void addAdult(const QString& id, const QString& name, bool inSession)
+    {
+        lunaroo::AdultProfile adult;
+        adult.id = id;
+        adult.name = name;
+        registry_.familyNotifier().upsert(adult);
+        if (inSession)
+            registry_.familyNotifier().toggleSessionAdult(id);
+    }
+    Q_INVOKABLE void clearFamily() { registry_.familyNotifier().persist({}); }
+
+    // Custom photos: a plain square of that colour stored under the id; the revision bump is
+    // what the custom theme editor does after each save.
+    Q_INVOKABLE void putPhoto(const QString& mediaId, const QColor& colour)
+    {
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+        // Completes at once: the service writes synchronously.
+        registry_.customThemeService().putMedia(mediaId, bytes);
+    }
+    Q_INVOKABLE void deletePhoto(const QString& mediaId)
+    {
+        registry_.customThemeService().deleteMedia(mediaId);
+    }
+    Q_INVOKABLE void bumpCustomThemeRevision()
+    {
+        registry_.setCustomThemeRevision(registry_.customThemeRevision() + 1);
+    }
 
 private:
     lunaroo::Registry& registry_;

@@ -291,3 +291,18 @@ TEST(GamePraise, SentencesInBothLanguages)
 }
 
 } // namespace
+
+TEST_F(RewardTest, EveryChangeTellsTheListenerWhoseRewardsMoved)
+{
+    QStringList told;
+    rewards.setChangeListener([&](const QString& who) { told.append(who); });
+    await(rewards.grantStars(kid, 5, pool)); // stars, then the sticker drawn
+    await(rewards.grantSeed(kid));
+    await(rewards.awardBadge(kid, QStringLiteral("first_steps")));
+    await(rewards.plant(kid, pool.first()));
+    await(rewards.plant(kid, pool.first())); // already planted: no change
+    EXPECT_EQ(told, QStringList(5, kid));
+    told.clear();
+    await(rewards.load());
+    EXPECT_EQ(told, QStringList{QString()});
+}

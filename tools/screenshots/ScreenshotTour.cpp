@@ -110,10 +110,24 @@ int main(int argc, char** argv)
     ada.name = QStringLiteral("Ada");
     harness.registry().familyNotifier().upsert(ada);
     harness.waitForLocation(QStringLiteral("/"));
+    // A grown-up playing along, and a few stars already earned.
+    AdultProfile mum;
+    mum.id = QStringLiteral("2");
+    mum.name = QStringLiteral("Giulia");
+    mum.avatarId = QStringLiteral("👩");
+    mum.role = AdultRole::mom;
+    harness.registry().familyNotifier().upsert(mum);
+    harness.registry().familyNotifier().toggleSessionAdult(mum.id);
+    harness.registry().gameRewards().grantStars(7);
 
     const Stop stops[] = {
         {"home", [](e2e::Harness&) {}},
         {"games", [](e2e::Harness& h) { h.registry().router().push(QStringLiteral("/games")); }},
+        {"music",
+         [](e2e::Harness& h) {
+             h.registry().router().go(QStringLiteral("/"));
+             h.registry().router().push(QStringLiteral("/music"));
+         }},
         {"error", [](e2e::Harness& h) { h.registry().router().go(QStringLiteral("/nowhere")); }},
     };
     for (const auto& stop : stops) {

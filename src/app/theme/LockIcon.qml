@@ -1,56 +1,62 @@
-// A padlock drawn from shapes, closed or with its shackle swung open.
+// A padlock drawn in the current text colour, closed or open.
 import QtQuick
+import QtQuick.Shapes
 
 Item {
     id: icon
 
+    property real size: 30
+    property color color: "#3B3A36"
     property bool open: false
-    property real size: 24
-    property color color: "white"
 
     implicitWidth: size
     implicitHeight: size
-    Accessible.ignored: true
 
-    // The shackle: the top half of a rounded ring, lifted and moved aside when open.
-    Item {
-        x: icon.open ? icon.size * 0.04 : icon.size * 0.22
-        y: icon.open ? icon.size * 0.0 : icon.size * 0.08
-        width: icon.size * 0.56
-        height: icon.size * 0.42
-        clip: true
+    Shape {
+        anchors.fill: parent
 
-        Rectangle {
-            width: parent.width
-            height: parent.width
-            radius: width / 2
-            color: "transparent"
-            border.width: Math.max(2, icon.size * 0.11)
-            border.color: icon.color
-        }
+        // The shackle: an arch over the body, lifted and swung right when open.
+        ShapePath {
+            strokeColor: icon.color
+            strokeWidth: icon.size * 0.11
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            startX: icon.size * 0.30
+            startY: icon.size * (icon.open ? 0.28 : 0.46)
 
-        Rectangle {
-            y: parent.width / 2
-            width: Math.max(2, icon.size * 0.11)
-            height: parent.height
-            color: icon.color
-        }
+            PathLine {
+                x: icon.size * 0.30
+                y: icon.size * 0.30
+            }
 
-        Rectangle {
-            x: parent.width - width
-            y: parent.width / 2
-            width: Math.max(2, icon.size * 0.11)
-            height: parent.height
-            color: icon.color
+            PathArc {
+                x: icon.size * 0.70
+                y: icon.size * 0.30
+                radiusX: icon.size * 0.20
+                radiusY: icon.size * 0.20
+            }
+
+            PathLine {
+                x: icon.size * 0.70
+                y: icon.size * (icon.open ? 0.30 : 0.46)
+            }
         }
     }
 
     Rectangle {
-        x: icon.size * 0.14
+        x: icon.size * 0.16
         y: icon.size * 0.44
-        width: icon.size * 0.72
-        height: icon.size * 0.5
-        radius: icon.size * 0.1
+        width: icon.size * 0.68
+        height: icon.size * 0.50
+        radius: icon.size * 0.10
         color: icon.color
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: icon.size * 0.10
+            height: icon.size * 0.18
+            radius: width / 2
+            color: "#FFFCF1"
+        }
     }
 }

@@ -12,6 +12,13 @@ Route placeholder(const char* path, const char* parent = "")
                  QString::fromLatin1(parent)};
 }
 
+Route screen(const char* path, const char* page)
+{
+    Route route = placeholder(path);
+    route.page = QString::fromLatin1(page);
+    return route;
+}
+
 Route profileRoute(const char* path, Route::Profile kind)
 {
     Route route = placeholder(path);
@@ -24,10 +31,10 @@ Route profileRoute(const char* path, Route::Profile kind)
 const QList<Route>& RouteTable::routes()
 {
     static const QList<Route> table{
-        placeholder("/"),
+        screen("/", "features/home/HomePage.qml"),
         profileRoute("/onboarding", Route::Profile::onboarding),
         placeholder("/who"),
-        placeholder("/games"),
+        screen("/games", "features/home/GamesMenuPage.qml"),
         placeholder("/games/memory"),
         placeholder("/games/missing"),
         placeholder("/games/follow"),
@@ -35,7 +42,7 @@ const QList<Route>& RouteTable::routes()
         placeholder("/games/simon-says"),
         placeholder("/games/basket"),
         placeholder("/games/repeat"),
-        placeholder("/music"),
+        screen("/music", "features/home/MusicMenuPage.qml"),
         placeholder("/music/xylophone"),
         placeholder("/music/piano"),
         placeholder("/music/drums"),

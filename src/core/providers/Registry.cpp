@@ -136,15 +136,17 @@ FamilyNotifier& Registry::familyNotifier()
 
 void Registry::onFamilyChanged()
 {
+    // The active child and its per-child entries are current before anyone hears of the new
+    // family, so a screen built in answer to it reads the right child.
+    if (activeChildRead_) {
+        auto next = family().activeChild();
+        // Only a change of the active child's profile, by value, reaches the per-child entries.
+        if (next != activeChild_) {
+            activeChild_ = std::move(next);
+            Q_EMIT activeChildChanged();
+        }
+    }
     Q_EMIT familyChanged();
-    if (!activeChildRead_)
-        return;
-    auto next = family().activeChild();
-    // Only a change of the active child's profile, by value, reaches the per-child entries.
-    if (next == activeChild_)
-        return;
-    activeChild_ = std::move(next);
-    Q_EMIT activeChildChanged();
 }
 
 const std::optional<ChildProfile>& Registry::activeChild()

@@ -169,6 +169,8 @@ Q_SIGNALS:
     void gameContentChanged();
     void languageSessionChanged();
     void gameRewardsChanged();
+    // The active child's stars, seeds, stickers, badges or garden changed.
+    void activeRewardsChanged();
 
 private:
     QCoro::Task<> runContentLoad(std::shared_ptr<ContentRepository> repository);

@@ -63,9 +63,14 @@ CurriculumService& Registry::curriculumService()
 RewardService& Registry::rewardService()
 {
     return rewardService_.get([this] {
-        return new RewardService(
+        auto* service = new RewardService(
             appDatabase(), [this] { return now(); },
             overrides_.random ? overrides_.random : unpredictableRandom());
+        service->setChangeListener([this](const QString& profileId) {
+            if (profileId.isEmpty() || profileId == activeProfileId())
+                Q_EMIT activeRewardsChanged();
+        });
+        return service;
     });
 }
 

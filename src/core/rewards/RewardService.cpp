@@ -42,6 +42,7 @@ QCoro::Task<> RewardService::load()
     stickers_ = std::move(stickers);
     badges_ = std::move(badgeSets);
     garden_ = std::move(garden);
+    notifyChanged(QString());
     co_return;
 }
 
@@ -73,6 +74,7 @@ QList<GardenRow> RewardService::garden(const QString& profileId) const
 void RewardService::writeTotals(const QString& profileId)
 {
     const Totals totals = totals_.value(profileId);
+    notifyChanged(profileId);
     database_.rewardRows().upsert(RewardRow{profileId, totals.stars, totals.seeds});
 }
 
@@ -113,6 +115,7 @@ QCoro::Task<> RewardService::addSticker(QString profileId, QString stickerId)
 {
     int& count = stickers_[profileId][stickerId];
     count += 1;
+    notifyChanged(profileId);
     database_.stickerRows().upsert(StickerRow{profileId, stickerId, count, clock_()});
     co_return;
 }
@@ -123,6 +126,7 @@ QCoro::Task<bool> RewardService::giftSticker(QString profileId, QString stickerI
     if (count < 2)
         co_return false;
     stickers_[profileId][stickerId] = count - 1;
+    notifyChanged(profileId);
     database_.stickerRows().upsert(StickerRow{profileId, stickerId, count - 1, clock_()});
     co_return true;
 }
@@ -132,6 +136,7 @@ QCoro::Task<bool> RewardService::awardBadge(QString profileId, QString badgeId)
     if (badges_.value(profileId).contains(badgeId))
         co_return false;
     badges_[profileId].insert(badgeId);
+    notifyChanged(profileId);
     database_.badgeRows().upsert(BadgeRow{profileId, badgeId, clock_()});
     co_return true;
 }
@@ -166,6 +171,7 @@ QCoro::Task<bool> RewardService::plant(QString profileId, QString itemId)
         co_return false;
     const GardenRow row{profileId, static_cast<int>(rows.size()), itemId, clock_()};
     rows.append(row);
+    notifyChanged(profileId);
     database_.gardenRows().upsert(row);
     co_return true;
 }

@@ -27,6 +27,12 @@ public:
     RewardService(const RewardService&) = delete;
     RewardService& operator=(const RewardService&) = delete;
 
+    // Told after every change in memory, before its write, so counters on screen follow; an
+    // empty id (after load) means every profile.
+    void setChangeListener(std::function<void(const QString& profileId)> listener)
+    {
+        changed_ = std::move(listener);
+    }
     // Reads rewards, stickers, badges and garden rows, in that order. Throws DbError.
     QCoro::Task<> load();
 
@@ -61,7 +67,14 @@ private:
     void writeTotals(const QString& profileId);
     int countMissions(const QString& profileId);
 
+    void notifyChanged(const QString& profileId)
+    {
+        if (changed_)
+            changed_(profileId);
+    }
+
     AppDatabase& database_;
+    std::function<void(const QString& profileId)> changed_;
     Clock clock_;
     RandomSource random_;
     QHash<QString, Totals> totals_;

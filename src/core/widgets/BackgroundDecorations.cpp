@@ -1,5 +1,7 @@
 #include "BackgroundDecorations.h"
 
+#include "customization/KidBackground.h"
+
 #include "FrameClock.h"
 
 #include <QPainter>
@@ -205,7 +207,10 @@ QColor BackgroundDecorations::colourFor(DecorationStyle style, const QString& ba
 {
     switch (style) {
     case DecorationStyle::butterflies:
-        return blend(kidBackgroundLook(backgroundId).gradient.back(), 0xFFFFD447, 0.5);
+        return blend(gradientOf(kidBackgroundFromName(backgroundId).value_or(KidBackground::meadow))
+                         .constLast()
+                         .rgba(),
+                     0xFFFFD447, 0.5);
     case DecorationStyle::stars:
         return QColor::fromRgba(0xFFFFD447);
     case DecorationStyle::petals:

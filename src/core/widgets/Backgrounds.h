@@ -1,4 +1,5 @@
-// The page backgrounds a child can choose: gradient colours, title colour and decoration style.
+// The page backgrounds as the views draw them: the colours of the look's table, plus the style
+// of the decorations drifting over each.
 #pragma once
 
 #include <QColor>
@@ -6,23 +7,14 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QVariantList>
-#include <array>
 
 namespace lunaroo {
 
 enum class DecorationStyle { butterflies, bubbles, stars, petals, snow };
 
-struct KidBackgroundLook {
-    const char* id;
-    std::array<QRgb, 3> gradient; // top to bottom
-    QRgb title;
-};
-
-// The ten backgrounds in their fixed order (the order seeds each one's decorations).
-const std::array<KidBackgroundLook, 10>& kidBackgrounds();
-// The position of the id in that order; an unknown id is "meadow" (0).
+// The position of the id in the backgrounds' fixed order (it seeds each one's decorations); an
+// unknown id is "meadow" (0).
 int kidBackgroundIndex(const QString& id);
-const KidBackgroundLook& kidBackgroundLook(const QString& id);
 DecorationStyle decorationFor(const QString& backgroundId);
 
 // QML's access to the same table.

@@ -1,15 +1,21 @@
-// One item's picture: the parents' photo for a custom item, otherwise its emoji artwork.
+// One item's picture: the parents' photo for a custom item ("custom:{mediaId}" as its image),
+// otherwise its emoji artwork. Every edit saved in the custom theme editor bumps the revision,
+// which fetches the stored photo of the moment again.
 import QtQuick
 import Lunaroo
 
 Item {
     id: face
 
-    property string emoji
+    // The item as a map with `emoji` and `image`; or set the two directly.
+    property var item: null
+    property string emoji: item ? item.emoji ?? "" : ""
+    property string image: item ? item.image ?? "" : ""
     property real size: 44
-    // Hook for custom items: the photo of the item's media, once the custom theme service
-    // provides it (and bumps it on every edit); empty or undecodable shows the emoji.
+    // A photo file instead of stored media (previews).
     property url photoSource
+    readonly property string mediaId: image.startsWith("custom:") ? image.slice(7) : ""
+    readonly property bool showsPhoto: photo.ready
 
     implicitWidth: photo.ready ? size : art.implicitWidth
     implicitHeight: photo.ready ? size : art.implicitHeight
@@ -33,5 +39,6 @@ Item {
         radius: 0.18 * face.size
         visible: ready
         source: face.photoSource
+        bytes: face.mediaId !== "" ? App.customMedia(face.mediaId, App.customThemeRevision) : new ArrayBuffer(0)
     }
 }

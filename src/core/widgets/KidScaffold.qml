@@ -12,14 +12,12 @@ Item {
     default property alias body: bodyHolder.data
     property alias actions: actionRow.data
     property string title
-    // Empty: the active child's own background (until the look is wired in, "meadow").
+    // Empty: the active child's own background.
     property string background
     property bool showBack: false
     // Leaves out the decorations on pages that want a quiet background.
     property bool calm: false
-    // HOOK(look): replace "meadow" with the active child's look (backgroundId) once the look
-    // service is on App.
-    readonly property string shownBackground: background !== "" ? background : "meadow"
+    readonly property string shownBackground: background !== "" ? background : App.backgroundId
     readonly property bool reduceMotion: App.reduceMotion
 
     Rectangle {

@@ -1,7 +1,10 @@
 #include "PaperBurst.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
 #include <cmath>
 #include <numbers>
 
@@ -121,28 +124,72 @@ void PaperBurst::paint(QPainter* painter)
     paintPieces(*painter, pieces_, settings_);
 }
 
+void PaperBurst::pieceQuad(const PaperPiece& p, const PaperSettings& settings,
+                           QPointF (&corners)[4], QColor& colour)
+{
+    // The turning piece shows its width foreshortened, never thinner than a sliver.
+    const double w = p.size.width() * std::max(0.08, std::abs(std::cos(p.spin)));
+    const double h = p.size.height();
+    const double c = std::cos(p.tilt), s = std::sin(p.tilt);
+    const auto corner = [&](double dx, double dy) {
+        return p.position + QPointF(dx * c - dy * s, dx * s + dy * c);
+    };
+    corners[0] = corner(-w / 2, -h / 2);
+    corners[1] = corner(w / 2, -h / 2);
+    corners[2] = corner(w / 2, h / 2);
+    corners[3] = corner(-w / 2, h / 2);
+    colour = QColor::fromRgba(settings.colours[p.colour]);
+    // The back of the paper is a little darker as it turns over.
+    if (std::cos(p.spin) < 0)
+        colour = colour.darker(115);
+}
+
 void PaperBurst::paintPieces(QPainter& painter, const QList<PaperPiece>& pieces,
                              const PaperSettings& settings)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    QPointF quad[4];
+    QColor colour;
     for (const PaperPiece& p : pieces) {
-        // The turning piece shows its width foreshortened, never thinner than a sliver.
-        const double w = p.size.width() * std::max(0.08, std::abs(std::cos(p.spin)));
-        const double h = p.size.height();
-        const double c = std::cos(p.tilt), s = std::sin(p.tilt);
-        const auto corner = [&](double dx, double dy) {
-            return p.position + QPointF(dx * c - dy * s, dx * s + dy * c);
-        };
-        const QPointF quad[4] = {corner(-w / 2, -h / 2), corner(w / 2, -h / 2),
-                                 corner(w / 2, h / 2), corner(-w / 2, h / 2)};
-        QColor colour = QColor::fromRgba(settings.colours[p.colour]);
-        // The back of the paper is a little darker as it turns over.
-        if (std::cos(p.spin) < 0)
-            colour = colour.darker(115);
+        pieceQuad(p, settings, quad, colour);
         painter.setBrush(colour);
         painter.drawConvexPolygon(quad, 4);
     }
+}
+
+QSGNode* PaperBurst::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
+{
+    if (!window() || window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return QQuickPaintedItem::updatePaintNode(oldNode, data);
+
+    auto* node = static_cast<QSGGeometryNode*>(oldNode);
+    if (!node) {
+        node = new QSGGeometryNode;
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setGeometry(geometry);
+        node->setFlag(QSGNode::OwnsGeometry);
+        node->setMaterial(new QSGVertexColorMaterial);
+        node->setFlag(QSGNode::OwnsMaterial);
+    }
+    QSGGeometry* geometry = node->geometry();
+    geometry->allocate(static_cast<int>(pieces_.size()) * 6);
+    auto* v = geometry->vertexDataAsColoredPoint2D();
+    QPointF quad[4];
+    QColor colour;
+    for (const PaperPiece& p : pieces_) {
+        pieceQuad(p, settings_, quad, colour);
+        const auto r = static_cast<uchar>(colour.red()), g = static_cast<uchar>(colour.green()),
+                   b = static_cast<uchar>(colour.blue());
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            v->set(static_cast<float>(quad[corner].x()), static_cast<float>(quad[corner].y()), r, g,
+                   b, 255);
+            ++v;
+        }
+    }
+    node->markDirty(QSGNode::DirtyGeometry);
+    return node;
 }
 
 } // namespace lunaroo

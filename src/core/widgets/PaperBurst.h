@@ -69,12 +69,21 @@ public:
     const PaperSettings& settings() const { return settings_; }
 
     void paint(QPainter* painter) override;
+    // Each piece's four corners and the colour it shows now (darker when turned over).
+    static void pieceQuad(const PaperPiece& piece, const PaperSettings& settings,
+                          QPointF (&corners)[4], QColor& colour);
     static void paintPieces(QPainter& painter, const QList<PaperPiece>& pieces,
                             const PaperSettings& settings);
 
 Q_SIGNALS:
     void controllerChanged();
     void aliveChanged();
+
+protected:
+    // On the OpenGL (and other hardware) backends the pieces are coloured triangles in the
+    // scene graph: no full-window texture to repaint and upload every frame. The software
+    // backend draws them with the painter.
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
     void onControllerState();

@@ -1,8 +1,11 @@
 #include "RoundedPhoto.h"
 
+#include <QBuffer>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtConcurrent>
 
 namespace lunaroo {
 
@@ -11,11 +14,58 @@ RoundedPhoto::RoundedPhoto(QQuickItem* parent) : QQuickPaintedItem(parent)
     setAntialiasing(true);
 }
 
+namespace {
+QImage decode(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+} // namespace
+
+void RoundedPhoto::show(QImage image)
+{
+    const bool wasReady = ready();
+    image_ = std::move(image);
+    update();
+    if (wasReady != ready())
+        Q_EMIT readyChanged();
+}
+
+void RoundedPhoto::setBytes(const QByteArray& bytes)
+{
+    if (bytes == bytes_)
+        return;
+    bytes_ = bytes;
+    const quint64 generation = ++generation_;
+    Q_EMIT bytesChanged();
+    if (bytes.isEmpty()) {
+        show(QImage());
+        Q_EMIT decoded();
+        return;
+    }
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != generation_)
+            return;
+        QImage image = watcher->result();
+        if (image.isNull())
+            qWarning().noquote() << QStringLiteral("RoundedPhoto: foto non leggibile");
+        show(std::move(image));
+        Q_EMIT decoded();
+    });
+    watcher->setFuture(QtConcurrent::run(decode, bytes));
+}
+
 void RoundedPhoto::setSource(const QUrl& source)
 {
     if (source == source_)
         return;
     source_ = source;
+    ++generation_;
     const bool wasReady = ready();
     if (source.isEmpty()) {
         image_ = QImage();

@@ -1,6 +1,7 @@
 // A photo with rounded corners, drawn with a clip path so that it looks the same on the OpenGL
-// and the software renderer. A source that cannot be decoded leaves the previous photo, or
-// none, and `ready` false.
+// and the software renderer. The photo comes from a file (`source`) or from encoded bytes
+// (`bytes`, decoded on a worker thread while the previous photo stays up). What cannot be
+// decoded leaves no photo and `ready` false.
 #pragma once
 
 #include <QImage>
@@ -13,6 +14,7 @@ class RoundedPhoto : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QByteArray bytes READ bytes WRITE setBytes NOTIFY bytesChanged)
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
@@ -21,6 +23,8 @@ public:
 
     QUrl source() const { return source_; }
     void setSource(const QUrl& source);
+    QByteArray bytes() const { return bytes_; }
+    void setBytes(const QByteArray& bytes);
     double radius() const { return radius_; }
     void setRadius(double radius);
     bool ready() const { return !image_.isNull(); }
@@ -29,11 +33,19 @@ public:
 
 Q_SIGNALS:
     void sourceChanged();
+    void bytesChanged();
+    // A decode of `bytes` has finished (with a photo or without).
+    void decoded();
     void radiusChanged();
     void readyChanged();
 
 private:
+    void show(QImage image);
+
     QUrl source_;
+    QByteArray bytes_;
+    // Only the newest decode may show its photo.
+    quint64 generation_ = 0;
     double radius_ = 0;
     QImage image_;
 };

@@ -1,0 +1,143 @@
+// Frame pacing of a real window: frames shown per second, the longest gap between two frames
+// and the process CPU time, over a run of the whole app (fake sound engines, temporary
+// storage, one child). Run under a display by tools/bench/frame-rate.sh.
+//
+//   frame_rate <scene> [seconds]
+//   scene: home            the home screen with decorations and sparkles
+//          home-reduced    the home screen with reduced motion (should draw nothing when idle)
+//          celebration     fireworks and paper over the home screen, replayed every 2.5 s
+#include "app/AppRoot.h"
+#include "audio/FakeAudioEngine.h"
+#include "audio/FakeMicrophone.h"
+#include "audio/FakeTtsEngine.h"
+#include "preferences/Preferences.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <sys/resource.h>
+
+using namespace lunaroo;
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+const char* celebrationQml = R"(
+import QtQuick
+import Lunaroo
+Celebration {
+    anchors.fill: parent
+    controller: BurstController { id: burst }
+    Timer {
+        interval: 2500; running: true; repeat: true; triggeredOnStart: true
+        onTriggered: burst.play()
+    }
+}
+)";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString scene = args.value(1, QStringLiteral("home"));
+    const int seconds = args.value(2, QStringLiteral("60")).toInt();
+
+    QTemporaryDir data;
+    RegistryOverrides overrides;
+    overrides.sharedPreferences =
+        std::make_shared<Preferences>(QDir(data.path()).filePath(QStringLiteral("prefs.ini")));
+    const QString documents = QDir(data.path()).filePath(QStringLiteral("Documents"));
+    overrides.documentsFolder = [documents] { return documents; };
+    overrides.audioEngine = std::make_shared<FakeAudioEngine>();
+    overrides.ttsEngine = std::make_shared<FakeTtsEngine>();
+    overrides.microphone = [] { return std::make_unique<FakeMicrophone>(); };
+
+    AppRoot root(overrides);
+    auto start = root.start();
+    if (!QTest::qWaitFor([&] { return root.window() != nullptr; }, 10000))
+        return 1;
+    QQuickWindow* window = root.window();
+    window->resize(1280, 800);
+    if (!QTest::qWaitForWindowExposed(window, 10000))
+        return 1;
+    ChildProfile child;
+    child.id = QStringLiteral("1");
+    child.name = QStringLiteral("Ada");
+    root.registry().familyNotifier().upsert(child);
+    if (scene == QLatin1String("home-reduced"))
+        root.registry().settingsNotifier().setReduceMotion(true);
+    root.registry().router().go(QStringLiteral("/"));
+
+    if (scene == QLatin1String("celebration")) {
+        QQmlComponent component(&root.engine());
+        component.setData(celebrationQml, QUrl());
+        auto* item = qobject_cast<QQuickItem*>(component.create());
+        if (!item) {
+            qCritical().noquote() << component.errorString();
+            return 1;
+        }
+        item->setParent(window->contentItem());
+        item->setParentItem(window->contentItem());
+    }
+    // Let the entrances finish before measuring.
+    QTest::qWait(1500);
+
+    QElapsedTimer clock;
+    QList<int> perSecond(seconds, 0);
+    qint64 last = -1, longest = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        const qint64 now = clock.elapsed();
+        if (last >= 0)
+            longest = std::max(longest, now - last);
+        last = now;
+        const auto second = static_cast<int>(now / 1000);
+        if (second < seconds)
+            ++perSecond[second];
+    });
+    const double cpuBefore = cpuSeconds();
+    clock.start();
+    QTest::qWait(seconds * 1000);
+    const double cpu = cpuSeconds() - cpuBefore;
+
+    QList<int> sorted = perSecond;
+    std::sort(sorted.begin(), sorted.end());
+    int total = 0;
+    QStringList counts;
+    for (int frames : perSecond) {
+        total += frames;
+        counts.append(QString::number(frames));
+    }
+    qInfo().noquote() << QStringLiteral("scene %1, %2 s at 1280x800 (%3)")
+                             .arg(scene)
+                             .arg(seconds)
+                             .arg(window->rendererInterface()->graphicsApi() ==
+                                          QSGRendererInterface::Software
+                                      ? QStringLiteral("software renderer")
+                                      : QStringLiteral("OpenGL"));
+    qInfo().noquote() << "frames per second:" << counts.join(u' ');
+    qInfo().noquote() << QStringLiteral("mean %1 fps, lowest second %2, median %3, longest gap "
+                                        "%4 ms, CPU %5 s (%6% of one core)")
+                             .arg(double(total) / seconds, 0, 'f', 1)
+                             .arg(sorted.first())
+                             .arg(sorted.at(sorted.size() / 2))
+                             .arg(longest)
+                             .arg(cpu, 0, 'f', 1)
+                             .arg(100 * cpu / seconds, 0, 'f', 0);
+    return 0;
+}

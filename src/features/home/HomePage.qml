@@ -1,0 +1,131 @@
+// Where a child lands: who is playing, the counters, and the six big doors of the app.
+// The parents' button opens the parents' area only through the gate.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Lunaroo
+
+KidScaffold {
+    id: page
+
+    property var routeEntry: ({})
+    readonly property var child: App.activeChild
+    // Only the screen on top may open the parents' area when the gate reports back.
+    readonly property bool shown: StackView.status === StackView.Active || StackView.view === null
+
+    objectName: "homePage"
+    title: "Lunaroo"
+    actions: [
+        AbstractButton {
+            id: parentsButton
+
+            objectName: "parentsButton"
+            implicitWidth: 64
+            implicitHeight: 64
+            focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Parents area")
+            onClicked: page.openParents()
+
+            background: Rectangle {
+                radius: width / 2
+                color: parentsButton.down ? Qt.darker(Theme.secondaryContainer, 1.08) : Theme.secondaryContainer
+            }
+
+            contentItem: Item {
+                LockIcon {
+                    anchors.centerIn: parent
+                    size: 30
+                    color: Theme.onSecondaryContainer
+                }
+            }
+        }
+    ]
+
+    function openParents() {
+        App.router.push("/parents");
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        RewardBar {
+            objectName: "homeRewardBar"
+            Layout.alignment: Qt.AlignHCenter
+            visible: page.child !== undefined && page.child !== null
+            stars: App.stars
+            seeds: App.seeds
+            stickers: App.stickerCount
+        }
+
+        Item {
+            id: players
+
+            objectName: "playersRow"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            implicitHeight: playerFlow.implicitHeight
+            visible: page.child !== undefined && page.child !== null
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Who is playing today?")
+            Accessible.onPressAction: App.router.push("/who")
+
+            Flow {
+                id: playerFlow
+
+                // Centred while the chips fit on one line.
+                readonly property real chipsWidth: {
+                    let sum = 0;
+                    for (let i = 0; i < children.length; ++i)
+                        if (children[i].visible)
+                            sum += children[i].implicitWidth + (sum > 0 ? spacing : 0);
+                    return sum;
+                }
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(players.width, chipsWidth)
+                spacing: 8
+
+                AvatarChip {
+                    objectName: "playerChip_" + (page.child ? page.child.id : "")
+                    avatar: page.child ? page.child.avatarId : "🧒"
+                    name: page.child ? page.child.name : ""
+                    selected: true
+                }
+
+                Repeater {
+                    model: App.sessionAdults
+
+                    delegate: AvatarChip {
+                        required property var modelData
+
+                        objectName: "playerChip_" + modelData.id
+                        avatar: modelData.avatarId
+                        name: modelData.name
+                    }
+                }
+            }
+
+            TapHandler {
+                onTapped: App.router.push("/who")
+            }
+        }
+
+        MenuGrid {
+            objectName: "homeGrid"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            wideColumns: 3
+            tiles: [
+                { "key": "adventure", "emoji": "🗺️", "label": qsTr("Today's adventure"), "color": "#FFD447", "route": "/adventure" },
+                { "key": "games", "emoji": "🎮", "label": qsTr("Games"), "color": "#EE4F78", "route": "/games" },
+                { "key": "music", "emoji": "🎹", "label": qsTr("Let's play music!"), "color": "#4FC3E6", "route": "/music" },
+                { "key": "album", "emoji": "🃏", "label": qsTr("Sticker album"), "color": "#B39DDB", "route": "/album" },
+                { "key": "style", "emoji": "🎨", "label": qsTr("My style"), "color": "#FF9F43", "route": "/style" },
+                { "key": "garden", "emoji": "🌱", "label": qsTr("My garden"), "color": "#69B259", "route": "/garden" }
+            ]
+        }
+    }
+}
