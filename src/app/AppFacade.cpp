@@ -149,4 +149,14 @@ void AppFacade::toggleSessionAdult(const QString& id)
     }
 }
 
+// ---- Play-time limit and parental gate ----
+
+ParentalGateState* AppFacade::newParentalGateState()
+{
+    // No parent: the engine takes it and drops it once the dialog lets go.
+    auto* state = registry_.makeParentalGateState().release();
+    QJSEngine::setObjectOwnership(state, QJSEngine::JavaScriptOwnership);
+    return state;
+}
+
 } // namespace lunaroo

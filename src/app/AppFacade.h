@@ -91,6 +91,15 @@ private:
     LicenseRegistry& licenses_;
     QString language_;
     int contentRevision_ = 0;
+
+    // ---- Play-time limit and parental gate ----
+    Q_PROPERTY(lunaroo::SessionTimer* sessionTimer READ sessionTimer CONSTANT)
+
+public:
+    // Made on the first read, that is when the first guarded screen is shown.
+    SessionTimer* sessionTimer() { return &registry_.sessionTimer(); }
+    // The state of one opening of the parental gate, with a fresh draw; QML owns it.
+    Q_INVOKABLE lunaroo::ParentalGateState* newParentalGateState();
 };
 
 } // namespace lunaroo

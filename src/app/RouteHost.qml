@@ -1,5 +1,6 @@
 // One routed screen inside the two shell layers every route shares.
 import QtQuick
+import Lunaroo
 
 Item {
     id: host
@@ -14,11 +15,9 @@ Item {
         anchors.fill: parent
 
         // Play-time guard layer.
-        Item {
-            id: sessionGuard
-
-            objectName: "sessionGuard"
+        SessionGuard {
             anchors.fill: parent
+            path: host.entry.location
 
             Loader {
                 id: loader

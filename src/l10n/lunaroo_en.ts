@@ -50,6 +50,24 @@
     </message>
 </context>
 <context>
+    <name>GoodNightScreen</name>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="63"/>
+        <source>Time to say goodbye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="76"/>
+        <source>The mascot is going to sleep. See you tomorrow!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="91"/>
+        <source>Grown-ups only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <location filename="../features/home/HomePage.qml" line="27"/>
@@ -130,6 +148,37 @@
     <message>
         <location filename="../features/home/MusicMenuPage.qml" line="24"/>
         <source>Learn the songs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParentalGate</name>
+    <message>
+        <location filename="../app/session/ParentalGate.qml" line="44"/>
+        <source>Grown-ups only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/session/ParentalGate.qml" line="81"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParentalGateHold</name>
+    <message>
+        <location filename="../app/session/ParentalGateHold.qml" line="20"/>
+        <location filename="../app/session/ParentalGateHold.qml" line="37"/>
+        <source>Hold for 3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParentalGateNumbers</name>
+    <message>
+        <location filename="../app/session/ParentalGateNumbers.qml" line="29"/>
+        <source>Tap the number %1</source>
+        <extracomment>{word} is the Italian word of a number, also in the English interface.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

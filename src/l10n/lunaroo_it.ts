@@ -50,6 +50,24 @@
     </message>
 </context>
 <context>
+    <name>GoodNightScreen</name>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="63"/>
+        <source>Time to say goodbye</source>
+        <translation>È ora di salutarsi</translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="76"/>
+        <source>The mascot is going to sleep. See you tomorrow!</source>
+        <translation>La mascotte va a dormire. A domani!</translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="91"/>
+        <source>Grown-ups only</source>
+        <translation>Solo per adulti</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <location filename="../features/home/HomePage.qml" line="27"/>
@@ -131,6 +149,37 @@
         <location filename="../features/home/MusicMenuPage.qml" line="24"/>
         <source>Learn the songs</source>
         <translation>Impara le canzoni</translation>
+    </message>
+</context>
+<context>
+    <name>ParentalGate</name>
+    <message>
+        <location filename="../app/session/ParentalGate.qml" line="44"/>
+        <source>Grown-ups only</source>
+        <translation>Solo per adulti</translation>
+    </message>
+    <message>
+        <location filename="../app/session/ParentalGate.qml" line="81"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ParentalGateHold</name>
+    <message>
+        <location filename="../app/session/ParentalGateHold.qml" line="20"/>
+        <location filename="../app/session/ParentalGateHold.qml" line="37"/>
+        <source>Hold for 3 seconds</source>
+        <translation>Tieni premuto 3 secondi</translation>
+    </message>
+</context>
+<context>
+    <name>ParentalGateNumbers</name>
+    <message>
+        <location filename="../app/session/ParentalGateNumbers.qml" line="29"/>
+        <source>Tap the number %1</source>
+        <extracomment>{word} is the Italian word of a number, also in the English interface.</extracomment>
+        <translation>Tocca il numero %1</translation>
     </message>
 </context>
 <context>

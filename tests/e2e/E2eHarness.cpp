@@ -3,6 +3,7 @@
 #include "audio/FakeAudioEngine.h"
 #include "audio/FakeMicrophone.h"
 #include "audio/FakeTtsEngine.h"
+#include "session/ParentalGateState.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -22,6 +23,7 @@ Harness::Harness()
     overrides_.audioEngine = std::make_shared<FakeAudioEngine>();
     overrides_.ttsEngine = std::make_shared<FakeTtsEngine>();
     overrides_.microphone = [] { return std::make_unique<FakeMicrophone>(); };
+    overrides_.steadyClock = [this] { return steadyMs; };
 }
 
 Harness::~Harness() = default;
@@ -97,15 +99,20 @@ bool Harness::waitForLocation(const QString& location, int timeoutMs)
     return waitFor([&] { return this->location() == location; }, timeoutMs);
 }
 
+bool Harness::settle()
+{
+    return waitFor([&] {
+        auto* stack = find(QStringLiteral("routerStack"));
+        return !stack || !stack->property("busy").toBool();
+    });
+}
+
 bool Harness::click(const QString& objectName)
 {
     if (!waitForItem(objectName))
         return false;
     // Let a screen transition settle so the item is where it will be clicked.
-    waitFor([&] {
-        auto* stack = find(QStringLiteral("routerStack"));
-        return !stack || !stack->property("busy").toBool();
-    });
+    settle();
     QQuickItem* item = find(objectName);
     if (!item)
         return false;
@@ -136,6 +143,57 @@ QVariant Harness::property(const QString& objectName, const char* name) const
 {
     QQuickItem* item = find(objectName);
     return item ? item->property(name) : QVariant();
+}
+
+void Harness::clickAt(const QPoint& point)
+{
+    QTest::mouseClick(window(), Qt::LeftButton, {}, point);
+}
+
+bool Harness::press(const QString& objectName)
+{
+    QQuickItem* item = waitForItem(objectName) ? find(objectName) : nullptr;
+    if (!item)
+        return false;
+    pressedAt_ = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, pressedAt_);
+    return true;
+}
+
+void Harness::release()
+{
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, pressedAt_);
+}
+
+bool Harness::holdGate()
+{
+    if (!press(QStringLiteral("gateHoldCircle")))
+        return false;
+    steadyMs += ParentalGateState::holdMs;
+    const bool asked = waitForItem(QStringLiteral("gateNumberPrompt"));
+    release();
+    return asked;
+}
+
+int Harness::gateAnswer() const
+{
+    const QQuickItem* prompt = find(QStringLiteral("gateNumberPrompt"));
+    const QString text = prompt ? prompt->property("text").toString() : QString();
+    for (const auto& row : gateNumbers()) {
+        if (text.endsWith(u' ' + row.word))
+            return row.number;
+    }
+    return -1;
+}
+
+int Harness::gateWrongOption() const
+{
+    const int answer = gateAnswer();
+    for (const auto& row : gateNumbers()) {
+        if (row.number != answer && find(gateOption(row.number)))
+            return row.number;
+    }
+    return -1;
 }
 
 QString Harness::screenshot(const QString& name) const

@@ -40,6 +40,24 @@ public:
     bool typeText(const QString& objectName, const QString& text);
     // A property of the visible item with this objectName (invalid when there is none).
     QVariant property(const QString& objectName, const char* name) const;
+    // Waits until the screen transition, if any, has ended.
+    bool settle();
+    // A click at a point of the window (e.g. outside a dialog).
+    void clickAt(const QPoint& point);
+    // A press in the middle of the item that stays down until release().
+    bool press(const QString& objectName);
+    void release();
+    // The parental gate, passed as a grown-up would: the hold runs on the harness's steady
+    // clock (steadyMs, read by the app unless a test overrides it).
+    // Holds the circle for three seconds; true once the number question shows.
+    bool holdGate();
+    // The number whose Italian word the question shows; -1 without a question.
+    int gateAnswer() const;
+    // An offered number that is not the answer; -1 without a question.
+    int gateWrongOption() const;
+    static QString gateOption(int number) { return QStringLiteral("gateOption_%1").arg(number); }
+    qint64 steadyMs = 0;
+
     // Saves the window next to the test's log.
     QString screenshot(const QString& name) const;
 
@@ -47,6 +65,7 @@ private:
     QTemporaryDir data_;
     RegistryOverrides overrides_;
     std::unique_ptr<AppRoot> root_;
+    QPoint pressedAt_;
 };
 
 } // namespace lunaroo::e2e

@@ -78,6 +78,29 @@ private Q_SLOTS:
         QVERIFY(harness->waitForLocation(QStringLiteral("/music/songs")));
     }
 
+    void parentsButtonOpensTheParentsAreaOnlyThroughTheGate()
+    {
+        // Cancelled: home stays as it was.
+        QVERIFY(harness->click(QStringLiteral("parentsButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("gateHoldCircle")));
+        QVERIFY(harness->click(QStringLiteral("gateCancel")));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("parentalGate")); }));
+        QCOMPARE(harness->location(), QStringLiteral("/"));
+
+        // A wrong number: back to the hold, still home.
+        QVERIFY(harness->click(QStringLiteral("parentsButton")));
+        QVERIFY(harness->holdGate());
+        QVERIFY(harness->click(e2e::Harness::gateOption(harness->gateWrongOption())));
+        QVERIFY(harness->waitForItem(QStringLiteral("gateHoldCircle")));
+        QCOMPARE(harness->location(), QStringLiteral("/"));
+
+        // Passed: the parents' area opens on top of home.
+        QVERIFY(harness->holdGate());
+        QVERIFY(harness->click(e2e::Harness::gateOption(harness->gateAnswer())));
+        QVERIFY(harness->waitForLocation(QStringLiteral("/parents")));
+        QCOMPARE(harness->registry().router().depth(), 2);
+    }
+
 private:
     std::unique_ptr<e2e::Harness> harness;
 };

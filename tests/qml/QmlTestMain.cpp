@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <QQmlContext>
@@ -18,15 +19,35 @@
 
 Q_IMPORT_QML_PLUGIN(LunarooPlugin)
 
+// The clocks the tests move: the wall clock and the steady one of press-and-hold.
+struct TestClocks {
+    QDateTime now = QDateTime(QDate(2024, 3, 4), QTime(17, 0), Qt::LocalTime);
+    qint64 steadyMs = 0;
+};
+
 // What a test may change in the app: `testApp.setReduceMotion(true)`.
 class TestApp : public QObject {
     Q_OBJECT
 public:
-    explicit TestApp(lunaroo::Registry& registry) : registry_(registry) {}
+    TestApp(lunaroo::Registry& registry, TestClocks& clocks) : registry_(registry), clocks_(clocks)
+    {}
     Q_INVOKABLE void setReduceMotion(bool reduce)
     {
         registry_.settingsNotifier().setReduceMotion(reduce);
     }
+    // A limit below 1 removes it.
+    Q_INVOKABLE void setSessionMinutes(int minutes)
+    {
+        registry_.settingsNotifier().setSessionMinutes(minutes > 0 ? std::optional(minutes)
+                                                                   : std::nullopt);
+    }
+    // Moves the wall clock and runs the play-time check, as the 30-second tick does.
+    Q_INVOKABLE void playFor(int seconds)
+    {
+        clocks_.now = clocks_.now.addSecs(seconds);
+        registry_.sessionTimer().tick();
+    }
+    Q_INVOKABLE void advanceSteadyClock(int ms) { clocks_.steadyMs += ms; }
 
     // The family: profiles in the order added; clearFamily empties it.
     Q_INVOKABLE void addChild(const QString& id, const QString& name)
@@ -71,6 +92,7 @@ public:
 
 private:
     lunaroo::Registry& registry_;
+    TestClocks& clocks_;
 };
 
 class Setup : public QObject {
@@ -83,9 +105,11 @@ public Q_SLOTS:
             std::make_shared<lunaroo::Preferences>(folder_.filePath(QStringLiteral("prefs.ini")));
         const QString documents = folder_.path();
         overrides.documentsFolder = [documents] { return documents; };
+        overrides.clock = [this] { return clocks_.now; };
+        overrides.steadyClock = [this] { return clocks_.steadyMs; };
         registry_ = std::make_unique<lunaroo::Registry>(overrides);
         facade_ = std::make_unique<lunaroo::AppFacade>(*registry_, licenses_, QStringLiteral("en"));
-        testApp_ = std::make_unique<TestApp>(*registry_);
+        testApp_ = std::make_unique<TestApp>(*registry_, clocks_);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -104,6 +128,7 @@ public Q_SLOTS:
 
 private:
     QTemporaryDir folder_;
+    TestClocks clocks_;
     lunaroo::LicenseRegistry licenses_;
     std::unique_ptr<lunaroo::Registry> registry_;
     std::unique_ptr<lunaroo::AppFacade> facade_;

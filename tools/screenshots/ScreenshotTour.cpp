@@ -95,6 +95,11 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
 
     e2e::Harness harness;
+    // The play-time limit's screens need time to pass on demand.
+    QDateTime now = QDateTime::currentDateTime();
+    qint64 steadyMs = 0;
+    harness.overrides().clock = [&now] { return now; };
+    harness.overrides().steadyClock = [&steadyMs] { return steadyMs; };
     if (!harness.start())
         return 1;
     harness.waitFor(
@@ -174,6 +179,26 @@ int main(int argc, char** argv)
         stop.go(harness);
         shoot(harness, folder, QString::fromLatin1(stop.name));
     }
+
+    // The play-time limit: the sleeping cat on a game, then the good-night screen and its gate.
+    harness.registry().settingsNotifier().setSessionMinutes(1);
+    harness.registry().router().go(QStringLiteral("/games/memory"));
+    now = now.addSecs(60);
+    harness.registry().sessionTimer().tick();
+    shoot(harness, folder, QStringLiteral("session-sleeping-cat"));
+    harness.registry().router().go(QStringLiteral("/"));
+    shoot(harness, folder, QStringLiteral("session-good-night"));
+    harness.click(QStringLiteral("goodNightGrownUpsButton"));
+    harness.press(QStringLiteral("gateHoldCircle"));
+    steadyMs += 2000;
+    shoot(harness, folder, QStringLiteral("session-gate-hold"));
+    steadyMs += 1000;
+    harness.waitForItem(QStringLiteral("gateNumberPrompt"));
+    harness.release();
+    shoot(harness, folder, QStringLiteral("session-gate-number"));
+    harness.click(QStringLiteral("gateCancel"));
+    harness.registry().settingsNotifier().setSessionMinutes(std::nullopt);
+    harness.registry().sessionTimer().restart();
     shootGallery(folder);
     return 0;
 }

@@ -15,11 +15,13 @@ Registry::Registry(RegistryOverrides overrides, QObject* parent)
     : QObject(parent), overrides_(std::move(overrides))
 {
     connectPerChildEntries();
+    steady_.start();
 }
 
 Registry::~Registry()
 {
     // Dependents first, the database last.
+    sessionTimer_.reset();
     releasePerChildEntries();
     speechService_.reset();
     audioService_.reset();

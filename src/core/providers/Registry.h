@@ -30,9 +30,12 @@
 #include "providers/EntrySlot.h"
 #include "rewards/GameRewards.h"
 #include "rewards/RewardService.h"
+#include "session/ParentalGateState.h"
+#include "session/SessionTimer.h"
 #include "settings/SettingsNotifier.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -62,6 +65,8 @@ struct RegistryOverrides {
     std::function<std::optional<QByteArray>(const QString& mediaId)> voiceMedia = {};
     // For tests: the random source of sticker draws (default: an unpredictable seed).
     RandomSource random = {};
+    // For tests: monotonic milliseconds for press-and-hold timing (default: a steady clock).
+    std::function<qint64()> steadyClock = {};
 };
 
 class Registry : public QObject {
@@ -140,6 +145,15 @@ public:
 
     QDateTime now() const;
 
+    // ---- Play-time limit and parental gate ----
+    // sessionTimerProvider: made on the first read (when the first screen is shown) and kept
+    // for the whole run; its release hook cancels the tick.
+    SessionTimer& sessionTimer();
+    // Monotonic milliseconds for press-and-hold timings.
+    qint64 steadyMs() const;
+    // The state of one opening of the parental gate, with a fresh unpredictable draw.
+    std::unique_ptr<ParentalGateState> makeParentalGateState();
+
     // Start-up step 5: the persistent services' loads in their fixed order. Throws on the
     // first failure; the caller logs it and goes on.
     QCoro::Task<> loadPersistentServices();
@@ -189,6 +203,8 @@ private:
     EntrySlot<LanguageSession> languageSession_;
     EntrySlot<GameRewards> gameRewards_;
     int customThemeRevision_ = 0;
+    EntrySlot<SessionTimer> sessionTimer_{[](SessionTimer& timer) { timer.dispose(); }};
+    QElapsedTimer steady_;
 
     LoadState contentState_ = LoadState::idle;
     QString contentError_;

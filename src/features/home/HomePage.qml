@@ -43,7 +43,17 @@ KidScaffold {
     ]
 
     function openParents() {
-        App.router.push("/parents");
+        gate.show();
+    }
+
+    ParentalGate {
+        id: gate
+
+        // Only the home screen still on top opens the parents' area.
+        onFinished: passed => {
+            if (passed && page.shown)
+                App.router.push("/parents");
+        }
     }
 
     ColumnLayout {

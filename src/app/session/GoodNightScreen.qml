@@ -1,0 +1,131 @@
+// Shown over the whole window once the play time is over: the mascot goes to sleep, and only a
+// grown-up, through the parental gate, starts a new play period.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Lunaroo
+
+Rectangle {
+    id: screen
+
+    objectName: "goodNightScreen"
+    color: "#F21B1B33"
+    focus: true
+    // Keys must not reach the screen below (its shortcuts would lead on into a game).
+    Keys.onPressed: event => event.accepted = true
+    Keys.onReleased: event => event.accepted = true
+    // Only the screen on top takes the keys: one hidden under a game must leave them to it.
+    function takeKeys() {
+        if (screen.visible && !gate.visible)
+            screen.forceActiveFocus();
+    }
+
+    onVisibleChanged: takeKeys()
+    onActiveFocusChanged: if (!activeFocus)
+        focusBack.restart()
+
+    // Takes the keys back once whatever took them (not the gate) is done.
+    Timer {
+        id: focusBack
+
+        interval: 0
+        onTriggered: screen.takeKeys()
+    }
+
+    // Takes every press, hover and wheel turn.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        preventStealing: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 720)
+        spacing: 0
+
+        Mascot {
+            objectName: "goodNightMascot"
+            Layout.alignment: Qt.AlignHCenter
+            mood: MascotMood.Sleep
+            size: 120
+            reduceMotion: App.reduceMotion
+        }
+
+        Label {
+            objectName: "goodNightTitle"
+            Layout.topMargin: 16
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("Time to say goodbye")
+            color: "#FFF6DA"
+            font.pixelSize: 30
+            font.weight: Font.Bold
+            Accessible.role: Accessible.Heading
+        }
+
+        Label {
+            objectName: "goodNightMessage"
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("The mascot is going to sleep. See you tomorrow!")
+            color: "#FFF6DA"
+            font.pixelSize: 20
+        }
+
+        Button {
+            id: grownUps
+
+            objectName: "goodNightGrownUpsButton"
+            Layout.topMargin: 28
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: Math.max(220, implicitContentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
+            leftPadding: 24
+            rightPadding: 28
+            text: qsTr("Grown-ups only")
+            font.pixelSize: 22
+            font.weight: Font.DemiBold
+            Accessible.name: text
+            Accessible.role: Accessible.Button
+            onClicked: gate.show()
+
+            contentItem: Row {
+                spacing: 8
+
+                LockIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    open: true
+                    size: 26
+                    color: "white"
+                }
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: grownUps.text
+                    font: grownUps.font
+                    color: "white"
+                }
+            }
+
+            background: Rectangle {
+                radius: 24
+                color: grownUps.down ? Qt.darker(Theme.berry, 1.15) : grownUps.hovered ? Qt.lighter(Theme.berry, 1.08) : Theme.berry
+            }
+        }
+    }
+
+    ParentalGate {
+        id: gate
+
+        onFinished: passed => {
+            if (passed)
+                App.sessionTimer.restart();
+        }
+    }
+}

@@ -1,0 +1,33 @@
+// What the gate dialog shows, 360 wide: the hold circle, or the number question once the hold
+// is complete.
+import QtQuick
+import Lunaroo
+
+Item {
+    id: body
+
+    property ParentalGateState gateState: null
+    readonly property bool numberStage: !!gateState && gateState.numberStage
+
+    signal rightNumber
+
+    implicitWidth: 360
+    implicitHeight: numberStage ? numbers.implicitHeight : hold.implicitHeight
+
+    ParentalGateHold {
+        id: hold
+
+        width: body.width
+        visible: !!body.gateState && !body.numberStage
+        gateState: body.gateState
+    }
+
+    ParentalGateNumbers {
+        id: numbers
+
+        width: body.width
+        visible: body.numberStage
+        gateState: body.gateState
+        onRightNumber: body.rightNumber()
+    }
+}

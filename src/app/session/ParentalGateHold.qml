@@ -1,0 +1,59 @@
+// The gate's hold stage: the circle fills from cream to yellow over three seconds of pressing
+// and counts the seconds; letting go empties it at once.
+import QtQuick
+import QtQuick.Controls.Basic
+import Lunaroo
+
+Column {
+    id: stage
+
+    property ParentalGateState gateState: null
+    readonly property real progress: gateState ? gateState.progress : 0
+
+    spacing: 16
+
+    Label {
+        objectName: "gateHoldPrompt"
+        width: stage.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: qsTr("Hold for 3 seconds")
+        color: Theme.ink
+        font.pixelSize: 20
+    }
+
+    Rectangle {
+        id: circle
+
+        objectName: "gateHoldCircle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 140
+        height: 140
+        radius: 70
+        border.width: 4
+        border.color: Theme.berry
+        color: Qt.rgba(Theme.cream.r + (Theme.sun.r - Theme.cream.r) * stage.progress, Theme.cream.g + (Theme.sun.g - Theme.cream.g) * stage.progress, Theme.cream.b + (Theme.sun.b - Theme.cream.b) * stage.progress, 1)
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Hold for 3 seconds")
+
+        Label {
+            objectName: "gateHoldSeconds"
+            anchors.centerIn: parent
+            text: stage.gateState ? stage.gateState.secondsShown : 0
+            color: Theme.ink
+            font.pixelSize: 40
+            font.weight: Font.Bold
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            preventStealing: true
+            onPressed: stage.gateState?.press()
+            onReleased: stage.gateState?.release()
+            onCanceled: stage.gateState?.release()
+            // Sliding off the circle counts as letting go.
+            onContainsMouseChanged: if (pressed && !containsMouse)
+                stage.gateState?.release()
+        }
+    }
+}
