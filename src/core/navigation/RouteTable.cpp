@@ -12,6 +12,11 @@ Route placeholder(const char* path, const char* parent = "")
                  QString::fromLatin1(parent)};
 }
 
+Route screen(const char* path, const char* page)
+{
+    return Route{QString::fromLatin1(path), QString::fromLatin1(page), QString()};
+}
+
 Route profileRoute(const char* path, Route::Profile kind)
 {
     Route route = placeholder(path);
@@ -28,13 +33,13 @@ const QList<Route>& RouteTable::routes()
         profileRoute("/onboarding", Route::Profile::onboarding),
         placeholder("/who"),
         placeholder("/games"),
-        placeholder("/games/memory"),
-        placeholder("/games/missing"),
-        placeholder("/games/follow"),
-        placeholder("/games/where-is"),
+        screen("/games/memory", "features/games/memory/MemorySetup.qml"),
+        screen("/games/missing", "features/games/missing/MissingSetup.qml"),
+        screen("/games/follow", "features/games/follow/FollowSetup.qml"),
+        screen("/games/where-is", "features/games/where_is/WhereIsSetup.qml"),
         placeholder("/games/simon-says"),
-        placeholder("/games/basket"),
-        placeholder("/games/repeat"),
+        screen("/games/basket", "features/games/basket/BasketSetup.qml"),
+        screen("/games/repeat", "features/games/repeat/RepeatSetup.qml"),
         placeholder("/music"),
         placeholder("/music/xylophone"),
         placeholder("/music/piano"),
