@@ -2,6 +2,186 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AdultTip</name>
+    <message>
+        <location filename="../features/games/common/AdultTip.qml" line="43"/>
+        <source>For whoever plays along</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BasketSetup</name>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="8"/>
+        <source>The basket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="10"/>
+        <source>Ask “why does this one go here?” and wait for the answer, however long it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FlipCard</name>
+    <message>
+        <location filename="../features/games/memory/FlipCard.qml" line="28"/>
+        <source>covered card</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FollowSetup</name>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="10"/>
+        <source>Follow me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="11"/>
+        <source>How many buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="12"/>
+        <source>Sing the sequence while it is played back: your voice helps hold it in mind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="16"/>
+        <source>The game chooses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <source>%1 chooses</source>
+        <extracomment>%1 is the first grown-up playing, or &quot;Grown-up&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <source>Grown-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameSetupPage</name>
+    <message>
+        <location filename="../features/games/common/GameSetupPage.qml" line="77"/>
+        <source>Choose the theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/GameSetupPage.qml" line="147"/>
+        <source>Let&apos;s play!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KidScaffold</name>
+    <message>
+        <location filename="../core/widgets/KidScaffold.qml" line="89"/>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MemoryEndPanel</name>
+    <message numerus="yes">
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="49"/>
+        <source>%n star(s)</source>
+        <translation>
+            <numerusform>%n star</numerusform>
+            <numerusform>%n stars</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="81"/>
+        <source>Again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="87"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MemoryGamePage</name>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="37"/>
+        <source>Find the pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
+        <source>A pair!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
+        <source>Tap to turn them back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="91"/>
+        <source>%1&apos;s turn!</source>
+        <extracomment>%1 is the name of the player whose turn it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MemorySetup</name>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="10"/>
+        <source>Find the pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="11"/>
+        <source>How many cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="12"/>
+        <source>When a card turns over, wait a moment, then ask “what is it?”. If no answer comes, say it yourself and have it repeated back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="17"/>
+        <source>Together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="21"/>
+        <source>Taking turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MissingSetup</name>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="8"/>
+        <source>What&apos;s missing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="9"/>
+        <source>How many objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="10"/>
+        <source>Before covering them, look together and name each one. Then ask “what is missing now?”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <location filename="../app/PlaceholderPage.qml" line="34"/>
@@ -11,6 +191,24 @@
     <message>
         <location filename="../app/PlaceholderPage.qml" line="43"/>
         <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RepeatSetup</name>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="8"/>
+        <source>Repeat with me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="10"/>
+        <source>Say the word together, face to face: a moving mouth teaches more than a loudspeaker.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -33,10 +231,46 @@
     </message>
 </context>
 <context>
+    <name>SurpriseDialog</name>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
+        <source>A new sticker!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
+        <source>A new medal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="67"/>
+        <source>Look!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
-        <location filename="../app/theme/TitleBar.qml" line="29"/>
+        <location filename="../app/theme/TitleBar.qml" line="40"/>
         <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhereIsSetup</name>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="8"/>
+        <source>Where is it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="10"/>
+        <source>Once it is found, ask “what is it like? what colour is it?”. Those are the questions that widen vocabulary.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

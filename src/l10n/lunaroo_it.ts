@@ -2,6 +2,186 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AdultTip</name>
+    <message>
+        <location filename="../features/games/common/AdultTip.qml" line="43"/>
+        <source>For whoever plays along</source>
+        <translation>Per chi gioca insieme</translation>
+    </message>
+</context>
+<context>
+    <name>BasketSetup</name>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="8"/>
+        <source>The basket</source>
+        <translation>Il cestino</translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation>Quante figure</translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="10"/>
+        <source>Ask “why does this one go here?” and wait for the answer, however long it takes.</source>
+        <translation>Chiedi «perché questo va qui?» e aspetta la risposta, anche se ci mette un po&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>FlipCard</name>
+    <message>
+        <location filename="../features/games/memory/FlipCard.qml" line="28"/>
+        <source>covered card</source>
+        <translation>carta coperta</translation>
+    </message>
+</context>
+<context>
+    <name>FollowSetup</name>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="10"/>
+        <source>Follow me</source>
+        <translation>Segui me</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="11"/>
+        <source>How many buttons</source>
+        <translation>Quanti bottoni</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="12"/>
+        <source>Sing the sequence while it is played back: your voice helps hold it in mind.</source>
+        <translation>Canta tu la sequenza mentre la rifà: la voce aiuta a tenerla a mente.</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="16"/>
+        <source>The game chooses</source>
+        <translation>Il gioco</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <source>%1 chooses</source>
+        <extracomment>%1 is the first grown-up playing, or &quot;Grown-up&quot;</extracomment>
+        <translation>Sceglie %1</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <source>Grown-up</source>
+        <translation>Adulto</translation>
+    </message>
+</context>
+<context>
+    <name>GameSetupPage</name>
+    <message>
+        <location filename="../features/games/common/GameSetupPage.qml" line="77"/>
+        <source>Choose the theme</source>
+        <translation>Scegli il tema</translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/GameSetupPage.qml" line="147"/>
+        <source>Let&apos;s play!</source>
+        <translation>Si gioca!</translation>
+    </message>
+</context>
+<context>
+    <name>KidScaffold</name>
+    <message>
+        <location filename="../core/widgets/KidScaffold.qml" line="89"/>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryEndPanel</name>
+    <message numerus="yes">
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="49"/>
+        <source>%n star(s)</source>
+        <translation>
+            <numerusform>%n stella</numerusform>
+            <numerusform>%n stelle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="81"/>
+        <source>Again!</source>
+        <translation>Ancora!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="87"/>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryGamePage</name>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="37"/>
+        <source>Find the pairs</source>
+        <translation>Trova le coppie</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
+        <source>A pair!</source>
+        <translation>Uguali!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
+        <source>Tap to turn them back</source>
+        <translation>Tocca per girarle</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="91"/>
+        <source>%1&apos;s turn!</source>
+        <extracomment>%1 is the name of the player whose turn it is</extracomment>
+        <translation>Tocca a %1!</translation>
+    </message>
+</context>
+<context>
+    <name>MemorySetup</name>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="10"/>
+        <source>Find the pairs</source>
+        <translation>Trova le coppie</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="11"/>
+        <source>How many cards</source>
+        <translation>Quante carte</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="12"/>
+        <source>When a card turns over, wait a moment, then ask “what is it?”. If no answer comes, say it yourself and have it repeated back.</source>
+        <translation>Quando gira una carta, aspetta un attimo e poi chiedi «che cos&apos;è?». Se non arriva la risposta, dillo tu e fattelo ripetere.</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="17"/>
+        <source>Together</source>
+        <translation>Insieme</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="21"/>
+        <source>Taking turns</source>
+        <translation>A turno</translation>
+    </message>
+</context>
+<context>
+    <name>MissingSetup</name>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="8"/>
+        <source>What&apos;s missing?</source>
+        <translation>Chi è sparito?</translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="9"/>
+        <source>How many objects</source>
+        <translation>Quanti oggetti</translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="10"/>
+        <source>Before covering them, look together and name each one. Then ask “what is missing now?”.</source>
+        <translation>Prima di coprire, guardate insieme e di&apos; il nome di ogni cosa. Poi chiedi «che cosa manca adesso?».</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <location filename="../app/PlaceholderPage.qml" line="34"/>
@@ -12,6 +192,24 @@
         <location filename="../app/PlaceholderPage.qml" line="43"/>
         <source>Home</source>
         <translation>Casa</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatSetup</name>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="8"/>
+        <source>Repeat with me</source>
+        <translation>Ripeti con me</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation>Quante figure</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="10"/>
+        <source>Say the word together, face to face: a moving mouth teaches more than a loudspeaker.</source>
+        <translation>Di&apos; la parola insieme a lui, guardandolo in faccia: la bocca che si muove insegna più dell&apos;altoparlante.</translation>
     </message>
 </context>
 <context>
@@ -33,11 +231,47 @@
     </message>
 </context>
 <context>
+    <name>SurpriseDialog</name>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
+        <source>A new sticker!</source>
+        <translation>Una figurina nuova!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
+        <source>A new medal!</source>
+        <translation>Una medaglia nuova!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="67"/>
+        <source>Look!</source>
+        <translation>Guarda!</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
-        <location filename="../app/theme/TitleBar.qml" line="29"/>
+        <location filename="../app/theme/TitleBar.qml" line="40"/>
         <source>Back</source>
         <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>WhereIsSetup</name>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="8"/>
+        <source>Where is it?</source>
+        <translation>Dov&apos;è?</translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation>Quante figure</translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="10"/>
+        <source>Once it is found, ask “what is it like? what colour is it?”. Those are the questions that widen vocabulary.</source>
+        <translation>Quando l&apos;ha trovato, chiedi «com&apos;è fatto? di che colore è?». Sono le domande che allargano il vocabolario.</translation>
     </message>
 </context>
 </TS>
