@@ -85,6 +85,94 @@ void shootGallery(const QString& folder)
     }
 }
 
+// The pairs game: its setup screen, a game of 16 cards mid-play, a matched pair, the end panel
+// under the celebration and the sticker surprise; with the frame rate of a flip and of the end.
+void shootMemoryGame(e2e::Harness& harness, const QString& folder)
+{
+    // Four stars already, so the end draws a sticker.
+    harness.registry().rewardService().grantStars(harness.registry().activeProfileId(), 4,
+                                                  {QStringLiteral("cat")});
+    harness.registry().router().go(QStringLiteral("/games/memory"));
+    harness.waitForItem(QStringLiteral("startButton"));
+    shoot(harness, folder, QStringLiteral("memory-setup"));
+
+    harness.window()->resize(1280, 800);
+    harness.click(QStringLiteral("sizeChip_16"));
+    harness.registry().router().open(QStringLiteral("features/games/memory/MemoryGamePage.qml"),
+                                     harness.find(QStringLiteral("memorySetup"))
+                                         ->property("setup")
+                                         .value<QObject*>()
+                                         ->property("config"));
+    harness.waitForItem(QStringLiteral("memoryCard15"));
+    QTest::qWait(600);
+    const auto card = [&](int i) { return QStringLiteral("memoryCard%1").arg(i); };
+    const auto itemOf = [&](int i) {
+        auto* item = harness.find(card(i));
+        return item ? item->property("itemId").toString() : QString();
+    };
+    // The pairs in table order.
+    QList<std::pair<int, int>> pairs;
+    for (int i = 0; i < 16; ++i) {
+        const QString id = itemOf(i);
+        for (int j = i + 1; j < 16; ++j) {
+            if (itemOf(j) == id)
+                pairs.append({i, j});
+        }
+    }
+    if (pairs.size() != 8) {
+        qWarning() << "memory game: not 8 pairs dealt";
+        return;
+    }
+
+    // One card turning, then a frame rate over the turn.
+    const auto measure = [&](const QString& what, int ms, const std::function<void()>& act) {
+        QElapsedTimer clock;
+        int frames = 0;
+        const auto counter =
+            QObject::connect(harness.window(), &QQuickWindow::frameSwapped, [&] { ++frames; });
+        clock.start();
+        act();
+        QTest::qWait(ms);
+        QObject::disconnect(counter);
+        qInfo().noquote() << QStringLiteral("%1: %2 frames in %3 ms, %4 fps")
+                                 .arg(what)
+                                 .arg(frames)
+                                 .arg(clock.elapsed())
+                                 .arg(frames * 1000.0 / clock.elapsed(), 0, 'f', 1);
+    };
+
+    // A matched pair.
+    harness.click(card(pairs[0].first));
+    harness.click(card(pairs[0].second));
+    QTest::qWait(400);
+    shoot(harness, folder, QStringLiteral("memory-pair"));
+
+    // Mid-play: two different cards wait to be turned back.
+    harness.window()->resize(1280, 800);
+    QTest::qWait(300);
+    measure(QStringLiteral("flip of 1 card of 16"), 320,
+            [&] { harness.click(card(pairs[1].first)); });
+    harness.click(card(pairs[2].first));
+    shoot(harness, folder, QStringLiteral("memory-play"));
+    harness.window()->resize(1280, 800);
+    QTest::qWait(300);
+    harness.click(card(pairs[1].first)); // only turns the two back
+
+    for (qsizetype p = 1; p < pairs.size(); ++p) {
+        harness.click(card(pairs[p].first));
+        if (p + 1 == pairs.size()) {
+            measure(QStringLiteral("last pair and the celebration"), 2000,
+                    [&] { harness.click(card(pairs[p].second)); });
+        } else {
+            harness.click(card(pairs[p].second));
+        }
+    }
+    harness.waitForItem(QStringLiteral("surpriseLookButton"));
+    shoot(harness, folder, QStringLiteral("memory-surprise"));
+    harness.click(QStringLiteral("surpriseLookButton"));
+    shoot(harness, folder, QStringLiteral("memory-end"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,6 +203,7 @@ int main(int argc, char** argv)
         stop.go(harness);
         shoot(harness, folder, QString::fromLatin1(stop.name));
     }
+    shootMemoryGame(harness, folder);
     shootGallery(folder);
     return 0;
 }

@@ -21,11 +21,19 @@ AbstractButton {
     property bool reduceMotion: App.reduceMotion
     // 0: back, 1: front.
     property real flip: faceUp || matched ? 1 : 0
+    // 0: at rest, 1: grown to 105% (a matched card).
+    property real grow: matched ? 1 : 0
     readonly property bool frontShown: flip >= 0.5
 
     focusPolicy: Qt.NoFocus
     Accessible.role: Accessible.Button
     Accessible.name: faceUp || matched ? label : qsTr("covered card")
+
+    Behavior on grow {
+        NumberAnimation {
+            duration: 220
+        }
+    }
 
     Behavior on flip {
         NumberAnimation {
@@ -44,15 +52,10 @@ AbstractButton {
         Item {
             id: face
 
+            // Grows by moving its edges out rather than by a scale, which the software
+            // renderer draws with seams at the rounded corners.
             anchors.fill: parent
-            anchors.margins: card.margin
-            scale: card.matched ? 1.05 : 1
-
-            Behavior on scale {
-                NumberAnimation {
-                    duration: 220
-                }
-            }
+            anchors.margins: card.margin - card.grow * 0.025 * (card.width - 2 * card.margin)
 
             // Turning about the vertical axis through the centre, with a perspective factor
             // of 0.0012 (Rotation's own perspective is fixed).
