@@ -2,11 +2,7 @@
 // deals, turned cards spoken and recorded, pairs and jingles, turns, the end with its stars,
 // praise, celebration and sticker surprise.
 #include "features/games/memory/MemoryGameController.h"
-#include "audio/FakeAudioEngine.h"
-#include "audio/FakeTtsEngine.h"
-#include "preferences/Preferences.h"
-#include "providers/Registry.h"
-#include "unit/ServiceTestSupport.h"
+#include "unit/ui/GameRegistryFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -37,31 +33,11 @@ AdultProfile mum()
     return a;
 }
 
-class MemoryGameControllerTest : public ::testing::Test {
+class MemoryGameControllerTest : public test::GameRegistryFixture {
 protected:
     void SetUp() override
     {
-        // A theme of two items and one without any.
-        content.write("themes/duo.json", Json::parse(R"({"id": "duo", "icon": "🐾",
-            "label": {"it": "Due"}, "itemIds": ["cat", "dog"]})"));
-        content.write("themes/none.json", Json::parse(R"({"id": "none", "icon": "❔",
-            "label": {"it": "Niente"}, "itemIds": []})"));
-        content.write("themes_index.json",
-                      Json::parse(R"({"themes": ["farm", "sea", "small", "duo", "none"]})"));
-        RegistryOverrides overrides;
-        overrides.sharedPreferences = test::temporaryPreferences(prefs);
-        overrides.documentsFolder = [this] { return documents.path(); };
-        overrides.clock = clock.fn();
-        overrides.assets = content.reader();
-        overrides.audioEngine = audio;
-        overrides.ttsEngine = tts;
-        overrides.random = seededRandom(5);
-        registry = std::make_unique<Registry>(overrides);
-        await(registry->loadPersistentServices());
-        await(registry->audioService().init());
-        registry->contentState();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return registry->contentState() == Registry::LoadState::data; }, 10000));
+        GameRegistryFixture::SetUp();
         registry->familyNotifier().upsert(ada());
         registry->settingsNotifier().setWordsMode(WordsMode::native);
     }
@@ -118,14 +94,6 @@ protected:
             notes.append(played.name);
         return notes;
     }
-
-    test::TempFolder documents;
-    test::TempFolder prefs;
-    test::TestContent content;
-    test::ManualClock clock;
-    std::shared_ptr<FakeAudioEngine> audio = std::make_shared<FakeAudioEngine>();
-    std::shared_ptr<FakeTtsEngine> tts = std::make_shared<FakeTtsEngine>();
-    std::unique_ptr<Registry> registry;
 };
 
 TEST_F(MemoryGameControllerTest, DealsHalfTheSizeInItemsTwiceEach)

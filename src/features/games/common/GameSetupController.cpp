@@ -39,6 +39,7 @@ void GameSetupController::attach(Registry& registry, QString language)
             &GameSetupController::refreshThemes);
     current();
     refreshThemes();
+    Q_EMIT configChanged();
     Q_EMIT contentStateChanged();
     Q_EMIT familyChanged();
 }
@@ -92,15 +93,16 @@ QString GameSetupController::adultName() const
 
 const GameConfig& GameSetupController::current() const
 {
+    // Bindings may read before the registry is there: defaults that are not kept.
+    if (!registry_) {
+        detached_ = initialConfig(setupGame(), AgeBand::a45);
+        return detached_;
+    }
     if (!config_) {
-        if (registry_) {
-            const QStringList players = setupGame() == SetupGame::memory
-                                            ? sessionPlayerIds(registry_->family())
-                                            : QStringList();
-            config_ = initialConfig(setupGame(), band(registry_->activeChild()), players);
-        } else {
-            config_ = initialConfig(setupGame(), AgeBand::a45);
-        }
+        const QStringList players = setupGame() == SetupGame::memory
+                                        ? sessionPlayerIds(registry_->family())
+                                        : QStringList();
+        config_ = initialConfig(setupGame(), band(registry_->activeChild()), players);
     }
     return *config_;
 }

@@ -84,6 +84,7 @@ private:
     Game game_ = Memory;
     // Made the first time it is needed, then changed only by the choices.
     mutable std::optional<GameConfig> config_;
+    mutable GameConfig detached_;
     QVariantList themes_;
 };
 
