@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 using namespace lunaroo;
 
@@ -124,21 +126,43 @@ void shootMemoryGame(e2e::Harness& harness, const QString& folder)
         return;
     }
 
-    // One card turning, then a frame rate over the turn.
-    const auto measure = [&](const QString& what, int ms, const std::function<void()>& act) {
-        QElapsedTimer clock;
+    // Frames shown while something moves: the rate and the longest gap between two frames.
+    struct Pace {
         int frames = 0;
-        const auto counter =
-            QObject::connect(harness.window(), &QQuickWindow::frameSwapped, [&] { ++frames; });
+        qint64 ms = 0;
+        qint64 longest = 0;
+        void report(const QString& what) const
+        {
+            qInfo().noquote() << QStringLiteral("%1: %2 frames in %3 ms, %4 fps, longest gap %5 ms")
+                                     .arg(what)
+                                     .arg(frames)
+                                     .arg(ms)
+                                     .arg(ms ? frames * 1000.0 / ms : 0, 0, 'f', 1)
+                                     .arg(longest);
+        }
+    };
+    const auto measure = [&](Pace& pace, int ms, const std::function<void()>& act) {
+        QElapsedTimer clock;
+        qint64 last = 0;
+        const auto counter = QObject::connect(harness.window(), &QQuickWindow::frameSwapped, [&] {
+            const qint64 now = clock.elapsed();
+            pace.longest = std::max(pace.longest, now - last);
+            last = now;
+            ++pace.frames;
+        });
         clock.start();
         act();
-        QTest::qWait(ms);
+        // A plain event loop: QTest::qWait sleeps in 10 ms steps, which would pace the frames.
+        QEventLoop loop;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
         QObject::disconnect(counter);
-        qInfo().noquote() << QStringLiteral("%1: %2 frames in %3 ms, %4 fps")
-                                 .arg(what)
-                                 .arg(frames)
-                                 .arg(clock.elapsed())
-                                 .arg(frames * 1000.0 / clock.elapsed(), 0, 'f', 1);
+        pace.ms += ms;
+    };
+    const auto tap = [&](int index) {
+        auto* item = harness.find(card(index));
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
     };
 
     // A matched pair.
@@ -147,26 +171,33 @@ void shootMemoryGame(e2e::Harness& harness, const QString& folder)
     QTest::qWait(400);
     shoot(harness, folder, QStringLiteral("memory-pair"));
 
-    // Mid-play: two different cards wait to be turned back.
+    // Flips with 16 cards on the table at 1280×800: a card up, a second one, both back; thrice.
     harness.window()->resize(1280, 800);
-    QTest::qWait(300);
-    measure(QStringLiteral("flip of 1 card of 16"), 320,
-            [&] { harness.click(card(pairs[1].first)); });
-    harness.click(card(pairs[2].first));
+    QTest::qWait(400);
+    Pace flips;
+    for (int round = 0; round < 3; ++round) {
+        measure(flips, 320, [&] { tap(pairs[1].first); });
+        measure(flips, 320, [&] { tap(pairs[2].first); });
+        if (round < 2)
+            measure(flips, 320, [&] { tap(pairs[1].first); });
+    }
+    flips.report(QStringLiteral("memory flips, 16 cards, 1280x800"));
+
+    // Mid-play: two different cards wait to be turned back.
     shoot(harness, folder, QStringLiteral("memory-play"));
     harness.window()->resize(1280, 800);
     QTest::qWait(300);
     harness.click(card(pairs[1].first)); // only turns the two back
 
+    Pace celebration;
     for (qsizetype p = 1; p < pairs.size(); ++p) {
         harness.click(card(pairs[p].first));
-        if (p + 1 == pairs.size()) {
-            measure(QStringLiteral("last pair and the celebration"), 2000,
-                    [&] { harness.click(card(pairs[p].second)); });
-        } else {
+        if (p + 1 == pairs.size())
+            measure(celebration, 2000, [&] { tap(pairs[p].second); });
+        else
             harness.click(card(pairs[p].second));
-        }
     }
+    celebration.report(QStringLiteral("memory end and celebration, 16 cards, 1280x800"));
     harness.waitForItem(QStringLiteral("surpriseLookButton"));
     shoot(harness, folder, QStringLiteral("memory-surprise"));
     harness.click(QStringLiteral("surpriseLookButton"));
