@@ -213,6 +213,12 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
 
     e2e::Harness harness;
+    // LUNAROO_TOUR_REAL_SOUND=1: the real audio and speech engines instead of the silent fakes,
+    // to hear the games (OpenAL Soft's wave driver can write what is played to a file).
+    if (qEnvironmentVariableIsSet("LUNAROO_TOUR_REAL_SOUND")) {
+        harness.overrides().audioEngine.reset();
+        harness.overrides().ttsEngine.reset();
+    }
     if (!harness.start())
         return 1;
     harness.waitFor(
