@@ -127,7 +127,59 @@ private Q_SLOTS:
         QVERIFY(!chip(QStringLiteral("sizeChip_8"))->property("selected").toBool());
     }
 
+    void twoPlayersSeeTheirTurnAndScores()
+    {
+        AdultProfile mum;
+        mum.id = QStringLiteral("7");
+        mum.name = QStringLiteral("Mamma");
+        FamilyStore(harness->overrides().sharedPreferences)
+            .write(FamilyState{{ada(), mum}, kAda, {mum.id}});
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+        harness->registry().router().push(QStringLiteral("/games/memory"));
+        QVERIFY(harness->waitForItem(QStringLiteral("optionChip_turns")));
+        QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
+        QVERIFY(harness->click(QStringLiteral("optionChip_turns")));
+        scrollSetupToTheEnd();
+        QVERIFY(harness->click(QStringLiteral("startButton")));
+        QVERIFY(harness->waitForItem(name(3)));
+
+        QCOMPARE(text(QStringLiteral("memoryPlayer0")), QStringLiteral("Ada  0"));
+        QCOMPARE(text(QStringLiteral("memoryPlayer1")), QStringLiteral("Mamma  0"));
+        QVERIFY(harness->find(QStringLiteral("memoryPlayer0"))->property("highlighted").toBool());
+        QCOMPARE(text(QStringLiteral("memoryTurnBanner")), QStringLiteral("Ada's turn!"));
+
+        // Ada misses; once the cards go back it is Mamma's turn.
+        const QStringList items = dealtItems(4);
+        const int other = items.indexOf(items[0] == items[1] ? items[2] : items[1]);
+        QVERIFY(harness->click(name(0)));
+        QVERIFY(harness->click(name(other)));
+        QVERIFY(harness->waitFor(
+            [&] { return bannerText() == QStringLiteral("Tap to turn them back"); }));
+        QVERIFY(!harness->find(QStringLiteral("memoryTurnBanner")));
+        QVERIFY(harness->click(name(other)));
+        QTRY_COMPARE(text(QStringLiteral("memoryTurnBanner")), QStringLiteral("Mamma's turn!"));
+        QVERIFY(harness->find(QStringLiteral("memoryPlayer1"))->property("selected").toBool());
+
+        // Mamma finds a pair and scores.
+        const int partner = items.indexOf(items[0], 1);
+        QVERIFY(harness->click(name(0)));
+        QVERIFY(harness->click(name(partner)));
+        QTRY_COMPARE(text(QStringLiteral("memoryPlayer1")), QStringLiteral("Mamma  1"));
+        QCOMPARE(bannerText(), QStringLiteral("A pair!"));
+    }
+
 private:
+    QString text(const QString& objectName) const
+    {
+        QQuickItem* item = harness->find(objectName);
+        return item ? item->property(objectName.startsWith(QStringLiteral("memoryPlayer")) ? "name"
+                                                                                           : "text")
+                          .toString()
+                    : QString();
+    }
+
     QString documents() const
     {
         return QDir(harness->dataPath()).filePath(QStringLiteral("Documents"));
