@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AdultTip</name>
+    <message>
+        <location filename="../features/games/common/AdultTip.qml" line="43"/>
+        <source>For whoever plays along</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BasketSetup</name>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="8"/>
+        <source>The basket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="10"/>
+        <source>Ask “why does this one go here?” and wait for the answer, however long it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FlipCard</name>
+    <message>
+        <location filename="../features/games/memory/FlipCard.qml" line="30"/>
+        <source>covered card</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FollowSetup</name>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="10"/>
+        <source>Follow me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="11"/>
+        <source>How many buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="12"/>
+        <source>Sing the sequence while it is played back: your voice helps hold it in mind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="16"/>
+        <source>The game chooses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <source>%1 chooses</source>
+        <extracomment>%1 is the first grown-up playing, or &quot;Grown-up&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <source>Grown-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameSetupPage</name>
+    <message>
+        <location filename="../features/games/common/GameSetupPage.qml" line="77"/>
+        <source>Choose the theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/GameSetupPage.qml" line="147"/>
+        <source>Let&apos;s play!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GamesMenuPage</name>
     <message>
         <location filename="../features/home/GamesMenuPage.qml" line="9"/>
@@ -75,37 +156,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="72"/>
+        <location filename="../features/home/HomePage.qml" line="82"/>
         <source>Who is playing today?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="122"/>
+        <location filename="../features/home/HomePage.qml" line="132"/>
         <source>Today&apos;s adventure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="123"/>
+        <location filename="../features/home/HomePage.qml" line="133"/>
         <source>Games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="124"/>
+        <location filename="../features/home/HomePage.qml" line="134"/>
         <source>Let&apos;s play music!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="125"/>
+        <location filename="../features/home/HomePage.qml" line="135"/>
         <source>Sticker album</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="126"/>
+        <location filename="../features/home/HomePage.qml" line="136"/>
         <source>My style</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="127"/>
+        <location filename="../features/home/HomePage.qml" line="137"/>
         <source>My garden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -115,6 +196,97 @@
     <message>
         <location filename="../core/widgets/KidScaffold.qml" line="87"/>
         <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MemoryEndPanel</name>
+    <message numerus="yes">
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="49"/>
+        <source>%n star(s)</source>
+        <translation>
+            <numerusform>%n star</numerusform>
+            <numerusform>%n stars</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="81"/>
+        <source>Again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="87"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MemoryGamePage</name>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="37"/>
+        <source>Find the pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
+        <source>A pair!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
+        <source>Tap to turn them back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="91"/>
+        <source>%1&apos;s turn!</source>
+        <extracomment>%1 is the name of the player whose turn it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MemorySetup</name>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="10"/>
+        <source>Find the pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="11"/>
+        <source>How many cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="12"/>
+        <source>When a card turns over, wait a moment, then ask “what is it?”. If no answer comes, say it yourself and have it repeated back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="17"/>
+        <source>Together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="21"/>
+        <source>Taking turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MissingSetup</name>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="8"/>
+        <source>What&apos;s missing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="9"/>
+        <source>How many objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="10"/>
+        <source>Before covering them, look together and name each one. Then ask “what is missing now?”.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -198,18 +370,23 @@
 <context>
     <name>ProfileEditorPage</name>
     <message>
+        <location filename="../features/family/ProfileEditorPage.qml" line="21"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileEditorPage.qml" line="21"/>
         <source>Grown-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileEditorPage.qml" line="31"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="76"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileEditorPage.qml" line="61"/>
         <source>Hi! Shall we make your profile?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -217,75 +394,114 @@
 <context>
     <name>ProfileForm</name>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="26"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="62"/>
         <source>Age band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="72"/>
         <source>2-3 years</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="73"/>
         <source>4-5 years</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="74"/>
         <source>6-7 years</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="83"/>
         <source>How shall we cheer you</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="94"/>
         <source>She</source>
+        <extracomment>How the child is cheered: the feminine form of &quot;you made it&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="96"/>
         <source>He</source>
+        <extracomment>The masculine form of &quot;you made it&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="98"/>
         <source>They</source>
+        <extracomment>A form of &quot;you made it&quot; without grammatical gender.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="107"/>
         <source>Role</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="117"/>
         <source>Mum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="118"/>
         <source>Dad</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="119"/>
         <source>Grandma</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="120"/>
         <source>Grandpa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="121"/>
         <source>Auntie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="122"/>
         <source>Uncle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="123"/>
         <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="132"/>
         <source>What you are called</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RepeatSetup</name>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="8"/>
+        <source>Repeat with me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="10"/>
+        <source>Say the word together, face to face: a moving mouth teaches more than a loudspeaker.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -308,6 +524,24 @@
     </message>
 </context>
 <context>
+    <name>SurpriseDialog</name>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
+        <source>A new sticker!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
+        <source>A new medal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="67"/>
+        <source>Look!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <location filename="../app/theme/TitleBar.qml" line="40"/>
@@ -316,24 +550,47 @@
     </message>
 </context>
 <context>
+    <name>WhereIsSetup</name>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="8"/>
+        <source>Where is it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="10"/>
+        <source>Once it is found, ask “what is it like? what colour is it?”. Those are the questions that widen vocabulary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WhoPlaysPage</name>
     <message>
+        <location filename="../features/family/WhoPlaysPage.qml" line="22"/>
         <source>Who is playing today?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/WhoPlaysPage.qml" line="51"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/WhoPlaysPage.qml" line="72"/>
         <source>Grown-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/WhoPlaysPage.qml" line="93"/>
         <source>Coming soon!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/family/WhoPlaysPage.qml" line="107"/>
         <source>Let&apos;s play!</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AdultTip</name>
+    <message>
+        <location filename="../features/games/common/AdultTip.qml" line="43"/>
+        <source>For whoever plays along</source>
+        <translation>Per chi gioca insieme</translation>
+    </message>
+</context>
+<context>
+    <name>BasketSetup</name>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="8"/>
+        <source>The basket</source>
+        <translation>Il cestino</translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation>Quante figure</translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketSetup.qml" line="10"/>
+        <source>Ask “why does this one go here?” and wait for the answer, however long it takes.</source>
+        <translation>Chiedi «perché questo va qui?» e aspetta la risposta, anche se ci mette un po&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>FlipCard</name>
+    <message>
+        <location filename="../features/games/memory/FlipCard.qml" line="30"/>
+        <source>covered card</source>
+        <translation>carta coperta</translation>
+    </message>
+</context>
+<context>
+    <name>FollowSetup</name>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="10"/>
+        <source>Follow me</source>
+        <translation>Segui me</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="11"/>
+        <source>How many buttons</source>
+        <translation>Quanti bottoni</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="12"/>
+        <source>Sing the sequence while it is played back: your voice helps hold it in mind.</source>
+        <translation>Canta tu la sequenza mentre la rifà: la voce aiuta a tenerla a mente.</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="16"/>
+        <source>The game chooses</source>
+        <translation>Il gioco</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <source>%1 chooses</source>
+        <extracomment>%1 is the first grown-up playing, or &quot;Grown-up&quot;</extracomment>
+        <translation>Sceglie %1</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <source>Grown-up</source>
+        <translation>Adulto</translation>
+    </message>
+</context>
+<context>
+    <name>GameSetupPage</name>
+    <message>
+        <location filename="../features/games/common/GameSetupPage.qml" line="77"/>
+        <source>Choose the theme</source>
+        <translation>Scegli il tema</translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/GameSetupPage.qml" line="147"/>
+        <source>Let&apos;s play!</source>
+        <translation>Si gioca!</translation>
+    </message>
+</context>
+<context>
     <name>GamesMenuPage</name>
     <message>
         <location filename="../features/home/GamesMenuPage.qml" line="9"/>
@@ -75,37 +156,37 @@
         <translation>Area genitori</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="72"/>
+        <location filename="../features/home/HomePage.qml" line="82"/>
         <source>Who is playing today?</source>
         <translation>Chi gioca oggi?</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="122"/>
+        <location filename="../features/home/HomePage.qml" line="132"/>
         <source>Today&apos;s adventure</source>
         <translation>Avventura del giorno</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="123"/>
+        <location filename="../features/home/HomePage.qml" line="133"/>
         <source>Games</source>
         <translation>Giochi</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="124"/>
+        <location filename="../features/home/HomePage.qml" line="134"/>
         <source>Let&apos;s play music!</source>
         <translation>Suoniamo!</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="125"/>
+        <location filename="../features/home/HomePage.qml" line="135"/>
         <source>Sticker album</source>
         <translation>Album delle figurine</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="126"/>
+        <location filename="../features/home/HomePage.qml" line="136"/>
         <source>My style</source>
         <translation>Il mio stile</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="127"/>
+        <location filename="../features/home/HomePage.qml" line="137"/>
         <source>My garden</source>
         <translation>Il mio giardino</translation>
     </message>
@@ -116,6 +197,97 @@
         <location filename="../core/widgets/KidScaffold.qml" line="87"/>
         <source>Back</source>
         <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryEndPanel</name>
+    <message numerus="yes">
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="49"/>
+        <source>%n star(s)</source>
+        <translation>
+            <numerusform>%n stella</numerusform>
+            <numerusform>%n stelle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="81"/>
+        <source>Again!</source>
+        <translation>Ancora!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryEndPanel.qml" line="87"/>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryGamePage</name>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="37"/>
+        <source>Find the pairs</source>
+        <translation>Trova le coppie</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
+        <source>A pair!</source>
+        <translation>Uguali!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
+        <source>Tap to turn them back</source>
+        <translation>Tocca per girarle</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="91"/>
+        <source>%1&apos;s turn!</source>
+        <extracomment>%1 is the name of the player whose turn it is</extracomment>
+        <translation>Tocca a %1!</translation>
+    </message>
+</context>
+<context>
+    <name>MemorySetup</name>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="10"/>
+        <source>Find the pairs</source>
+        <translation>Trova le coppie</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="11"/>
+        <source>How many cards</source>
+        <translation>Quante carte</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="12"/>
+        <source>When a card turns over, wait a moment, then ask “what is it?”. If no answer comes, say it yourself and have it repeated back.</source>
+        <translation>Quando gira una carta, aspetta un attimo e poi chiedi «che cos&apos;è?». Se non arriva la risposta, dillo tu e fattelo ripetere.</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="17"/>
+        <source>Together</source>
+        <translation>Insieme</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="21"/>
+        <source>Taking turns</source>
+        <translation>A turno</translation>
+    </message>
+</context>
+<context>
+    <name>MissingSetup</name>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="8"/>
+        <source>What&apos;s missing?</source>
+        <translation>Chi è sparito?</translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="9"/>
+        <source>How many objects</source>
+        <translation>Quanti oggetti</translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingSetup.qml" line="10"/>
+        <source>Before covering them, look together and name each one. Then ask “what is missing now?”.</source>
+        <translation>Prima di coprire, guardate insieme e di&apos; il nome di ogni cosa. Poi chiedi «che cosa manca adesso?».</translation>
     </message>
 </context>
 <context>
@@ -198,18 +370,23 @@
 <context>
     <name>ProfileEditorPage</name>
     <message>
+        <location filename="../features/family/ProfileEditorPage.qml" line="21"/>
         <source>Child</source>
         <translation>Bambino</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileEditorPage.qml" line="21"/>
         <source>Grown-up</source>
         <translation>Adulto</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileEditorPage.qml" line="31"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="76"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileEditorPage.qml" line="61"/>
         <source>Hi! Shall we make your profile?</source>
         <translation>Ciao! Facciamo il tuo profilo?</translation>
     </message>
@@ -217,76 +394,115 @@
 <context>
     <name>ProfileForm</name>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="26"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="62"/>
         <source>Age band</source>
         <translation>Fascia d&apos;età</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="72"/>
         <source>2-3 years</source>
         <translation>2-3 anni</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="73"/>
         <source>4-5 years</source>
         <translation>4-5 anni</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="74"/>
         <source>6-7 years</source>
         <translation>6-7 anni</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="83"/>
         <source>How shall we cheer you</source>
         <translation>Come ti chiamiamo</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="94"/>
         <source>She</source>
+        <extracomment>How the child is cheered: the feminine form of &quot;you made it&quot;.</extracomment>
         <translation>Arrivata</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="96"/>
         <source>He</source>
+        <extracomment>The masculine form of &quot;you made it&quot;.</extracomment>
         <translation>Arrivato</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="98"/>
         <source>They</source>
+        <extracomment>A form of &quot;you made it&quot; without grammatical gender.</extracomment>
         <translation>Ce l&apos;hai fatta</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="107"/>
         <source>Role</source>
         <translation>Ruolo</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="117"/>
         <source>Mum</source>
         <translation>Mamma</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="118"/>
         <source>Dad</source>
         <translation>Papà</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="119"/>
         <source>Grandma</source>
         <translation>Nonna</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="120"/>
         <source>Grandpa</source>
         <translation>Nonno</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="121"/>
         <source>Auntie</source>
         <translation>Zia</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="122"/>
         <source>Uncle</source>
         <translation>Zio</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="123"/>
         <source>Other</source>
         <translation>Altro</translation>
     </message>
     <message>
+        <location filename="../features/family/ProfileForm.qml" line="132"/>
         <source>What you are called</source>
         <translation>Come ti chiama</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatSetup</name>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="8"/>
+        <source>Repeat with me</source>
+        <translation>Ripeti con me</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation>Quante figure</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatSetup.qml" line="10"/>
+        <source>Say the word together, face to face: a moving mouth teaches more than a loudspeaker.</source>
+        <translation>Di&apos; la parola insieme a lui, guardandolo in faccia: la bocca che si muove insegna più dell&apos;altoparlante.</translation>
     </message>
 </context>
 <context>
@@ -308,6 +524,24 @@
     </message>
 </context>
 <context>
+    <name>SurpriseDialog</name>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
+        <source>A new sticker!</source>
+        <translation>Una figurina nuova!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
+        <source>A new medal!</source>
+        <translation>Una medaglia nuova!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="67"/>
+        <source>Look!</source>
+        <translation>Guarda!</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <location filename="../app/theme/TitleBar.qml" line="40"/>
@@ -316,24 +550,47 @@
     </message>
 </context>
 <context>
+    <name>WhereIsSetup</name>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="8"/>
+        <source>Where is it?</source>
+        <translation>Dov&apos;è?</translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="9"/>
+        <source>How many pictures</source>
+        <translation>Quante figure</translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsSetup.qml" line="10"/>
+        <source>Once it is found, ask “what is it like? what colour is it?”. Those are the questions that widen vocabulary.</source>
+        <translation>Quando l&apos;ha trovato, chiedi «com&apos;è fatto? di che colore è?». Sono le domande che allargano il vocabolario.</translation>
+    </message>
+</context>
+<context>
     <name>WhoPlaysPage</name>
     <message>
+        <location filename="../features/family/WhoPlaysPage.qml" line="22"/>
         <source>Who is playing today?</source>
         <translation>Chi gioca oggi?</translation>
     </message>
     <message>
+        <location filename="../features/family/WhoPlaysPage.qml" line="51"/>
         <source>Child</source>
         <translation>Bambino</translation>
     </message>
     <message>
+        <location filename="../features/family/WhoPlaysPage.qml" line="72"/>
         <source>Grown-up</source>
         <translation>Adulto</translation>
     </message>
     <message>
+        <location filename="../features/family/WhoPlaysPage.qml" line="93"/>
         <source>Coming soon!</source>
         <translation>Arriva presto!</translation>
     </message>
     <message>
+        <location filename="../features/family/WhoPlaysPage.qml" line="107"/>
         <source>Let&apos;s play!</source>
         <translation>Si gioca!</translation>
     </message>

@@ -73,6 +73,10 @@ private Q_SLOTS:
         QVERIFY(harness->click(QStringLiteral("saveButton")));
 
         QVERIFY(harness->waitForLocation(QStringLiteral("/")));
+        // The message shows for a few seconds only: look at it first.
+        QVERIFY(harness->waitForItem(QStringLiteral("messageBar")));
+        QCOMPARE(harness->property(QStringLiteral("messageText"), "text").toString(),
+                 QStringLiteral("Save: Ada"));
         QVERIFY(harness->waitForItem(QStringLiteral("homeRewardBar")));
         const auto& family = harness->registry().family();
         QCOMPARE(family.children().size(), 1);
@@ -83,9 +87,6 @@ private Q_SLOTS:
         QCOMPARE(ada.gender, GrammaticalGender::female);
         QCOMPARE(family.activeChildId, ada.id);
         QVERIFY(harness->waitForItem(QStringLiteral("playerChip_") + ada.id));
-        QVERIFY(harness->find(QStringLiteral("messageBar")));
-        QCOMPARE(harness->property(QStringLiteral("messageText"), "text").toString(),
-                 QStringLiteral("Save: Ada"));
         QCOMPARE(harness->registry().router().depth(), 1);
 
         harness->registry().router().go(QStringLiteral("/onboarding"));

@@ -132,3 +132,28 @@ TEST(Router, UnknownPathsAndBadProfileArgumentsShowTheErrorScreen)
     // Other routes ignore the argument.
     EXPECT_NE(page(Router::entryFor(QStringLiteral("/games"), QVariant(42))), error);
 }
+
+TEST(Router, APageOpenedOnTopKeepsTheLocationAndCarriesItsArgument)
+{
+    Router router([] { return false; });
+    router.go(QStringLiteral("/games/memory"));
+    QSignalSpy pushed(&router, &Router::pushed);
+    router.open(QStringLiteral("features/games/memory/MemoryGamePage.qml"), QVariant(42));
+    ASSERT_EQ(pushed.count(), 1);
+    const QVariantMap entry = pushed.first().first().toMap();
+    EXPECT_EQ(entry.value(QStringLiteral("page")).toString(),
+              QStringLiteral("features/games/memory/MemoryGamePage.qml"));
+    EXPECT_EQ(entry.value(QStringLiteral("extra")).toInt(), 42);
+    EXPECT_EQ(router.location(), QStringLiteral("/games/memory"));
+    EXPECT_EQ(router.depth(), 2);
+
+    router.pop();
+    EXPECT_EQ(router.depth(), 1);
+    EXPECT_EQ(router.stack().last().value(QStringLiteral("page")).toString(),
+              QStringLiteral("features/games/memory/MemorySetup.qml"));
+
+    // Nothing shown yet: nothing to open on.
+    Router empty([] { return false; });
+    empty.open(QStringLiteral("app/PlaceholderPage.qml"));
+    EXPECT_EQ(empty.depth(), 0);
+}

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -11,6 +12,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <tuple>
+#include <QTimer>
 
 using namespace lunaroo;
 
@@ -86,6 +88,123 @@ void shootGallery(const QString& folder)
     }
 }
 
+// The pairs game: its setup screen, a game of 16 cards mid-play, a matched pair, the end panel
+// under the celebration and the sticker surprise; with the frame rate of a flip and of the end.
+void shootMemoryGame(e2e::Harness& harness, const QString& folder)
+{
+    // Four stars already, so the end draws a sticker.
+    harness.registry().rewardService().grantStars(harness.registry().activeProfileId(), 4,
+                                                  {QStringLiteral("cat")});
+    harness.registry().router().go(QStringLiteral("/games/memory"));
+    harness.waitForItem(QStringLiteral("startButton"));
+    shoot(harness, folder, QStringLiteral("memory-setup"));
+
+    harness.window()->resize(1280, 800);
+    harness.click(QStringLiteral("sizeChip_16"));
+    harness.registry().router().open(QStringLiteral("features/games/memory/MemoryGamePage.qml"),
+                                     harness.find(QStringLiteral("memorySetup"))
+                                         ->property("setup")
+                                         .value<QObject*>()
+                                         ->property("config"));
+    harness.waitForItem(QStringLiteral("memoryCard15"));
+    QTest::qWait(600);
+    const auto card = [&](int i) { return QStringLiteral("memoryCard%1").arg(i); };
+    const auto itemOf = [&](int i) {
+        auto* item = harness.find(card(i));
+        return item ? item->property("itemId").toString() : QString();
+    };
+    // The pairs in table order.
+    QList<std::pair<int, int>> pairs;
+    for (int i = 0; i < 16; ++i) {
+        const QString id = itemOf(i);
+        for (int j = i + 1; j < 16; ++j) {
+            if (itemOf(j) == id)
+                pairs.append({i, j});
+        }
+    }
+    if (pairs.size() != 8) {
+        qWarning() << "memory game: not 8 pairs dealt";
+        return;
+    }
+
+    // Frames shown while something moves: the rate and the longest gap between two frames.
+    struct Pace {
+        int frames = 0;
+        qint64 ms = 0;
+        qint64 longest = 0;
+        void report(const QString& what) const
+        {
+            qInfo().noquote() << QStringLiteral("%1: %2 frames in %3 ms, %4 fps, longest gap %5 ms")
+                                     .arg(what)
+                                     .arg(frames)
+                                     .arg(ms)
+                                     .arg(ms ? frames * 1000.0 / ms : 0, 0, 'f', 1)
+                                     .arg(longest);
+        }
+    };
+    const auto measure = [&](Pace& pace, int ms, const std::function<void()>& act) {
+        QElapsedTimer clock;
+        qint64 last = 0;
+        const auto counter = QObject::connect(harness.window(), &QQuickWindow::frameSwapped, [&] {
+            const qint64 now = clock.elapsed();
+            pace.longest = std::max(pace.longest, now - last);
+            last = now;
+            ++pace.frames;
+        });
+        clock.start();
+        act();
+        // A plain event loop: QTest::qWait sleeps in 10 ms steps, which would pace the frames.
+        QEventLoop loop;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(counter);
+        pace.ms += ms;
+    };
+    const auto tap = [&](int index) {
+        auto* item = harness.find(card(index));
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
+    };
+
+    // A matched pair.
+    harness.click(card(pairs[0].first));
+    harness.click(card(pairs[0].second));
+    QTest::qWait(400);
+    shoot(harness, folder, QStringLiteral("memory-pair"));
+
+    // Flips with 16 cards on the table at 1280×800: a card up, a second one, both back; thrice.
+    harness.window()->resize(1280, 800);
+    QTest::qWait(400);
+    Pace flips;
+    for (int round = 0; round < 3; ++round) {
+        measure(flips, 320, [&] { tap(pairs[1].first); });
+        measure(flips, 320, [&] { tap(pairs[2].first); });
+        if (round < 2)
+            measure(flips, 320, [&] { tap(pairs[1].first); });
+    }
+    flips.report(QStringLiteral("memory flips, 16 cards, 1280x800"));
+
+    // Mid-play: two different cards wait to be turned back.
+    shoot(harness, folder, QStringLiteral("memory-play"));
+    harness.window()->resize(1280, 800);
+    QTest::qWait(300);
+    harness.click(card(pairs[1].first)); // only turns the two back
+
+    Pace celebration;
+    for (qsizetype p = 1; p < pairs.size(); ++p) {
+        harness.click(card(pairs[p].first));
+        if (p + 1 == pairs.size())
+            measure(celebration, 2000, [&] { tap(pairs[p].second); });
+        else
+            harness.click(card(pairs[p].second));
+    }
+    celebration.report(QStringLiteral("memory end and celebration, 16 cards, 1280x800"));
+    harness.waitForItem(QStringLiteral("surpriseLookButton"));
+    shoot(harness, folder, QStringLiteral("memory-surprise"));
+    harness.click(QStringLiteral("surpriseLookButton"));
+    shoot(harness, folder, QStringLiteral("memory-end"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,6 +219,12 @@ int main(int argc, char** argv)
     qint64 steadyMs = 0;
     harness.overrides().clock = [&now] { return now; };
     harness.overrides().steadyClock = [&steadyMs] { return steadyMs; };
+    // LUNAROO_TOUR_REAL_SOUND=1: the real audio and speech engines instead of the silent fakes,
+    // to hear the games (OpenAL Soft's wave driver can write what is played to a file).
+    if (qEnvironmentVariableIsSet("LUNAROO_TOUR_REAL_SOUND")) {
+        harness.overrides().audioEngine.reset();
+        harness.overrides().ttsEngine.reset();
+    }
     if (!harness.start())
         return 1;
     harness.waitFor(
@@ -179,6 +304,7 @@ int main(int argc, char** argv)
         stop.go(harness);
         shoot(harness, folder, QString::fromLatin1(stop.name));
     }
+    shootMemoryGame(harness, folder);
 
     // The play-time limit: the sleeping cat on a game, then the good-night screen and its gate.
     harness.registry().settingsNotifier().setSessionMinutes(1);

@@ -93,6 +93,19 @@ void Router::push(const QString& path, const QVariant& extra)
     Q_EMIT stackChanged();
 }
 
+void Router::open(const QString& page, const QVariant& argument)
+{
+    if (stack_.isEmpty())
+        return;
+    QVariantMap entry = stack_.last();
+    entry.insert(QStringLiteral("page"), page);
+    entry.insert(QStringLiteral("extra"), argument);
+    entry.insert(QStringLiteral("profileMode"), static_cast<int>(Route::Profile::none));
+    stack_.append(entry);
+    Q_EMIT pushed(entry);
+    Q_EMIT stackChanged();
+}
+
 void Router::pop(const QVariant& result)
 {
     if (stack_.size() <= 1)

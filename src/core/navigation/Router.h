@@ -25,6 +25,9 @@ public:
     // result (the profile editor hands back the saved profile).
     Q_INVOKABLE void push(const QString& path, const QVariant& extra = {});
     Q_INVOKABLE void pop(const QVariant& result = {});
+    // Opens a page that has no path of its own (a game on its setup screen) on top, handing
+    // it the argument as the entry's extra; it keeps the current location, and pop closes it.
+    Q_INVOKABLE void open(const QString& page, const QVariant& argument = {});
     Q_INVOKABLE bool canPop() const { return stack_.size() > 1; }
     // Starts at "/" (redirected on a first run) unless a screen is already shown.
     Q_INVOKABLE void start();

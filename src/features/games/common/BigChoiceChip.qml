@@ -1,0 +1,56 @@
+// A large choice: a rounded box with a bold label, yellow when selected and cream otherwise.
+import QtQuick
+import QtQuick.Controls.Basic
+
+AbstractButton {
+    id: chip
+
+    property bool selected: false
+
+    implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 10
+    bottomPadding: 10
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.selectable: true
+    Accessible.selected: selected
+
+    background: Rectangle {
+        radius: 20
+        color: chip.selected ? "#FFD447" : "#FFFCF1"
+
+        Behavior on color {
+            ColorAnimation {
+                duration: 200
+            }
+        }
+
+        // The ink: lights up under the finger and fades when it lifts.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "#3B3A36"
+            opacity: chip.down ? 0.14 : chip.hovered ? 0.05 : 0
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: chip.down ? 60 : 300
+                }
+            }
+        }
+    }
+
+    contentItem: Text {
+        text: chip.text
+        color: "#3B3A36"
+        font.pixelSize: 24
+        font.bold: true
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

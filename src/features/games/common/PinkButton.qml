@@ -1,0 +1,47 @@
+// The pink call to action of the game screens ("Let's play!", "Again!", "Look!").
+import QtQuick
+import QtQuick.Controls.Basic
+
+AbstractButton {
+    id: button
+
+    property int fontSize: 24
+
+    implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 28
+    rightPadding: 28
+    topPadding: 10
+    bottomPadding: 10
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    background: Rectangle {
+        radius: 24
+        color: "#EE4F78"
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "white"
+            opacity: button.down ? 0.28 : button.hovered ? 0.10 : 0
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: button.down ? 60 : 300
+                }
+            }
+        }
+    }
+
+    contentItem: Text {
+        text: button.text
+        color: "white"
+        font.pixelSize: button.fontSize
+        font.bold: true
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

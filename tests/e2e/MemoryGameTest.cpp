@@ -1,0 +1,260 @@
+// The pairs game played through the real screens: its setup screen, "Let's play!", every card
+// turned by a real click until the end panel, the stars, sticker and exposures written to the
+// database, the sticker surprise, "Again!" and "Menu" back to the setup with its choices.
+#include "E2eHarness.h"
+
+#include "db/AppDatabase.h"
+
+#include <QDir>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace lunaroo;
+
+namespace {
+
+const QString kAda = QStringLiteral("1700000000000001");
+
+ChildProfile ada()
+{
+    ChildProfile child;
+    child.id = kAda;
+    child.name = QStringLiteral("Ada");
+    return child;
+}
+
+QString name(int index)
+{
+    return QStringLiteral("memoryCard%1").arg(index);
+}
+
+} // namespace
+
+class MemoryGameTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        harness = std::make_unique<e2e::Harness>();
+        FamilyStore(harness->overrides().sharedPreferences).write(FamilyState{{ada()}, {}, {}});
+        // Four stars already: the game's star draws the fifth-star sticker.
+        AppDatabase db([path = documents()] { return path; });
+        db.rewardRows().upsert(RewardRow{kAda, 4, 0});
+        db.close();
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning() << "screenshot:"
+                       << harness->screenshot(QStringLiteral("MemoryGameTest-") +
+                                              QString::fromLatin1(QTest::currentTestFunction()));
+        harness.reset();
+    }
+
+    void playFourCardsToTheEndAndAgainThenBackToTheSetup()
+    {
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+        harness->registry().router().push(QStringLiteral("/games/memory"));
+        QVERIFY(harness->waitForItem(QStringLiteral("memorySetup")));
+        QVERIFY(harness->waitForItem(QStringLiteral("themeChip_animals")));
+        QVERIFY(chip(QStringLiteral("sizeChip_8"))->property("selected").toBool());
+        QVERIFY(chip(QStringLiteral("themeChip_animals"))->property("selected").toBool());
+
+        QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
+        QVERIFY(chip(QStringLiteral("sizeChip_4"))->property("selected").toBool());
+        scrollSetupToTheEnd();
+        QVERIFY(harness->click(QStringLiteral("startButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("memoryGamePage")));
+        QVERIFY(harness->waitForItem(name(3)));
+        QVERIFY(!harness->find(name(4)));
+        QCOMPARE(harness->location(), QStringLiteral("/games/memory"));
+
+        const QStringList items = dealtItems(4);
+        QStringList exposed = items;
+        exposed.removeDuplicates();
+        exposed.sort();
+
+        // A mismatch, turned back by a tap beside the cards.
+        const int first = 0;
+        const int other = items.indexOf(items[first] == items[1] ? items[2] : items[1]);
+        QVERIFY(harness->click(name(first)));
+        QVERIFY(harness->click(name(other)));
+        QVERIFY(harness->waitFor(
+            [&] { return bannerText() == QStringLiteral("Tap to turn them back"); }));
+        QVERIFY(clickBesideTheCards());
+        QVERIFY(harness->waitFor([&] { return !faceUp(first) && !faceUp(other); }));
+
+        playAllPairs(items);
+        QVERIFY(harness->waitForItem(QStringLiteral("memoryEndPanel")));
+        QCOMPARE(harness->find(QStringLiteral("endStarCount"))->property("text").toString(),
+                 QStringLiteral("1 star"));
+
+        // The sticker surprise, closed with "Look!".
+        QVERIFY(harness->waitForItem(QStringLiteral("surpriseLookButton")));
+        QCOMPARE(harness->find(QStringLiteral("surpriseHeading"))->property("text").toString(),
+                 QStringLiteral("A new sticker!"));
+        QVERIFY(harness->click(QStringLiteral("surpriseLookButton")));
+        QVERIFY(
+            harness->waitFor([&] { return !harness->find(QStringLiteral("surpriseLookButton")); }));
+
+        // Written: the stars, the sticker and one exposure per word turned.
+        AppDatabase& db = harness->registry().appDatabase();
+        QCOMPARE(db.rewardRows().where(QStringLiteral("profile_id"), kAda).value(0).starsTotal, 5);
+        QCOMPARE(db.stickerRows().where(QStringLiteral("profile_id"), kAda).size(), 1);
+        QVERIFY(harness->waitFor([&] { return exposedItems() == exposed; }));
+
+        // Again: a new deal of face-down cards.
+        QVERIFY(harness->click(QStringLiteral("againButton")));
+        QVERIFY(harness->waitForItem(name(0)));
+        QVERIFY(!harness->find(QStringLiteral("memoryEndPanel")));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!faceUp(i));
+        playAllPairs(dealtItems(4));
+        QVERIFY(harness->waitForItem(QStringLiteral("menuButton")));
+        QTRY_COMPARE(db.rewardRows().where(QStringLiteral("profile_id"), kAda).value(0).starsTotal,
+                     6);
+
+        // Menu: back on the setup screen with its choices as they were.
+        QVERIFY(harness->click(QStringLiteral("menuButton")));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("memoryGamePage")); }));
+        QVERIFY(harness->waitForItem(QStringLiteral("memorySetup")));
+        QCOMPARE(harness->location(), QStringLiteral("/games/memory"));
+        QVERIFY(chip(QStringLiteral("sizeChip_4"))->property("selected").toBool());
+        QVERIFY(!chip(QStringLiteral("sizeChip_8"))->property("selected").toBool());
+    }
+
+    void twoPlayersSeeTheirTurnAndScores()
+    {
+        AdultProfile mum;
+        mum.id = QStringLiteral("7");
+        mum.name = QStringLiteral("Mamma");
+        FamilyStore(harness->overrides().sharedPreferences)
+            .write(FamilyState{{ada(), mum}, kAda, {mum.id}});
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+        harness->registry().router().push(QStringLiteral("/games/memory"));
+        QVERIFY(harness->waitForItem(QStringLiteral("optionChip_turns")));
+        QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
+        QVERIFY(harness->click(QStringLiteral("optionChip_turns")));
+        scrollSetupToTheEnd();
+        QVERIFY(harness->click(QStringLiteral("startButton")));
+        QVERIFY(harness->waitForItem(name(3)));
+
+        QCOMPARE(text(QStringLiteral("memoryPlayer0")), QStringLiteral("Ada  0"));
+        QCOMPARE(text(QStringLiteral("memoryPlayer1")), QStringLiteral("Mamma  0"));
+        QVERIFY(harness->find(QStringLiteral("memoryPlayer0"))->property("highlighted").toBool());
+        QCOMPARE(text(QStringLiteral("memoryTurnBanner")), QStringLiteral("Ada's turn!"));
+
+        // Ada misses; once the cards go back it is Mamma's turn.
+        const QStringList items = dealtItems(4);
+        const int other = items.indexOf(items[0] == items[1] ? items[2] : items[1]);
+        QVERIFY(harness->click(name(0)));
+        QVERIFY(harness->click(name(other)));
+        QVERIFY(harness->waitFor(
+            [&] { return bannerText() == QStringLiteral("Tap to turn them back"); }));
+        QVERIFY(!harness->find(QStringLiteral("memoryTurnBanner")));
+        QVERIFY(harness->click(name(other)));
+        QTRY_COMPARE(text(QStringLiteral("memoryTurnBanner")), QStringLiteral("Mamma's turn!"));
+        QVERIFY(harness->find(QStringLiteral("memoryPlayer1"))->property("selected").toBool());
+
+        // Mamma finds a pair and scores.
+        const int partner = items.indexOf(items[0], 1);
+        QVERIFY(harness->click(name(0)));
+        QVERIFY(harness->click(name(partner)));
+        QTRY_COMPARE(text(QStringLiteral("memoryPlayer1")), QStringLiteral("Mamma  1"));
+        QCOMPARE(bannerText(), QStringLiteral("A pair!"));
+    }
+
+private:
+    QString text(const QString& objectName) const
+    {
+        QQuickItem* item = harness->find(objectName);
+        return item ? item->property(objectName.startsWith(QStringLiteral("memoryPlayer")) ? "name"
+                                                                                           : "text")
+                          .toString()
+                    : QString();
+    }
+
+    QString documents() const
+    {
+        return QDir(harness->dataPath()).filePath(QStringLiteral("Documents"));
+    }
+
+    QQuickItem* chip(const QString& objectName) const { return harness->find(objectName); }
+
+    // The start button is below the fold on a short window.
+    void scrollSetupToTheEnd()
+    {
+        QQuickItem* list = harness->find(QStringLiteral("setupList"));
+        QVERIFY(list);
+        const qreal end = list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", std::max<qreal>(0, end));
+    }
+
+    QStringList dealtItems(int count) const
+    {
+        QStringList ids;
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* card = harness->find(name(i));
+            ids.append(card ? card->property("itemId").toString() : QString());
+        }
+        return ids;
+    }
+
+    bool faceUp(int index) const
+    {
+        QQuickItem* card = harness->find(name(index));
+        return card && card->property("faceUp").toBool();
+    }
+
+    QString bannerText() const
+    {
+        QQuickItem* banner = harness->find(QStringLiteral("memoryBanner"));
+        return banner ? banner->property("text").toString() : QString();
+    }
+
+    bool clickBesideTheCards()
+    {
+        QQuickItem* area = harness->find(QStringLiteral("memoryGameArea"));
+        if (!area)
+            return false;
+        const QPointF corner = area->mapToScene(QPointF(8, area->height() - 8));
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, corner.toPoint());
+        return true;
+    }
+
+    void playAllPairs(const QStringList& items)
+    {
+        for (int i = 0; i < items.size(); ++i) {
+            const int partner = items.indexOf(items[i], i + 1);
+            if (partner < 0)
+                continue;
+            QVERIFY(harness->click(name(i)));
+            QVERIFY(harness->click(name(partner)));
+            QVERIFY(harness->waitFor([&] {
+                auto* card = harness->find(name(partner));
+                return !card || card->property("matched").toBool();
+            }));
+        }
+    }
+
+    QStringList exposedItems() const
+    {
+        QStringList ids;
+        for (const auto& row : harness->registry().appDatabase().wordProgressRows().where(
+                 QStringLiteral("profile_id"), kAda))
+            ids.append(row.itemId);
+        ids.sort();
+        return ids;
+    }
+
+    std::unique_ptr<e2e::Harness> harness;
+};
+
+QTEST_MAIN(MemoryGameTest)
+#include "MemoryGameTest.moc"

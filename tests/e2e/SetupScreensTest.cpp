@@ -1,0 +1,176 @@
+// The game setup screens in the real app: defaults by the child's age band on every visit, the
+// Follow me choice named after the first grown-up playing, the basket's themes, and the start
+// button of a game still to come opening its placeholder with the config.
+#include "E2eHarness.h"
+
+#include "games/GameConfig.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace lunaroo;
+
+namespace {
+
+ChildProfile bea()
+{
+    ChildProfile child;
+    child.id = QStringLiteral("1700000000000002");
+    child.name = QStringLiteral("Bea");
+    child.ageBand = AgeBand::a67;
+    return child;
+}
+
+AdultProfile adult(const char* id, const char* name)
+{
+    AdultProfile a;
+    a.id = QString::fromLatin1(id);
+    a.name = QString::fromUtf8(name);
+    return a;
+}
+
+} // namespace
+
+class SetupScreensTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        harness = std::make_unique<e2e::Harness>();
+        FamilyStore(harness->overrides().sharedPreferences)
+            .write(FamilyState{{bea(), adult("10", "Nonna"), adult("11", "Papà")},
+                               bea().id,
+                               {QStringLiteral("11"), QStringLiteral("10")}});
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning() << "screenshot:"
+                       << harness->screenshot(QStringLiteral("SetupScreensTest-") +
+                                              QString::fromLatin1(QTest::currentTestFunction()));
+        harness.reset();
+    }
+
+    void everyVisitStartsFromTheDefaultsOfTheAgeBand()
+    {
+        open(QStringLiteral("/games/memory"), QStringLiteral("memorySetup"));
+        QVERIFY(selected(QStringLiteral("sizeChip_12")));
+        QVERIFY(selected(QStringLiteral("themeChip_animals")));
+        QVERIFY(selected(QStringLiteral("optionChip_together")));
+
+        QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
+        QVERIFY(harness->click(QStringLiteral("themeChip_sea")));
+        QVERIFY(harness->click(QStringLiteral("optionChip_turns")));
+        QVERIFY(selected(QStringLiteral("sizeChip_4")) &&
+                selected(QStringLiteral("themeChip_sea")));
+        QVERIFY(!selected(QStringLiteral("themeChip_animals")));
+        QVERIFY(selected(QStringLiteral("optionChip_turns")));
+
+        QVERIFY(harness->click(QStringLiteral("backButton")));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("memorySetup")); }));
+        open(QStringLiteral("/games/memory"), QStringLiteral("memorySetup"));
+        QVERIFY(selected(QStringLiteral("sizeChip_12")));
+        QVERIFY(selected(QStringLiteral("themeChip_animals")));
+        QVERIFY(selected(QStringLiteral("optionChip_together")));
+    }
+
+    void followMeNamesTheFirstGrownUpPlaying()
+    {
+        open(QStringLiteral("/games/follow"), QStringLiteral("followSetup"));
+        QVERIFY(selected(QStringLiteral("sizeChip_6")));
+        QVERIFY(selected(QStringLiteral("optionChip_child")));
+        QCOMPARE(text(QStringLiteral("optionChip_child")), QStringLiteral("The game chooses"));
+        // Nonna comes first in the family, whatever the order she was switched on in.
+        QCOMPARE(text(QStringLiteral("optionChip_adult")), QStringLiteral("Nonna chooses"));
+
+        harness->registry().familyNotifier().setSessionAdults({});
+        QTRY_COMPARE(text(QStringLiteral("optionChip_adult")), QStringLiteral("Grown-up chooses"));
+        QVERIFY(harness->click(QStringLiteral("optionChip_adult")));
+        QVERIFY(selected(QStringLiteral("optionChip_adult")));
+        QVERIFY(!selected(QStringLiteral("optionChip_child")));
+    }
+
+    void theBasketOffersOnlyThemesItCanSort()
+    {
+        open(QStringLiteral("/games/basket"), QStringLiteral("basketSetup"));
+        QVERIFY(harness->waitForItem(QStringLiteral("themeGrid")));
+        const QString tag = localeCode(harness->registry().settings().targetLanguage);
+        auto& content = harness->registry().gameContent();
+        QString firstOffered;
+        int offered = 0;
+        for (const auto& theme : content.themes(true)) {
+            const bool sortable = !content.basketCriteriaFor(theme.id, tag).isEmpty();
+            QCOMPARE(harness->find(QStringLiteral("themeChip_") + theme.id) != nullptr, sortable);
+            if (sortable && firstOffered.isEmpty())
+                firstOffered = theme.id;
+            offered += sortable ? 1 : 0;
+        }
+        QVERIFY(offered > 0);
+        QVERIFY(offered < content.themes(true).size());
+        const bool animals = harness->find(QStringLiteral("themeChip_animals")) != nullptr;
+        QVERIFY(selected(QStringLiteral("themeChip_") +
+                         (animals ? QStringLiteral("animals") : firstOffered)));
+    }
+
+    void aGameStillToComeOpensItsPlaceholderWithTheConfig()
+    {
+        open(QStringLiteral("/games/missing"), QStringLiteral("missingSetup"));
+        QVERIFY(selected(QStringLiteral("sizeChip_5")));
+        QVERIFY(harness->click(QStringLiteral("sizeChip_3")));
+        scrollToTheEnd();
+        QVERIFY(harness->click(QStringLiteral("startButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("placeholderPage")));
+        QCOMPARE(harness->location(), QStringLiteral("/games/missing"));
+        const QVariant extra =
+            harness->registry().router().stack().last().value(QStringLiteral("extra"));
+        QVERIFY(extra.canConvert<GameConfig>());
+        const GameConfig config = extra.value<GameConfig>();
+        QCOMPARE(config.size, 3);
+        QCOMPARE(config.ageBand, AgeBand::a67);
+        QVERIFY(config.showWords);
+        QVERIFY(config.playerIds.isEmpty());
+
+        QVERIFY(harness->click(QStringLiteral("backButton")));
+        QVERIFY(
+            harness->waitFor([&] { return !harness->find(QStringLiteral("placeholderPage")); }));
+        QVERIFY(selected(QStringLiteral("sizeChip_3")));
+    }
+
+private:
+    void open(const QString& path, const QString& page)
+    {
+        harness->registry().router().push(path);
+        QVERIFY(harness->waitForItem(page));
+        QVERIFY(harness->waitForItem(QStringLiteral("startButton")));
+    }
+
+    bool selected(const QString& objectName) const
+    {
+        QQuickItem* item = harness->find(objectName);
+        return item && item->property("selected").toBool();
+    }
+
+    QString text(const QString& objectName) const
+    {
+        QQuickItem* item = harness->find(objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    void scrollToTheEnd()
+    {
+        QQuickItem* list = harness->find(QStringLiteral("setupList"));
+        QVERIFY(list);
+        const qreal end = list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", std::max<qreal>(0, end));
+    }
+
+    std::unique_ptr<e2e::Harness> harness;
+};
+
+QTEST_MAIN(SetupScreensTest)
+#include "SetupScreensTest.moc"
