@@ -58,7 +58,11 @@ private Q_SLOTS:
         QVERIFY(harness->start());
         QVERIFY(harness->waitFor(
             [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
-        harness->registry().router().push(QStringLiteral("/games/memory"));
+        // From home: Games, then Find the pairs.
+        QVERIFY(harness->waitForItem(QStringLiteral("homePage")));
+        QVERIFY(harness->click(QStringLiteral("tile_games")));
+        QVERIFY(harness->waitForItem(QStringLiteral("gamesMenuPage")));
+        QVERIFY(harness->click(QStringLiteral("tile_memory")));
         QVERIFY(harness->waitForItem(QStringLiteral("memorySetup")));
         QVERIFY(harness->waitForItem(QStringLiteral("themeChip_animals")));
         QVERIFY(chip(QStringLiteral("sizeChip_8"))->property("selected").toBool());
