@@ -52,6 +52,7 @@ AbstractButton {
         Item {
             id: face
 
+            objectName: "cardFace"
             // Grows by moving its edges out rather than by a scale, which the software
             // renderer draws with seams at the rounded corners.
             anchors.fill: parent
