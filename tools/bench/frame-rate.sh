@@ -11,7 +11,7 @@ scenes=("$@")
 display=:96
 Xvfb $display -screen 0 1280x800x24 +extension GLX >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
 sleep 1
 home=$(mktemp -d)
 for scene in "${scenes[@]}"; do
