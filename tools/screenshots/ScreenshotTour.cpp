@@ -11,8 +11,8 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
-#include <tuple>
 #include <QTimer>
+#include <tuple>
 
 using namespace lunaroo;
 
@@ -92,9 +92,11 @@ void shootGallery(const QString& folder)
 // under the celebration and the sticker surprise; with the frame rate of a flip and of the end.
 void shootMemoryGame(e2e::Harness& harness, const QString& folder)
 {
-    // Four stars already, so the end draws a sticker.
-    harness.registry().rewardService().grantStars(harness.registry().activeProfileId(), 4,
-                                                  {QStringLiteral("cat")});
+    // One star short of a sticker, so the end draws one.
+    const QString child = harness.registry().activeProfileId();
+    const int stars = harness.registry().rewardService().stars(child);
+    if (const int missing = (4 - stars % 5 + 5) % 5; missing > 0)
+        harness.registry().rewardService().grantStars(child, missing, {QStringLiteral("cat")});
     harness.registry().router().go(QStringLiteral("/games/memory"));
     harness.waitForItem(QStringLiteral("startButton"));
     shoot(harness, folder, QStringLiteral("memory-setup"));
