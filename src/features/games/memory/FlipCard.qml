@@ -9,6 +9,8 @@ AbstractButton {
     id: card
 
     property string emoji
+    // "custom:{mediaId}" for a parents' photo.
+    property string image
     property string word
     property string label
     property bool faceUp: false
@@ -108,6 +110,7 @@ AbstractButton {
                     ItemFace {
                         anchors.horizontalCenter: parent.horizontalCenter
                         emoji: card.emoji
+                        image: card.image
                         size: Math.min(90, parent.width * 0.7)
                     }
 

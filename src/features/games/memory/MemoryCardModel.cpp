@@ -26,6 +26,8 @@ QVariant MemoryCardModel::data(const QModelIndex& index, int role) const
         return card.faceUp;
     case MatchedRole:
         return card.matched;
+    case ImageRole:
+        return card.item.image.value_or(QString());
     default:
         return {};
     }
@@ -34,7 +36,8 @@ QVariant MemoryCardModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> MemoryCardModel::roleNames() const
 {
     return {{ItemIdRole, "itemId"}, {EmojiRole, "emoji"},   {WordRole, "word"},
-            {LabelRole, "label"},   {FaceUpRole, "faceUp"}, {MatchedRole, "matched"}};
+            {LabelRole, "label"},   {FaceUpRole, "faceUp"}, {MatchedRole, "matched"},
+            {ImageRole, "image"}};
 }
 
 void MemoryCardModel::reset(const QList<MemoryCard>& cards)

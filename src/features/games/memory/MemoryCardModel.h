@@ -20,7 +20,8 @@ public:
         WordRole,
         LabelRole,
         FaceUpRole,
-        MatchedRole
+        MatchedRole,
+        ImageRole
     };
 
     using QAbstractListModel::QAbstractListModel;

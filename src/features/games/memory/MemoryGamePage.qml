@@ -115,6 +115,7 @@ Item {
 
                                 objectName: "memoryCard" + index
                                 emoji: model.emoji
+                                image: model.image
                                 word: model.word
                                 label: model.label
                                 faceUp: model.faceUp
