@@ -3,6 +3,7 @@
 #   tools/setup.sh run    install what is missing, build (release) and start the app
 #   tools/setup.sh test   install what is missing, build (asan) and run every test headless
 #   tools/setup.sh build  install what is missing and build (debug)
+#   tools/setup.sh install  only install what is missing
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -47,8 +48,9 @@ test)
 build)
     build debug
     ;;
+install) ;;
 *)
-    echo "usage: $0 [run|test|build]" >&2
+    echo "usage: $0 [run|test|build|install]" >&2
     exit 2
     ;;
 esac

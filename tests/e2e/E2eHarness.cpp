@@ -13,16 +13,17 @@
 
 namespace lunaroo::e2e {
 
-Harness::Harness()
+Harness::Harness(Engines engines)
 {
     overrides_.sharedPreferences =
         std::make_shared<Preferences>(QDir(data_.path()).filePath(QStringLiteral("prefs.ini")));
     const QString documents = QDir(data_.path()).filePath(QStringLiteral("Documents"));
     overrides_.documentsFolder = [documents] { return documents; };
-    // Silent runs: the platform engines are the fakes.
-    overrides_.audioEngine = std::make_shared<FakeAudioEngine>();
-    overrides_.ttsEngine = std::make_shared<FakeTtsEngine>();
-    overrides_.microphone = [] { return std::make_unique<FakeMicrophone>(); };
+    if (engines == Engines::fake) {
+        overrides_.audioEngine = std::make_shared<FakeAudioEngine>();
+        overrides_.ttsEngine = std::make_shared<FakeTtsEngine>();
+        overrides_.microphone = [] { return std::make_unique<FakeMicrophone>(); };
+    }
     overrides_.steadyClock = [this] { return steadyMs; };
 }
 

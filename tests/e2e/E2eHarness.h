@@ -14,7 +14,11 @@ namespace lunaroo::e2e {
 
 class Harness {
 public:
-    Harness();
+    enum class Engines {
+        fake, // silent and instant: the rules
+        real, // OpenAL Soft, Qt TextToSpeech and QAudioSource as a family gets them: the glue
+    };
+    explicit Harness(Engines engines = Engines::fake);
     ~Harness();
 
     // Adjust before start(): e.g. another documents folder.

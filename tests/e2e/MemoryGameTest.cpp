@@ -2,6 +2,7 @@
 // turned by a real click until the end panel, the stars, sticker and exposures written to the
 // database, the sticker surprise, "Again!" and "Menu" back to the setup with its choices.
 #include "E2eHarness.h"
+#include "MemoryTable.h"
 
 #include "db/AppDatabase.h"
 
@@ -25,7 +26,7 @@ ChildProfile ada()
 
 QString name(int index)
 {
-    return QStringLiteral("memoryCard%1").arg(index);
+    return e2e::MemoryTable::card(index);
 }
 
 } // namespace
@@ -77,22 +78,22 @@ private Q_SLOTS:
         QVERIFY(!harness->find(name(4)));
         QCOMPARE(harness->location(), QStringLiteral("/games/memory"));
 
-        const QStringList items = dealtItems(4);
+        const QStringList items = table().dealt(4);
         QStringList exposed = items;
         exposed.removeDuplicates();
         exposed.sort();
 
         // A mismatch, turned back by a tap beside the cards.
         const int first = 0;
-        const int other = items.indexOf(items[first] == items[1] ? items[2] : items[1]);
+        const int other = table().mismatchFor(items, first);
         QVERIFY(harness->click(name(first)));
         QVERIFY(harness->click(name(other)));
         QVERIFY(harness->waitFor(
-            [&] { return bannerText() == QStringLiteral("Tap to turn them back"); }));
-        QVERIFY(clickBesideTheCards());
-        QVERIFY(harness->waitFor([&] { return !faceUp(first) && !faceUp(other); }));
+            [&] { return table().banner() == QStringLiteral("Tap to turn them back"); }));
+        QVERIFY(table().tapBesideTheCards());
+        QVERIFY(harness->waitFor([&] { return !table().faceUp(first) && !table().faceUp(other); }));
 
-        playAllPairs(items);
+        QVERIFY(table().playAllPairs(items));
         QVERIFY(harness->waitForItem(QStringLiteral("memoryEndPanel")));
         QCOMPARE(harness->find(QStringLiteral("endStarCount"))->property("text").toString(),
                  QStringLiteral("1 star"));
@@ -116,8 +117,8 @@ private Q_SLOTS:
         QVERIFY(harness->waitForItem(name(0)));
         QVERIFY(!harness->find(QStringLiteral("memoryEndPanel")));
         for (int i = 0; i < 4; ++i)
-            QVERIFY(!faceUp(i));
-        playAllPairs(dealtItems(4));
+            QVERIFY(!table().faceUp(i));
+        QVERIFY(table().playAllPairs(table().dealt(4)));
         QVERIFY(harness->waitForItem(QStringLiteral("menuButton")));
         QTRY_COMPARE(db.rewardRows().where(QStringLiteral("profile_id"), kAda).value(0).starsTotal,
                      6);
@@ -155,12 +156,12 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("memoryTurnBanner")), QStringLiteral("Ada's turn!"));
 
         // Ada misses; once the cards go back it is Mamma's turn.
-        const QStringList items = dealtItems(4);
-        const int other = items.indexOf(items[0] == items[1] ? items[2] : items[1]);
+        const QStringList items = table().dealt(4);
+        const int other = table().mismatchFor(items, 0);
         QVERIFY(harness->click(name(0)));
         QVERIFY(harness->click(name(other)));
         QVERIFY(harness->waitFor(
-            [&] { return bannerText() == QStringLiteral("Tap to turn them back"); }));
+            [&] { return table().banner() == QStringLiteral("Tap to turn them back"); }));
         QVERIFY(!harness->find(QStringLiteral("memoryTurnBanner")));
         QVERIFY(harness->click(name(other)));
         QTRY_COMPARE(text(QStringLiteral("memoryTurnBanner")), QStringLiteral("Mamma's turn!"));
@@ -171,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(harness->click(name(0)));
         QVERIFY(harness->click(name(partner)));
         QTRY_COMPARE(text(QStringLiteral("memoryPlayer1")), QStringLiteral("Mamma  1"));
-        QCOMPARE(bannerText(), QStringLiteral("A pair!"));
+        QCOMPARE(table().banner(), QStringLiteral("A pair!"));
     }
 
 private:
@@ -200,53 +201,6 @@ private:
         list->setProperty("contentY", std::max<qreal>(0, end));
     }
 
-    QStringList dealtItems(int count) const
-    {
-        QStringList ids;
-        for (int i = 0; i < count; ++i) {
-            QQuickItem* card = harness->find(name(i));
-            ids.append(card ? card->property("itemId").toString() : QString());
-        }
-        return ids;
-    }
-
-    bool faceUp(int index) const
-    {
-        QQuickItem* card = harness->find(name(index));
-        return card && card->property("faceUp").toBool();
-    }
-
-    QString bannerText() const
-    {
-        QQuickItem* banner = harness->find(QStringLiteral("memoryBanner"));
-        return banner ? banner->property("text").toString() : QString();
-    }
-
-    bool clickBesideTheCards()
-    {
-        QQuickItem* area = harness->find(QStringLiteral("memoryGameArea"));
-        if (!area)
-            return false;
-        const QPointF corner = area->mapToScene(QPointF(8, area->height() - 8));
-        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, corner.toPoint());
-        return true;
-    }
-
-    void playAllPairs(const QStringList& items)
-    {
-        for (int i = 0; i < items.size(); ++i) {
-            const int partner = items.indexOf(items[i], i + 1);
-            if (partner < 0)
-                continue;
-            QVERIFY(harness->click(name(i)));
-            QVERIFY(harness->click(name(partner)));
-            QVERIFY(harness->waitFor([&] {
-                auto* card = harness->find(name(partner));
-                return !card || card->property("matched").toBool();
-            }));
-        }
-    }
-
     QStringList exposedItems() const
     {
         QStringList ids;
@@ -256,6 +210,8 @@ private:
         ids.sort();
         return ids;
     }
+
+    e2e::MemoryTable table() const { return e2e::MemoryTable(*harness); }
 
     std::unique_ptr<e2e::Harness> harness;
 };

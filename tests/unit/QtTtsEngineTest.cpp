@@ -2,13 +2,14 @@
 // a start that never freezes the interface thread and the installed voices.
 #include "audio/QtTtsEngine.h"
 #include "audio/BoundedWait.h"
+#include "audio/SpeechService.h"
 #include "support/TestSupport.h"
 
 #include <QTextToSpeech>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LUNAROO_SANITIZE)
 // libspeechd parses the voice list with strstr over the whole reply, and the sanitizer's strstr
 // checks the length of its argument on every call: minutes instead of milliseconds.
 extern "C" const char* __asan_default_options()
@@ -67,4 +68,41 @@ TEST(QtTtsEngine, StartsOffTheInterfaceThreadAndListsTheVoices)
     // new clients after its first utterance. Speaking and stopping are covered on the fake.
     await(engine.setLanguage(QStringLiteral("it-IT")));
     await(engine.stop());
+}
+
+// Each utterance used to drop one reference of the spoken string: the repository's own word
+// was freed after a few cards and the next card read freed memory. Whatever the speech server
+// does here (no voice, no answer, no server at all), the word the service was given must stay.
+TEST(QtTtsEngine, SpeakingAnItemTenTimesLeavesItsWordIntact)
+{
+    struct Server {
+        const char* name;
+        QByteArray address; // empty: the machine's own speech server
+    };
+    const Server servers[] = {
+        {"the machine's speech server", {}},
+        {"an unreachable server, so that the engine throws", "unix_socket:/nonexistent/speechd"},
+    };
+    for (const Server& server : servers) {
+        const QByteArray before = qgetenv("SPEECHD_ADDRESS");
+        if (!server.address.isEmpty())
+            qputenv("SPEECHD_ADDRESS", server.address);
+        {
+            // Built at run time, like the words read from the content files (a literal's
+            // data is static and not counted).
+            const QString word = QString::fromUtf8("gatto");
+            Item cat;
+            cat.id = QStringLiteral("cat");
+            cat.word.set(QStringLiteral("it"), word);
+            SpeechService speech(std::make_shared<QtTtsEngine>(), {}, 300ms);
+            for (int i = 0; i < 10; ++i)
+                await(speech.sayItem(cat, WordsMode::native, TargetLanguage::enGb));
+            await(speech.stop());
+            EXPECT_FALSE(word.isDetached()) << server.name << ": the item lost its reference";
+            EXPECT_EQ(cat.wordFor(QStringLiteral("it")), word) << server.name;
+        }
+        qputenv("SPEECHD_ADDRESS", before);
+        if (before.isEmpty())
+            qunsetenv("SPEECHD_ADDRESS");
+    }
 }

@@ -231,15 +231,18 @@ QCoro::Task<> QtTtsEngine::setPitch(double pitch)
     co_return;
 }
 
+// Jobs are named before they are awaited: GCC 12 destroys a closure built inside a co_await
+// operand twice, and the text it captured lost a reference on every utterance.
 QCoro::Task<> QtTtsEngine::speak(QString text)
 {
-    co_await call([text](Worker& w, const std::shared_ptr<Promise>& p) { w.speak(text, p); });
+    Job job = [text](Worker& w, const std::shared_ptr<Promise>& p) { w.speak(text, p); };
+    co_await call(std::move(job));
 }
 
 QCoro::Task<QStringList> QtTtsEngine::voices()
 {
-    const Reply reply =
-        co_await call([](Worker& w, const std::shared_ptr<Promise>& p) { w.voices(p); });
+    Job job = [](Worker& w, const std::shared_ptr<Promise>& p) { w.voices(p); };
+    const Reply reply = co_await call(std::move(job));
     co_return reply.voices;
 }
 

@@ -27,13 +27,20 @@ SurprisePresenter::~SurprisePresenter()
 QCoro::Task<> SurprisePresenter::showSurprise(RewardOutcome outcome,
                                               const ContentRepository& repository)
 {
-    const auto content = surpriseFor(outcome, repository);
+    // Not a coroutine itself: the repository is read now, and no reference to it waits in a
+    // suspended frame.
+    return present(surpriseFor(outcome, repository));
+}
+
+QCoro::Task<> SurprisePresenter::present(std::optional<SurpriseContent> content)
+{
     if (!content || waiting_)
         co_return;
     content_ = *content;
     open_ = true;
     Q_EMIT changed();
-    co_await UntilClosed{this};
+    const UntilClosed untilClosed{this};
+    co_await untilClosed;
 }
 
 void SurprisePresenter::close()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <coroutine>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace lunaroo {
@@ -40,6 +41,7 @@ Q_SIGNALS:
 
 private:
     struct UntilClosed;
+    QCoro::Task<> present(std::optional<SurpriseContent> content);
     // Resumes the waiting surprise on a later turn of the event loop.
     void release();
 

@@ -1,0 +1,170 @@
+// The app as a family gets it, with the real platform engines instead of the fakes: OpenAL Soft
+// (its "wave" output, so the mix is written to a file on a machine without a sound card), Qt
+// TextToSpeech against whatever speech server the machine has (none, silent, or answering) and
+// QAudioSource. A first run, the pairs game played fast to its end and a second round. Faults in
+// the engines' glue only show here: the sanitizers turn them into a failed test.
+#include "E2eHarness.h"
+#include "MemoryTable.h"
+
+#include "audio/SpeechService.h"
+#include "db/AppDatabase.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#if defined(LUNAROO_SANITIZE)
+// libspeechd parses the voice list with strstr over the whole reply, and the sanitizer's strstr
+// checks the length of its argument on every call: minutes instead of milliseconds.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_strstr=0";
+}
+#endif
+
+using namespace lunaroo;
+
+namespace {
+
+// True when the data chunk of the mixed output holds anything but silence.
+bool heardSomething(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const qsizetype data = bytes.indexOf("data");
+    if (data < 0)
+        return false;
+    for (qsizetype i = data + 8; i < bytes.size(); ++i) {
+        if (bytes[i] != 0)
+            return true;
+    }
+    return false;
+}
+
+QCoro::Task<> listVoices(SpeechService& speech, bool* done)
+{
+    co_await speech.installedLocales();
+    *done = true;
+}
+
+} // namespace
+
+class RealEnginesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // OpenAL Soft reads its configuration once per process, at the first device.
+        QVERIFY(output.isValid());
+        const QString conf = output.filePath(QStringLiteral("alsoft.conf"));
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[general]\ndrivers = wave\n[wave]\nfile = " + QFile::encodeName(mixed()) +
+                   "\n");
+        file.close();
+        qputenv("ALSOFT_CONF", QFile::encodeName(conf));
+        qputenv("ALSOFT_DRIVERS", "wave");
+    }
+
+    void init() { harness = std::make_unique<e2e::Harness>(e2e::Harness::Engines::real); }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning() << "screenshot:"
+                       << harness->screenshot(QStringLiteral("RealEnginesTest-") +
+                                              QString::fromLatin1(QTest::currentTestFunction()));
+        harness.reset();
+    }
+
+    void firstRunThenThePairsGamePlayedFastTwice()
+    {
+        QVERIFY(harness->start());
+        // The speech server starts with the first request and takes seconds to list its voices:
+        // a family spends them on the first screens. Wait, so that the game's words reach it.
+        bool listed = false;
+        auto listing = listVoices(harness->registry().speechService(), &listed);
+        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        QVERIFY(harness->waitForItem(QStringLiteral("onboardingPage"), 15000));
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+        QVERIFY(harness->typeText(QStringLiteral("nameField"), QStringLiteral("Sofia")));
+        QVERIFY(harness->click(QStringLiteral("ageBand_a23")));
+        QVERIFY(harness->click(QStringLiteral("saveButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("homePage")));
+
+        QVERIFY(harness->click(QStringLiteral("tile_games")));
+        QVERIFY(harness->waitForItem(QStringLiteral("gamesMenuPage")));
+        QVERIFY(harness->click(QStringLiteral("tile_memory")));
+        QVERIFY(harness->waitForItem(QStringLiteral("sizeChip_6")));
+        QVERIFY(harness->click(QStringLiteral("sizeChip_6")));
+        QVERIFY(harness->click(QStringLiteral("startButton")));
+        QVERIFY(harness->waitForItem(e2e::MemoryTable::card(5)));
+
+        e2e::MemoryTable table(*harness);
+        QStringList items = table.dealt(6);
+        // The same miss tapped again and again, as fast as a child taps, each turned back at
+        // once: every turned card cuts off the last word and says its own once more.
+        const int first = 0;
+        const int other = table.mismatchFor(items, first);
+        for (int round = 0; round < 12; ++round) {
+            QVERIFY(harness->click(e2e::MemoryTable::card(first)));
+            QVERIFY(harness->click(e2e::MemoryTable::card(other)));
+            QVERIFY(harness->waitFor(
+                [&] { return table.banner() == QStringLiteral("Tap to turn them back"); }));
+            QVERIFY(table.tapBesideTheCards());
+            QVERIFY(harness->waitFor([&] { return !table.faceUp(first); }));
+        }
+        QVERIFY(table.playAllPairs(items));
+        QVERIFY(harness->waitForItem(QStringLiteral("memoryEndPanel")));
+        closeSurpriseIfAny();
+
+        QVERIFY(harness->click(QStringLiteral("againButton")));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("memoryEndPanel")); }));
+        QVERIFY(harness->waitForItem(e2e::MemoryTable::card(5)));
+        items = table.dealt(6);
+        QVERIFY(table.playAllPairs(items));
+        QVERIFY(harness->waitForItem(QStringLiteral("memoryEndPanel")));
+        closeSurpriseIfAny();
+
+        const auto sofia = harness->registry().family().activeChild();
+        QVERIFY(sofia);
+        QTRY_COMPARE(harness->registry()
+                         .appDatabase()
+                         .rewardRows()
+                         .where(QStringLiteral("profile_id"), sofia->id)
+                         .value(0)
+                         .starsTotal,
+                     2);
+
+        // Away in the middle of a word: nothing may be said or touched after the screen is gone.
+        QVERIFY(harness->click(QStringLiteral("againButton")));
+        QVERIFY(harness->waitForItem(e2e::MemoryTable::card(1)));
+        QVERIFY(harness->click(e2e::MemoryTable::card(0)));
+        QVERIFY(harness->click(QStringLiteral("backButton")));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("memoryGamePage")); }));
+        QTest::qWait(500);
+
+        // The jingles went through the real mixer.
+        QTRY_VERIFY_WITH_TIMEOUT(heardSomething(mixed()), 5000);
+    }
+
+private:
+    QString mixed() const { return output.filePath(QStringLiteral("mixed.wav")); }
+
+    void closeSurpriseIfAny()
+    {
+        if (harness->waitForItem(QStringLiteral("surpriseLookButton"), 1500))
+            QVERIFY(harness->click(QStringLiteral("surpriseLookButton")));
+    }
+
+    QTemporaryDir output;
+    std::unique_ptr<e2e::Harness> harness;
+};
+
+QTEST_MAIN(RealEnginesTest)
+#include "RealEnginesTest.moc"
