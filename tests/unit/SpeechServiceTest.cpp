@@ -255,3 +255,26 @@ TEST_F(SpeechServiceTest, StopEndsTheUtteranceAndCancelsASetup)
     await(std::move(setup));
     EXPECT_TRUE(engine->spoken.isEmpty());
 }
+
+TEST_F(SpeechServiceTest, BothModeDropsTheSecondWordWhenANewerRequestOrAStopComes)
+{
+    Item cat;
+    cat.id = s("cat");
+    cat.word = LocalizedText({{s("it"), s("gatto")}, {s("en"), s("cat")}});
+
+    // Two cards turned quickly: "cane", "gatto", "cat", never the first card's "dog".
+    auto first = speech->sayItem(dog(), WordsMode::both, TargetLanguage::enGb);
+    QTest::qWait(100); // inside the pause after "cane"
+    auto second = speech->sayItem(cat, WordsMode::both, TargetLanguage::enGb);
+    await(std::move(first));
+    await(std::move(second));
+    EXPECT_EQ(engine->spoken, (QStringList{s("cane"), s("gatto"), s("cat")}));
+
+    // The screen is left between the two words: nothing more is said.
+    engine->spoken.clear();
+    auto left = speech->sayItem(dog(), WordsMode::both, TargetLanguage::enGb);
+    QTest::qWait(100);
+    await(speech->stop());
+    await(std::move(left));
+    EXPECT_EQ(engine->spoken, QStringList{s("cane")});
+}

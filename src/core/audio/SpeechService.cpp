@@ -34,6 +34,12 @@ void SpeechService::setVolume(double volume)
 
 QCoro::Task<> SpeechService::say(QString text, QString locale)
 {
+    ++requests_;
+    co_await speak(std::move(text), std::move(locale));
+}
+
+QCoro::Task<> SpeechService::speak(QString text, QString locale)
+{
     if (text.trimmed().isEmpty())
         co_return;
     QPointer<SpeechService> self(this);
@@ -81,6 +87,7 @@ QCoro::Task<> SpeechService::say(QString text, QString locale)
 QCoro::Task<> SpeechService::sayItem(Item item, WordsMode mode, TargetLanguage targetLanguage)
 {
     QPointer<SpeechService> self(this);
+    const quint64 request = ++requests_;
     const QString targetCode = localeCode(targetLanguage);
     const auto nativeWord = item.wordFor(kNativeCode);
     auto targetWord = item.wordFor(targetCode);
@@ -96,10 +103,11 @@ QCoro::Task<> SpeechService::sayItem(Item item, WordsMode mode, TargetLanguage t
         break;
     case WordsMode::both:
         co_await sayWord(item, nativeWord, kNativeCode, kNativeLocale);
-        if (!self || !targetWord)
+        // A newer request or a stop (the child tapped on, or left) drops the second word.
+        if (!self || !targetWord || requests_ != request)
             co_return;
         co_await sleepPrecisely(kPauseBetweenLanguages);
-        if (!self)
+        if (!self || requests_ != request)
             co_return;
         co_await sayWord(item, targetWord, targetCode, targetCode);
         break;
@@ -108,6 +116,7 @@ QCoro::Task<> SpeechService::sayItem(Item item, WordsMode mode, TargetLanguage t
 
 QCoro::Task<> SpeechService::sayItemIn(Item item, QString code)
 {
+    ++requests_;
     const auto word = item.wordFor(code);
     co_await sayWord(std::move(item), word, code, code);
 }
@@ -134,7 +143,7 @@ QCoro::Task<> SpeechService::sayWord(Item item, std::optional<QString> word, QSt
                                     "SpeechService: audio registrato mancante (%1), uso il TTS")
                                     .arg(*recording);
     }
-    co_await say(*word, locale);
+    co_await speak(*word, locale);
 }
 
 QCoro::Task<std::optional<QString>> SpeechService::resolveLocale(QString locale)
@@ -210,6 +219,7 @@ QCoro::Task<QStringList> SpeechService::installedLocales()
 
 QCoro::Task<> SpeechService::stop()
 {
+    ++requests_;
     ++generation_; // a say still setting up the engine will not speak
     auto engine = engine_;
     try {

@@ -46,6 +46,8 @@ Q_SIGNALS:
     void installedListed();
 
 private:
+    // One utterance; `say` is this plus counting the request.
+    QCoro::Task<> speak(QString text, QString locale);
     QCoro::Task<> sayWord(Item item, std::optional<QString> word, QString code, QString locale);
 
     std::shared_ptr<TtsEngine> engine_;
@@ -54,6 +56,9 @@ private:
     double volume_ = 1.0;
     std::optional<QString> currentLanguage_;
     quint64 generation_ = 0;
+    // Requests from callers (say, sayItem, sayItemIn, stop): an item's second language is said
+    // only while no newer request came.
+    quint64 requests_ = 0;
     // Order of arrival: a request that waited longer for its voice than a newer one must not
     // start after it (the first requests all wait for the voice list).
     quint64 arrivals_ = 0;
