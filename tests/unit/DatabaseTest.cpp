@@ -29,6 +29,21 @@ QStringList tableNames(const QString& file)
     return names;
 }
 
+int rawUserVersion(const QString& file)
+{
+    int version = -1;
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery query(QStringLiteral("PRAGMA user_version"), db);
+        if (query.next())
+            version = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+    return version;
+}
+
 void runRaw(const QString& file, const QStringList& statements)
 {
     {
@@ -109,6 +124,16 @@ TEST_F(DatabaseTest, VersionTwoAndNewerFilesAreLeftAsTheyAre)
         existing.close();
         EXPECT_EQ(tableNames(path), QStringList{"keep"}) << version;
     }
+}
+
+TEST_F(DatabaseTest, AnUpgradeThatFailsHalfWayLeavesTheFileAsItWas)
+{
+    // The last table's name is taken by an index: every table before it would be created.
+    runRaw(file(), {QStringLiteral("CREATE TABLE keep (x INTEGER)"),
+                    QStringLiteral("CREATE INDEX custom_media_rows ON keep (x)")});
+    EXPECT_THROW(db.open(), DbError);
+    EXPECT_EQ(tableNames(file()), QStringList{"keep"});
+    EXPECT_EQ(rawUserVersion(file()), 0);
 }
 
 TEST_F(DatabaseTest, UpsertReplacesTheRowWithTheSamePrimaryKey)

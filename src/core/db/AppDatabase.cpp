@@ -1,5 +1,8 @@
 #include "AppDatabase.h"
 
+#include <algorithm>
+#include <array>
+
 namespace lunaroo {
 
 AppDatabase::AppDatabase(DatabaseConnection::FolderResolver documentsFolder)
@@ -28,22 +31,52 @@ int AppDatabase::userVersion()
     return query.next() ? query.value(0).toInt() : 0;
 }
 
-// One step per version: 0 creates everything, 1 gains the media table.
+namespace {
+
+// Step n takes a file from version n - 1 to version n. A step that has shipped is never edited:
+// a change of schema is a new step.
+void toVersion1(DatabaseConnection& connection)
+{
+    for (const TableDef* table : AppDatabase::tables()) {
+        if (table != &CustomMediaRow::table())
+            connection.exec(table->createStatement());
+    }
+}
+
+void toVersion2(DatabaseConnection& connection)
+{
+    connection.exec(CustomMediaRow::table().createStatement());
+}
+
+using Step = void (*)(DatabaseConnection&);
+constexpr std::array<Step, AppDatabase::schemaVersion> kSteps{toVersion1, toVersion2};
+
+} // namespace
+
+// Every missing step runs, in order, inside one transaction: a failure leaves the file as it was.
 void AppDatabase::migrate(DatabaseConnection& connection)
 {
     auto query = connection.exec(QStringLiteral("PRAGMA user_version"));
     const int version = query.next() ? query.value(0).toInt() : 0;
     query.finish();
-
-    if (version == 0) {
-        for (const TableDef* table : tables())
-            connection.exec(table->createStatement());
-    } else if (version == 1) {
-        connection.exec(CustomMediaRow::table().createStatement());
-    }
     // A file from a newer release keeps its own version, so that release never re-runs its upgrade.
-    if (version < schemaVersion)
+    if (version >= schemaVersion)
+        return;
+
+    connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        for (int step = std::max(version, 0); step < schemaVersion; ++step)
+            kSteps[static_cast<std::size_t>(step)](connection);
         connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+        connection.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        try {
+            connection.exec(QStringLiteral("ROLLBACK"));
+        } catch (const DbError&) {
+            // SQLite may have rolled back on its own already.
+        }
+        throw;
+    }
 }
 
 } // namespace lunaroo
