@@ -92,11 +92,10 @@ QCoro::Task<> AppRoot::start()
     if (auto* shown = window()) {
         QObject::connect(
             shown, &QQuickWindow::frameSwapped, shown,
-            [this, shown] {
+            [this] {
                 qCInfo(lcStartup).noquote() << QStringLiteral("primo frame dopo %1 ms (epoch %2)")
                                                    .arg(sinceStart_.elapsed())
                                                    .arg(QDateTime::currentMSecsSinceEpoch());
-                QObject::disconnect(shown, &QQuickWindow::frameSwapped, nullptr, nullptr);
             },
             Qt::SingleShotConnection);
     } else {
