@@ -101,6 +101,20 @@ private Q_SLOTS:
         QCOMPARE(harness->registry().router().depth(), 2);
     }
 
+    void aGatePassedAfterHomeWasCoveredOpensNothing()
+    {
+        QVERIFY(harness->click(QStringLiteral("parentsButton")));
+        QVERIFY(harness->holdGate());
+        // Another screen comes on top while the question shows (a timer, a deep link).
+        harness->registry().router().push(QStringLiteral("/games"));
+        QVERIFY(harness->waitForItem(QStringLiteral("gamesMenuPage")));
+        QVERIFY(harness->settle());
+        QVERIFY(harness->click(e2e::Harness::gateOption(harness->gateAnswer())));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("parentalGate")); }));
+        QTest::qWait(100);
+        QCOMPARE(harness->location(), QStringLiteral("/games"));
+    }
+
 private:
     std::unique_ptr<e2e::Harness> harness;
 };

@@ -98,7 +98,19 @@ TEST(Router, PopHandsTheResultToTheScreenBelow)
 TEST(Router, GoingStraightToASongKeepsTheListBelow)
 {
     Router router([] { return false; });
+    // Each screen is announced once, the list before the song: a song screen plays when built.
+    QStringList announced;
+    const auto note = [&](const char* how) {
+        return [&announced, how](const QVariantMap& entry) {
+            announced.append(QString::fromLatin1(how) + u' ' +
+                             entry.value(QStringLiteral("location")).toString());
+        };
+    };
+    QObject::connect(&router, &Router::replaced, note("replaced"));
+    QObject::connect(&router, &Router::pushed, note("pushed"));
     router.go(QStringLiteral("/music/songs/twinkle"));
+    EXPECT_EQ(announced, (QStringList{QStringLiteral("replaced /music/songs"),
+                                      QStringLiteral("pushed /music/songs/twinkle")}));
     ASSERT_EQ(router.depth(), 2);
     EXPECT_EQ(router.stack().first().value(QStringLiteral("location")).toString(),
               QStringLiteral("/music/songs"));

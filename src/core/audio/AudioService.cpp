@@ -2,6 +2,7 @@
 
 #include "audio/PreciseSleep.h"
 #include "audio/ToneSynth.h"
+#include "common/Detached.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -113,7 +114,7 @@ void AudioService::play(Instrument instrument, int midi, double volume)
         playNow(*found, effective);
         return;
     }
-    playWhenLoaded(instrument, midi, effective);
+    startDetached(playWhenLoaded(instrument, midi, effective), "AudioService: nota non suonata");
 }
 
 QCoro::Task<> AudioService::playWhenLoaded(Instrument instrument, int midi, double volume)
@@ -153,7 +154,8 @@ QCoro::Task<std::optional<SoundHandle>> AudioService::ensure(Instrument instrume
     if (!self || epoch != epoch_) {
         // Disposed meanwhile: the sound has no home any more.
         if (sound)
-            releaseAll(engine, {*sound}, false);
+            startDetached(releaseAll(engine, {*sound}, false),
+                          "AudioService: campione non rilasciato");
         co_return std::nullopt;
     }
     loading_.remove(key);

@@ -73,14 +73,16 @@ void Router::start()
 void Router::go(const QString& path, const QVariant& extra)
 {
     const QVariantMap entry = entryFor(redirect(path), extra);
-    stack_ = {entry};
-    Q_EMIT replaced(entry);
-    // A child route keeps its parent below it, so going back lands there.
+    // A child route keeps its parent below it, so going back lands there. Each screen is built
+    // once: the parent replaces the stack, then the child goes on top.
     const auto match = RouteTable::match(entry.value(QStringLiteral("location")).toString());
     if (match && !match->route->parent.isEmpty()) {
-        stack_.prepend(entryFor(match->route->parent, {}));
+        stack_ = {entryFor(match->route->parent, {}), entry};
         Q_EMIT replaced(stack_.first());
         Q_EMIT pushed(entry);
+    } else {
+        stack_ = {entry};
+        Q_EMIT replaced(entry);
     }
     Q_EMIT stackChanged();
 }

@@ -3,6 +3,7 @@
 #include "audio/OpenAlEngine.h"
 #include "audio/QtMicrophone.h"
 #include "audio/QtTtsEngine.h"
+#include "common/Detached.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -71,7 +72,8 @@ Registry::LoadState Registry::contentState()
     if (contentState_ == LoadState::idle) {
         contentState_ = LoadState::loading;
         contentRepository();
-        runContentLoad(contentRepository_.handle());
+        startDetached(runContentLoad(contentRepository_.handle()),
+                      "ContentRepository: caricamento interrotto");
     }
     return contentState_;
 }

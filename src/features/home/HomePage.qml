@@ -10,8 +10,9 @@ KidScaffold {
 
     property var routeEntry: ({})
     readonly property var child: App.activeChild
-    // Only the screen on top may open the parents' area when the gate reports back.
-    readonly property bool shown: StackView.status === StackView.Active || StackView.view === null
+    // Set by the route host: only the screen on top may open the parents' area when the gate
+    // reports back.
+    property bool shown: true
 
     objectName: "homePage"
     title: "Lunaroo"

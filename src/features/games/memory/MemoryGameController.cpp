@@ -2,6 +2,7 @@
 
 #include "app/AppFacade.h"
 #include "app/AppLookup.h"
+#include "common/Detached.h"
 #include "customization/LookValues.h"
 #include "providers/Registry.h"
 #include "rewards/GamePraise.h"
@@ -170,9 +171,9 @@ void MemoryGameController::tap(int index)
     if (outcome.turned)
         sayCard(*outcome.turned);
     if (outcome.kind == MemoryRound::Tap::pair && registry_) {
-        registry_->audioService().jingle();
+        startDetached(registry_->audioService().jingle(), "MemoryGame: jingle");
         if (outcome.finished)
-            finish();
+            startDetached(finish(), "MemoryGame: fine partita");
     }
     // A mismatch would give a light haptic tick; desktops have none.
 }
@@ -192,7 +193,7 @@ void MemoryGameController::afterChange()
 void MemoryGameController::sayCard(int index)
 {
     if (registry_)
-        recordAndSay(registry_, round_.cards().at(index).item);
+        startDetached(recordAndSay(registry_, round_.cards().at(index).item), "MemoryGame: carta");
 }
 
 QCoro::Task<> MemoryGameController::finish()
@@ -201,8 +202,9 @@ QCoro::Task<> MemoryGameController::finish()
     QPointer<Registry> registry = registry_;
     if (!registry->settings().reduceMotion)
         Q_EMIT celebrate();
-    registry->audioService().jingle(kFinishJingle);
-    registry->speechService().say(praiseFor(language_, GamePraise::memory));
+    startDetached(registry->audioService().jingle(kFinishJingle), "MemoryGame: jingle finale");
+    startDetached(registry->speechService().say(praiseFor(language_, GamePraise::memory)),
+                  "MemoryGame: lode");
     RewardOutcome outcome;
     try {
         auto rewards = registry->gameRewardsHandle();

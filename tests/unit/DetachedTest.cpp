@@ -1,0 +1,35 @@
+// Tasks nobody awaits: they run to their end, and a failure is logged instead of lost.
+#include "common/Detached.h"
+#include "support/TestSupport.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <qcoro/qcorotimer.h>
+#include <stdexcept>
+
+using namespace lunaroo;
+using namespace std::chrono_literals;
+
+namespace {
+QCoro::Task<> later(bool* ran, bool fail)
+{
+    co_await QCoro::sleepFor(5ms);
+    *ran = true;
+    if (fail)
+        throw std::runtime_error("disco pieno");
+}
+} // namespace
+
+TEST(Detached, RunsToTheEndAndLogsAFailureWithWhatItWasFor)
+{
+    test::LogCapture log;
+    bool fine = false;
+    bool failing = false;
+    startDetached(later(&fine, false), "Prova: riuscita");
+    startDetached(later(&failing, true), "Prova: salvataggio");
+    EXPECT_FALSE(fine); // nothing waited for them
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fine && failing; }, 1000));
+    QTest::qWait(10);
+    EXPECT_EQ(log.count(QStringLiteral("Prova: salvataggio: disco pieno")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Prova: riuscita")), 0);
+}
