@@ -1,6 +1,7 @@
 // The short message at the bottom of the window ("Save: Ada"): it stays a few seconds, above
 // every screen, so that a screen may close right after showing it.
 import QtQuick
+import Lunaroo
 
 Rectangle {
     id: bar
@@ -20,7 +21,7 @@ Rectangle {
     width: Math.min(parent.width - 32, label.implicitWidth + 48)
     height: label.implicitHeight + 28
     radius: 16
-    color: "#3B3A36"
+    color: Theme.ink
     opacity: shown ? 1 : 0
     visible: opacity > 0
     Accessible.role: Accessible.AlertMessage
@@ -39,7 +40,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        color: "#FFFCF1"
+        color: Theme.cream
         font.pixelSize: 18
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter

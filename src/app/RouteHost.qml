@@ -37,7 +37,7 @@ Item {
                 property bool pageHasShown: false
 
                 anchors.fill: parent
-                onLoaded: pageHasShown = item.shown !== undefined
+                onLoaded: pageHasShown = "shown" in item
                 Component.onCompleted: setSource("qrc:/qt/qml/Lunaroo/" + host.entry.page, {
                     "routeEntry": host.entry
                 })

@@ -207,4 +207,14 @@ QString Harness::screenshot(const QString& name) const
     return path;
 }
 
+bool Harness::scrollToEnd(const QString& objectName)
+{
+    QQuickItem* list = find(objectName);
+    if (!list)
+        return false;
+    const qreal end = list->property("contentHeight").toReal() - list->height();
+    list->setProperty("contentY", std::max<qreal>(0, end));
+    return true;
+}
+
 } // namespace lunaroo::e2e

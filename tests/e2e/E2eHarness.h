@@ -44,6 +44,8 @@ public:
     bool typeText(const QString& objectName, const QString& text);
     // A property of the visible item with this objectName (invalid when there is none).
     QVariant property(const QString& objectName, const char* name) const;
+    // Scrolls the flickable with this objectName to its end; false when there is none.
+    bool scrollToEnd(const QString& objectName);
     // Waits until the screen transition, if any, has ended.
     bool settle();
     // A click at a point of the window (e.g. outside a dialog).

@@ -1,6 +1,7 @@
 // Whole-app flows of the frame: first run to onboarding and on to home, the error screen,
 // content arriving after the first frame, and a documents folder that cannot hold data.
-#include "E2eHarness.h"
+#include "AppFlow.h"
+#include "support/Profiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 using namespace lunaroo;
+using lunaroo::test::ada;
 
 namespace {
 
@@ -21,31 +23,12 @@ void captureLog(QtMsgType type, const QMessageLogContext& context, const QString
     previousHandler(type, context, message);
 }
 
-ChildProfile ada()
-{
-    ChildProfile child;
-    child.id = QStringLiteral("1700000000000001");
-    child.name = QStringLiteral("Ada");
-    return child;
-}
-
 } // namespace
 
-class FirstRunTest : public QObject {
+class FirstRunTest : public e2e::AppFlow {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { harness = std::make_unique<e2e::Harness>(); }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            qWarning() << "screenshot:"
-                       << harness->screenshot(QStringLiteral("FirstRunTest-") +
-                                              QString::fromLatin1(QTest::currentTestFunction()));
-        harness.reset();
-    }
-
     void firstRunOpensOnboardingThenHome()
     {
         QVERIFY(harness->start());
@@ -118,9 +101,6 @@ private Q_SLOTS:
         QVERIFY(harness->waitForItem(QStringLiteral("route:/onboarding")));
         QCOMPARE(lines.filter(QStringLiteral("Database locale non disponibile: ")).size(), 1);
     }
-
-private:
-    std::unique_ptr<e2e::Harness> harness;
 };
 
 QTEST_MAIN(FirstRunTest)

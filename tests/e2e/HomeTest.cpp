@@ -1,34 +1,25 @@
 // Whole-app flows of the home screen and the two menus: counters and players of the active
 // child, tiles that open their screens on top, the back button, and the players row.
-#include "E2eHarness.h"
+#include "AppFlow.h"
 
 #include <QQuickItem>
 #include <QTest>
 
 using namespace lunaroo;
 
-class HomeTest : public QObject {
+class HomeTest : public e2e::AppFlow {
     Q_OBJECT
 
 private Q_SLOTS:
     void init()
     {
-        harness = std::make_unique<e2e::Harness>();
+        AppFlow::init();
         QVERIFY(harness->start());
         ChildProfile ada;
         ada.id = QStringLiteral("1");
         ada.name = QStringLiteral("Ada");
         harness->registry().familyNotifier().upsert(ada);
         QVERIFY(harness->waitForItem(QStringLiteral("homePage")));
-    }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            qWarning() << "screenshot:"
-                       << harness->screenshot(QStringLiteral("HomeTest-") +
-                                              QString::fromLatin1(QTest::currentTestFunction()));
-        harness.reset();
     }
 
     void rewardBarFollowsTheChildsStars()
@@ -114,9 +105,6 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(harness->location(), QStringLiteral("/games"));
     }
-
-private:
-    std::unique_ptr<e2e::Harness> harness;
 };
 
 QTEST_MAIN(HomeTest)

@@ -1,8 +1,9 @@
 // The pairs game played through the real screens: its setup screen, "Let's play!", every card
 // turned by a real click until the end panel, the stars, sticker and exposures written to the
 // database, the sticker surprise, "Again!" and "Menu" back to the setup with its choices.
-#include "E2eHarness.h"
+#include "AppFlow.h"
 #include "MemoryTable.h"
+#include "support/Profiles.h"
 
 #include "db/AppDatabase.h"
 
@@ -11,18 +12,11 @@
 #include <QTest>
 
 using namespace lunaroo;
+using lunaroo::test::ada;
 
 namespace {
 
 const QString kAda = QStringLiteral("1700000000000001");
-
-ChildProfile ada()
-{
-    ChildProfile child;
-    child.id = kAda;
-    child.name = QStringLiteral("Ada");
-    return child;
-}
 
 QString name(int index)
 {
@@ -31,27 +25,18 @@ QString name(int index)
 
 } // namespace
 
-class MemoryGameTest : public QObject {
+class MemoryGameTest : public e2e::AppFlow {
     Q_OBJECT
 
 private Q_SLOTS:
     void init()
     {
-        harness = std::make_unique<e2e::Harness>();
+        AppFlow::init();
         FamilyStore(harness->overrides().sharedPreferences).write(FamilyState{{ada()}, {}, {}});
         // Four stars already: the game's star draws the fifth-star sticker.
         AppDatabase db([path = documents()] { return path; });
         db.rewardRows().upsert(RewardRow{kAda, 4, 0});
         db.close();
-    }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            qWarning() << "screenshot:"
-                       << harness->screenshot(QStringLiteral("MemoryGameTest-") +
-                                              QString::fromLatin1(QTest::currentTestFunction()));
-        harness.reset();
     }
 
     void playFourCardsToTheEndAndAgainThenBackToTheSetup()
@@ -71,7 +56,7 @@ private Q_SLOTS:
 
         QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
         QVERIFY(chip(QStringLiteral("sizeChip_4"))->property("selected").toBool());
-        scrollSetupToTheEnd();
+        QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
         QVERIFY(harness->click(QStringLiteral("startButton")));
         QVERIFY(harness->waitForItem(QStringLiteral("memoryGamePage")));
         QVERIFY(harness->waitForItem(name(3)));
@@ -146,7 +131,7 @@ private Q_SLOTS:
         QVERIFY(harness->waitForItem(QStringLiteral("optionChip_turns")));
         QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
         QVERIFY(harness->click(QStringLiteral("optionChip_turns")));
-        scrollSetupToTheEnd();
+        QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
         QVERIFY(harness->click(QStringLiteral("startButton")));
         QVERIFY(harness->waitForItem(name(3)));
 
@@ -192,15 +177,6 @@ private:
 
     QQuickItem* chip(const QString& objectName) const { return harness->find(objectName); }
 
-    // The start button is below the fold on a short window.
-    void scrollSetupToTheEnd()
-    {
-        QQuickItem* list = harness->find(QStringLiteral("setupList"));
-        QVERIFY(list);
-        const qreal end = list->property("contentHeight").toReal() - list->height();
-        list->setProperty("contentY", std::max<qreal>(0, end));
-    }
-
     QStringList exposedItems() const
     {
         QStringList ids;
@@ -212,8 +188,6 @@ private:
     }
 
     e2e::MemoryTable table() const { return e2e::MemoryTable(*harness); }
-
-    std::unique_ptr<e2e::Harness> harness;
 };
 
 QTEST_MAIN(MemoryGameTest)

@@ -1,48 +1,20 @@
 // Whole-app flows of the family screens: the first child made through onboarding, who plays
 // (children switched, grown-ups in and out), and the profile editor opened on a profile.
-#include "E2eHarness.h"
+#include "support/Profiles.h"
+#include "AppFlow.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace lunaroo;
+using lunaroo::test::adult;
+using lunaroo::test::child;
 
-namespace {
-
-ChildProfile child(const char* id, const char* name)
-{
-    ChildProfile c;
-    c.id = QString::fromLatin1(id);
-    c.name = QString::fromLatin1(name);
-    return c;
-}
-
-AdultProfile adult(const char* id, const char* name)
-{
-    AdultProfile a;
-    a.id = QString::fromLatin1(id);
-    a.name = QString::fromUtf8(name);
-    return a;
-}
-
-} // namespace
-
-class ProfilesTest : public QObject {
+class ProfilesTest : public e2e::AppFlow {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { harness = std::make_unique<e2e::Harness>(); }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            qWarning() << "screenshot:"
-                       << harness->screenshot(QStringLiteral("ProfilesTest-") +
-                                              QString::fromLatin1(QTest::currentTestFunction()));
-        harness.reset();
-    }
-
     void onboardingMakesTheFirstChildAndOpensHome()
     {
         QVERIFY(harness->start());
@@ -252,9 +224,6 @@ private Q_SLOTS:
         QVERIFY(harness->waitForLocation(QStringLiteral("/")));
         QCOMPARE(harness->registry().family().profiles.size(), 1);
     }
-
-private:
-    std::unique_ptr<e2e::Harness> harness;
 };
 
 QTEST_MAIN(ProfilesTest)

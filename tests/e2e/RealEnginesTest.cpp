@@ -3,7 +3,7 @@
 // TextToSpeech against whatever speech server the machine has (none, silent, or answering) and
 // QAudioSource. A first run, the pairs game played fast to its end and a second round. Faults in
 // the engines' glue only show here: the sanitizers turn them into a failed test.
-#include "E2eHarness.h"
+#include "AppFlow.h"
 #include "MemoryTable.h"
 
 #include "audio/SpeechService.h"
@@ -52,8 +52,10 @@ QCoro::Task<> listVoices(SpeechService& speech, bool* done)
 
 } // namespace
 
-class RealEnginesTest : public QObject {
+class RealEnginesTest : public e2e::AppFlow {
     Q_OBJECT
+public:
+    RealEnginesTest() : AppFlow(e2e::Harness::Engines::real) {}
 
 private Q_SLOTS:
     void initTestCase()
@@ -68,17 +70,6 @@ private Q_SLOTS:
         file.close();
         qputenv("ALSOFT_CONF", QFile::encodeName(conf));
         qputenv("ALSOFT_DRIVERS", "wave");
-    }
-
-    void init() { harness = std::make_unique<e2e::Harness>(e2e::Harness::Engines::real); }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            qWarning() << "screenshot:"
-                       << harness->screenshot(QStringLiteral("RealEnginesTest-") +
-                                              QString::fromLatin1(QTest::currentTestFunction()));
-        harness.reset();
     }
 
     void firstRunThenThePairsGamePlayedFastTwice()
@@ -121,7 +112,7 @@ private Q_SLOTS:
         }
         QVERIFY(table.playAllPairs(items));
         QVERIFY(harness->waitForItem(QStringLiteral("memoryEndPanel")));
-        closeSurpriseIfAny();
+        QVERIFY(closeSurpriseIfAny());
 
         QVERIFY(harness->click(QStringLiteral("againButton")));
         QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("memoryEndPanel")); }));
@@ -129,7 +120,7 @@ private Q_SLOTS:
         items = table.dealt(6);
         QVERIFY(table.playAllPairs(items));
         QVERIFY(harness->waitForItem(QStringLiteral("memoryEndPanel")));
-        closeSurpriseIfAny();
+        QVERIFY(closeSurpriseIfAny());
 
         const auto sofia = harness->registry().family().activeChild();
         QVERIFY(sofia);
@@ -156,14 +147,13 @@ private Q_SLOTS:
 private:
     QString mixed() const { return output.filePath(QStringLiteral("mixed.wav")); }
 
-    void closeSurpriseIfAny()
+    bool closeSurpriseIfAny()
     {
-        if (harness->waitForItem(QStringLiteral("surpriseLookButton"), 1500))
-            QVERIFY(harness->click(QStringLiteral("surpriseLookButton")));
+        return !harness->waitForItem(QStringLiteral("surpriseLookButton"), 1500) ||
+               harness->click(QStringLiteral("surpriseLookButton"));
     }
 
     QTemporaryDir output;
-    std::unique_ptr<e2e::Harness> harness;
 };
 
 QTEST_MAIN(RealEnginesTest)

@@ -1,51 +1,36 @@
 // The play-time limit across the whole app: the good-night screen on screens that are not busy,
 // the sleeping cat on games, and the parental gate (held on the test's clock, answered by the
 // number's word) as the only way to a new play period.
-#include "E2eHarness.h"
+#include "AppFlow.h"
 #include "session/ParentalGateState.h"
+#include "support/Profiles.h"
 
 #include <QQuickWindow>
 #include <QTest>
 
 using namespace lunaroo;
+using lunaroo::test::ada;
 
 namespace {
-
-ChildProfile ada()
-{
-    ChildProfile child;
-    child.id = QStringLiteral("1700000000000001");
-    child.name = QStringLiteral("Ada");
-    return child;
-}
 
 const QString goodNight = QStringLiteral("goodNightScreen");
 const QString sleepingCat = QStringLiteral("sleepingCat");
 
 } // namespace
 
-class SessionLimitTest : public QObject {
+class SessionLimitTest : public e2e::AppFlow {
     Q_OBJECT
 
 private Q_SLOTS:
     void init()
     {
+        AppFlow::init();
         now = QDateTime(QDate(2024, 3, 4), QTime(17, 0), Qt::LocalTime);
-        harness = std::make_unique<e2e::Harness>();
         harness->overrides().clock = [this] { return now; };
         FamilyStore(harness->overrides().sharedPreferences).write(FamilyState{{ada()}, {}, {}});
         QVERIFY(harness->start());
         QVERIFY(harness->waitForItem(QStringLiteral("route:/")));
         harness->registry().settingsNotifier().setSessionMinutes(1);
-    }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            qWarning() << "screenshot:"
-                       << harness->screenshot(QStringLiteral("SessionLimitTest-") +
-                                              QString::fromLatin1(QTest::currentTestFunction()));
-        harness.reset();
     }
 
     void theGoodNightScreenComesAtTheFirstCheckAfterTheLimit()
@@ -182,7 +167,6 @@ private:
         return harness->click(QStringLiteral("goodNightGrownUpsButton")) && hold();
     }
 
-    std::unique_ptr<e2e::Harness> harness;
     QDateTime now;
 };
 

@@ -1,7 +1,8 @@
 // The game setup screens in the real app: defaults by the child's age band on every visit, the
 // Follow me choice named after the first grown-up playing, the basket's themes, and the start
 // button of a game still to come opening its placeholder with the config.
-#include "E2eHarness.h"
+#include "AppFlow.h"
+#include "support/Profiles.h"
 
 #include "games/GameConfig.h"
 
@@ -9,6 +10,7 @@
 #include <QTest>
 
 using namespace lunaroo;
+using lunaroo::test::adult;
 
 namespace {
 
@@ -21,23 +23,15 @@ ChildProfile bea()
     return child;
 }
 
-AdultProfile adult(const char* id, const char* name)
-{
-    AdultProfile a;
-    a.id = QString::fromLatin1(id);
-    a.name = QString::fromUtf8(name);
-    return a;
-}
-
 } // namespace
 
-class SetupScreensTest : public QObject {
+class SetupScreensTest : public e2e::AppFlow {
     Q_OBJECT
 
 private Q_SLOTS:
     void init()
     {
-        harness = std::make_unique<e2e::Harness>();
+        AppFlow::init();
         FamilyStore(harness->overrides().sharedPreferences)
             .write(FamilyState{{bea(), adult("10", "Nonna"), adult("11", "Papà")},
                                bea().id,
@@ -47,18 +41,9 @@ private Q_SLOTS:
             [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
     }
 
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            qWarning() << "screenshot:"
-                       << harness->screenshot(QStringLiteral("SetupScreensTest-") +
-                                              QString::fromLatin1(QTest::currentTestFunction()));
-        harness.reset();
-    }
-
     void everyVisitStartsFromTheDefaultsOfTheAgeBand()
     {
-        open(QStringLiteral("/games/memory"), QStringLiteral("memorySetup"));
+        QVERIFY(open(QStringLiteral("/games/memory"), QStringLiteral("memorySetup")));
         QVERIFY(selected(QStringLiteral("sizeChip_12")));
         QVERIFY(selected(QStringLiteral("themeChip_animals")));
         QVERIFY(selected(QStringLiteral("optionChip_together")));
@@ -73,7 +58,7 @@ private Q_SLOTS:
 
         QVERIFY(harness->click(QStringLiteral("backButton")));
         QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("memorySetup")); }));
-        open(QStringLiteral("/games/memory"), QStringLiteral("memorySetup"));
+        QVERIFY(open(QStringLiteral("/games/memory"), QStringLiteral("memorySetup")));
         QVERIFY(selected(QStringLiteral("sizeChip_12")));
         QVERIFY(selected(QStringLiteral("themeChip_animals")));
         QVERIFY(selected(QStringLiteral("optionChip_together")));
@@ -81,7 +66,7 @@ private Q_SLOTS:
 
     void followMeNamesTheFirstGrownUpPlaying()
     {
-        open(QStringLiteral("/games/follow"), QStringLiteral("followSetup"));
+        QVERIFY(open(QStringLiteral("/games/follow"), QStringLiteral("followSetup")));
         QVERIFY(selected(QStringLiteral("sizeChip_6")));
         QVERIFY(selected(QStringLiteral("optionChip_child")));
         QCOMPARE(text(QStringLiteral("optionChip_child")), QStringLiteral("The game chooses"));
@@ -97,7 +82,7 @@ private Q_SLOTS:
 
     void theBasketOffersOnlyThemesItCanSort()
     {
-        open(QStringLiteral("/games/basket"), QStringLiteral("basketSetup"));
+        QVERIFY(open(QStringLiteral("/games/basket"), QStringLiteral("basketSetup")));
         QVERIFY(harness->waitForItem(QStringLiteral("themeGrid")));
         const QString tag = localeCode(harness->registry().settings().targetLanguage);
         auto& content = harness->registry().gameContent();
@@ -119,10 +104,10 @@ private Q_SLOTS:
 
     void aGameStillToComeOpensItsPlaceholderWithTheConfig()
     {
-        open(QStringLiteral("/games/missing"), QStringLiteral("missingSetup"));
+        QVERIFY(open(QStringLiteral("/games/missing"), QStringLiteral("missingSetup")));
         QVERIFY(selected(QStringLiteral("sizeChip_5")));
         QVERIFY(harness->click(QStringLiteral("sizeChip_3")));
-        scrollToTheEnd();
+        QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
         QVERIFY(harness->click(QStringLiteral("startButton")));
         QVERIFY(harness->waitForItem(QStringLiteral("placeholderPage")));
         QCOMPARE(harness->location(), QStringLiteral("/games/missing"));
@@ -142,11 +127,10 @@ private Q_SLOTS:
     }
 
 private:
-    void open(const QString& path, const QString& page)
+    bool open(const QString& path, const QString& page)
     {
         harness->registry().router().push(path);
-        QVERIFY(harness->waitForItem(page));
-        QVERIFY(harness->waitForItem(QStringLiteral("startButton")));
+        return harness->waitForItem(page) && harness->waitForItem(QStringLiteral("startButton"));
     }
 
     bool selected(const QString& objectName) const
@@ -160,16 +144,6 @@ private:
         QQuickItem* item = harness->find(objectName);
         return item ? item->property("text").toString() : QString();
     }
-
-    void scrollToTheEnd()
-    {
-        QQuickItem* list = harness->find(QStringLiteral("setupList"));
-        QVERIFY(list);
-        const qreal end = list->property("contentHeight").toReal() - list->height();
-        list->setProperty("contentY", std::max<qreal>(0, end));
-    }
-
-    std::unique_ptr<e2e::Harness> harness;
 };
 
 QTEST_MAIN(SetupScreensTest)

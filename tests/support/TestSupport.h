@@ -5,11 +5,16 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 
 namespace lunaroo {
 class Preferences;
@@ -41,57 +46,64 @@ public:
 };
 
 namespace detail {
-template <typename T>
-QCoro::Task<> runCatching(QCoro::Task<T> task, QEventLoop* loop, bool* done,
-                          std::exception_ptr* error, std::optional<T>* result)
-{
-    try {
-        *result = co_await task;
-    } catch (...) {
-        *error = std::current_exception();
-    }
-    *done = true;
-    loop->quit();
-}
-
-inline QCoro::Task<> runCatching(QCoro::Task<> task, QEventLoop* loop, bool* done,
-                                 std::exception_ptr* error)
-{
-    try {
-        co_await task;
-    } catch (...) {
-        *error = std::current_exception();
-    }
-    *done = true;
-    loop->quit();
-}
-} // namespace detail
-
-// Runs a nested event loop until the task ends; rethrows what the task threw.
-template <typename T> T await(QCoro::Task<T>&& task)
-{
-    QEventLoop loop;
+// Shared with the running task, which may outlive a wait that timed out.
+template <typename T> struct AwaitState {
+    QEventLoop* loop = nullptr;
     bool done = false;
     std::exception_ptr error;
     std::optional<T> result;
-    auto runner = detail::runCatching(std::move(task), &loop, &done, &error, &result);
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
+};
+struct Nothing {};
+
+template <typename T, typename Result>
+QCoro::Task<> runCatching(QCoro::Task<T> task, std::shared_ptr<AwaitState<Result>> state)
+{
+    try {
+        if constexpr (std::is_void_v<T>)
+            co_await task;
+        else
+            state->result = co_await task;
+    } catch (...) {
+        state->error = std::current_exception();
+    }
+    state->done = true;
+    if (state->loop)
+        state->loop->quit();
 }
 
-inline void await(QCoro::Task<>&& task)
+// Runs a nested event loop until the task ends or the limit passes (then throws).
+template <typename T, typename Result>
+std::shared_ptr<AwaitState<Result>> runToEnd(QCoro::Task<T>&& task, std::chrono::milliseconds limit)
 {
-    QEventLoop loop;
-    bool done = false;
-    std::exception_ptr error;
-    auto runner = detail::runCatching(std::move(task), &loop, &done, &error);
-    if (!done)
+    auto state = std::make_shared<AwaitState<Result>>();
+    auto runner = runCatching<T, Result>(std::move(task), state);
+    if (!state->done) {
+        QEventLoop loop;
+        state->loop = &loop;
+        QTimer::singleShot(limit, &loop, &QEventLoop::quit);
         loop.exec();
-    if (error)
-        std::rethrow_exception(error);
+        state->loop = nullptr;
+    }
+    if (!state->done)
+        throw std::runtime_error("the awaited task did not finish within " +
+                                 std::to_string(limit.count()) + " ms");
+    if (state->error)
+        std::rethrow_exception(state->error);
+    return state;
+}
+} // namespace detail
+
+// Runs a nested event loop until the task ends; rethrows what the task threw. A task still
+// running after `limit` fails the test instead of hanging it.
+template <typename T>
+T await(QCoro::Task<T>&& task, std::chrono::milliseconds limit = std::chrono::seconds(60))
+{
+    return std::move(*detail::runToEnd<T, T>(std::move(task), limit)->result);
+}
+
+inline void await(QCoro::Task<>&& task, std::chrono::milliseconds limit = std::chrono::seconds(60))
+{
+    detail::runToEnd<void, detail::Nothing>(std::move(task), limit);
 }
 
 } // namespace lunaroo::test

@@ -1,30 +1,17 @@
 // Family profiles: derived values, operations, the stored JSON and its reading rules.
 #include "family/FamilyNotifier.h"
 #include "preferences/Preferences.h"
+#include "support/Profiles.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace lunaroo;
+using lunaroo::test::adult;
+using lunaroo::test::child;
 
 namespace {
-
-ChildProfile child(const char* id, const char* name = "Ada")
-{
-    ChildProfile c;
-    c.id = QString::fromLatin1(id);
-    c.name = QString::fromUtf8(name);
-    return c;
-}
-
-AdultProfile adult(const char* id, const char* name = "Mamma")
-{
-    AdultProfile a;
-    a.id = QString::fromLatin1(id);
-    a.name = QString::fromUtf8(name);
-    return a;
-}
 
 class FamilyTest : public ::testing::Test {
 protected:

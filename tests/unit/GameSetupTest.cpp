@@ -4,30 +4,16 @@
 #include "ServiceTestSupport.h"
 #include "custom_themes/GameContent.h"
 #include "navigation/SetupBand.h"
+#include "support/Profiles.h"
 
 #include <gtest/gtest.h>
 
 using namespace lunaroo;
+using lunaroo::test::adult;
 using lunaroo::test::await;
+using lunaroo::test::child;
 
 namespace {
-
-ChildProfile child(const QString& id, AgeBand ageBand = AgeBand::a45)
-{
-    ChildProfile c;
-    c.id = id;
-    c.name = "Ada";
-    c.ageBand = ageBand;
-    return c;
-}
-
-AdultProfile adult(const QString& id, const QString& name)
-{
-    AdultProfile a;
-    a.id = id;
-    a.name = name;
-    return a;
-}
 
 QStringList idsOf(const QList<ThemeSet>& themes)
 {

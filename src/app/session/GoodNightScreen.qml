@@ -9,7 +9,7 @@ Rectangle {
     id: screen
 
     objectName: "goodNightScreen"
-    color: "#F21B1B33"
+    color: Theme.night
     focus: true
     // Keys must not reach the screen below (its shortcuts would lead on into a game).
     Keys.onPressed: event => event.accepted = true
@@ -61,7 +61,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTr("Time to say goodbye")
-            color: "#FFF6DA"
+            color: Theme.moonlight
             font.pixelSize: 30
             font.weight: Font.Bold
             Accessible.role: Accessible.Heading
@@ -74,7 +74,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTr("The mascot is going to sleep. See you tomorrow!")
-            color: "#FFF6DA"
+            color: Theme.moonlight
             font.pixelSize: 20
         }
 

@@ -97,7 +97,7 @@ Dialog {
 
             background: Rectangle {
                 radius: 24
-                color: cancel.down ? Qt.rgba(0.93, 0.31, 0.47, 0.16) : cancel.hovered ? Qt.rgba(0.93, 0.31, 0.47, 0.08) : "transparent"
+                color: cancel.down ? Theme.fade(Theme.berry, 0.16) : cancel.hovered ? Theme.fade(Theme.berry, 0.08) : "transparent"
             }
         }
     }

@@ -1,12 +1,13 @@
 // A padlock drawn in the current text colour, closed or open.
 import QtQuick
 import QtQuick.Shapes
+import Lunaroo
 
 Item {
     id: icon
 
     property real size: 30
-    property color color: "#3B3A36"
+    property color color: Theme.ink
     property bool open: false
 
     implicitWidth: size
@@ -56,7 +57,7 @@ Item {
             width: icon.size * 0.10
             height: icon.size * 0.18
             radius: width / 2
-            color: "#FFFCF1"
+            color: Theme.cream
         }
     }
 }

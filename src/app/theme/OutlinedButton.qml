@@ -25,7 +25,7 @@ Button {
 
     background: Rectangle {
         radius: 24
-        color: control.down ? Theme.primaryContainer : control.hovered ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.08) : "transparent"
+        color: control.down ? Theme.primaryContainer : control.hovered ? Theme.fade(Theme.primary, 0.08) : "transparent"
         border.width: 2
         border.color: control.enabled ? Theme.outline : Theme.surfaceVariant
     }

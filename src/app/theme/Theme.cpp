@@ -123,4 +123,11 @@ void Theme::refresh()
     Q_EMIT paletteChanged();
 }
 
+QColor Theme::fade(const QColor& color, qreal alpha)
+{
+    QColor faded = color;
+    faded.setAlphaF(static_cast<float>(std::clamp<qreal>(alpha, 0.0, 1.0)));
+    return faded;
+}
+
 } // namespace lunaroo

@@ -48,6 +48,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor tangerine MEMBER tangerine_ CONSTANT)
     Q_PROPERTY(QColor cream MEMBER cream_ CONSTANT)
     Q_PROPERTY(QColor ink MEMBER ink_ CONSTANT)
+    Q_PROPERTY(QColor white MEMBER white_ CONSTANT)
+    // The good-night screen: a deep night veil and moonlit text.
+    Q_PROPERTY(QColor night MEMBER night_ CONSTANT)
+    Q_PROPERTY(QColor moonlight MEMBER moonlight_ CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(int bodySize MEMBER bodySize_ CONSTANT)
     Q_PROPERTY(int bodyLargeSize MEMBER bodyLargeSize_ CONSTANT)
@@ -75,6 +79,8 @@ public:
 
     // The font family the app draws with; set once the shipped fonts are registered.
     static void setFontFamily(const QString& family);
+    // The colour with its opacity replaced (0..1), for veils and pressed states.
+    Q_INVOKABLE static QColor fade(const QColor& color, qreal alpha);
     static bool systemIsDark();
 
 Q_SIGNALS:
@@ -97,6 +103,9 @@ private:
     QColor tangerine_ = QColor::fromRgba(0xFFFF9F43);
     QColor cream_ = QColor::fromRgba(0xFFFFFCF1);
     QColor ink_ = QColor::fromRgba(0xFF3B3A36);
+    QColor white_ = QColor::fromRgba(0xFFFFFFFF);
+    QColor night_ = QColor::fromRgba(0xF21B1B33);
+    QColor moonlight_ = QColor::fromRgba(0xFFFFF6DA);
     int bodySize_ = 18;
     int bodyLargeSize_ = 20;
     int switchDuration_ = 200;

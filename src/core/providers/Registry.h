@@ -144,6 +144,8 @@ public:
     static QCoro::Task<> playVoice(QPointer<Registry> registry, QString mediaId);
 
     QDateTime now() const;
+    // The draws of games and rewards: the test's seeded source, else an unpredictable one.
+    RandomSource random() const;
 
     // ---- Play-time limit and parental gate ----
     // sessionTimerProvider: made on the first read (when the first screen is shown) and kept

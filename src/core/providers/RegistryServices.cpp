@@ -60,12 +60,16 @@ CurriculumService& Registry::curriculumService()
     });
 }
 
+RandomSource Registry::random() const
+{
+    return overrides_.random ? overrides_.random : unpredictableRandom();
+}
+
 RewardService& Registry::rewardService()
 {
     return rewardService_.get([this] {
         auto* service = new RewardService(
-            appDatabase(), [this] { return now(); },
-            overrides_.random ? overrides_.random : unpredictableRandom());
+            appDatabase(), [this] { return now(); }, random());
         service->setChangeListener([this](const QString& profileId) {
             if (profileId.isEmpty() || profileId == activeProfileId())
                 Q_EMIT activeRewardsChanged();

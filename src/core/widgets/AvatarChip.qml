@@ -19,9 +19,9 @@ Rectangle {
     implicitWidth: Math.max(96, column.implicitWidth + 28)
     implicitHeight: column.implicitHeight + 24
     radius: 24
-    color: selected ? "#FFD447" : "#FFFCF1"
+    color: selected ? Theme.sun : Theme.cream
     border.width: 4
-    border.color: highlighted ? "#EE4F78" : "transparent"
+    border.color: highlighted ? Theme.berry : "transparent"
     scale: tapArea.pressed ? 0.96 : 1
     Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
     Accessible.name: name
@@ -44,7 +44,7 @@ Rectangle {
         Text {
             Layout.alignment: Qt.AlignHCenter
             text: chip.name
-            color: "#3B3A36"
+            color: Theme.ink
             font.pixelSize: 18
             font.bold: true
         }

@@ -11,7 +11,7 @@ AbstractButton {
     property string emoji
     property string label
     property string secondLine
-    property color tileColor: "#FFFCF1"
+    property color tileColor: Theme.cream
     property string keyLabel
 
     implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
@@ -79,7 +79,7 @@ AbstractButton {
         Text {
             Layout.fillWidth: true
             text: tile.label
-            color: "#3B3A36"
+            color: Theme.ink
             font.pixelSize: 20
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
@@ -90,7 +90,7 @@ AbstractButton {
             Layout.fillWidth: true
             visible: tile.secondLine !== ""
             text: tile.secondLine
-            color: "#3B3A36"
+            color: Theme.ink
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -5,7 +5,7 @@ import Lunaroo
 Item {
     id: card
 
-    property color color: "#EE4F78"
+    property color color: Theme.berry
     property string symbol: "🌸"
     property string pattern: "plain"
     property real symbolSize: 44

@@ -37,7 +37,7 @@ Item {
         anchors.centerIn: parent
         visible: !art.showsArtwork
         text: art.emoji
-        color: "#3B3A36"
+        color: Theme.ink
         font.pixelSize: Math.max(1, art.size)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -1,5 +1,6 @@
 // The small key label beside a choice; shown only on windows 700 points wide or more.
 import QtQuick
+import Lunaroo
 
 Rectangle {
     id: badge
@@ -12,7 +13,7 @@ Rectangle {
     implicitWidth: visible ? Math.max(22, text.implicitWidth + 12) : 0
     implicitHeight: visible ? text.implicitHeight + 4 : 0
     radius: 6
-    color: Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.12)
+    color: Theme.fade(Theme.ink, 0.12)
     Accessible.ignored: true
 
     Text {
@@ -20,7 +21,7 @@ Rectangle {
 
         anchors.centerIn: parent
         text: badge.label
-        color: Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.75)
+        color: Theme.fade(Theme.ink, 0.75)
         font.pixelSize: 13
         font.bold: true
     }

@@ -89,7 +89,7 @@ Item {
 
                     background: Rectangle {
                         radius: 32
-                        color: backButton.down ? "#E6FFFCF1" : "#B3FFFCF1"
+                        color: backButton.down ? Theme.fade(Theme.cream, 0.9) : Theme.fade(Theme.cream, 0.7)
                         scale: backButton.down ? 0.94 : 1
                     }
 
@@ -100,7 +100,7 @@ Item {
                             height: 32
 
                             ShapePath {
-                                strokeColor: "#3B3A36"
+                                strokeColor: Theme.ink
                                 strokeWidth: 4
                                 fillColor: "transparent"
                                 capStyle: ShapePath.RoundCap

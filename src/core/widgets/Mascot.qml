@@ -51,14 +51,14 @@ Row {
         implicitWidth: bubbleText.implicitWidth + 28
         implicitHeight: bubbleText.implicitHeight + 16
         radius: 24
-        color: "#FFFCF1"
+        color: Theme.cream
 
         Text {
             id: bubbleText
 
             anchors.centerIn: parent
             text: mascot.speech
-            color: "#3B3A36"
+            color: Theme.ink
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }

@@ -27,7 +27,7 @@ Row {
             implicitWidth: counter.implicitWidth + 28
             implicitHeight: Math.max(48, counter.implicitHeight + 12)
             radius: 24
-            color: Qt.rgba(1, 0xFC / 255, 0xF1 / 255, 0.9)
+            color: Theme.fade(Theme.cream, 0.9)
             Accessible.role: Accessible.StaticText
             // Always Italian: the words the child hears around the home screen.
             Accessible.name: modelData.word + ": " + modelData.value
@@ -47,7 +47,7 @@ Row {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: pill.modelData.value
-                    color: "#3B3A36"
+                    color: Theme.ink
                     font.pixelSize: 20
                     font.bold: true
                 }

@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: Math.min(maxWidth, picture.implicitWidth + 10 + measure.implicitWidth + 2 * padding)
     implicitHeight: Math.max(picture.implicitHeight, label.implicitHeight) + 2 * 12
     radius: 24
-    color: Qt.rgba(1, 0xFC / 255, 0xF1 / 255, 0.92)
+    color: Theme.fade(Theme.cream, 0.92)
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
@@ -45,7 +45,7 @@ Rectangle {
         anchors.rightMargin: banner.padding
         anchors.verticalCenter: parent.verticalCenter
         text: banner.text
-        color: "#3B3A36"
+        color: Theme.ink
         font.pixelSize: 22
         font.weight: Font.DemiBold
         wrapMode: Text.Wrap

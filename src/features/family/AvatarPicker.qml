@@ -40,7 +40,7 @@ Flow {
 
             background: Rectangle {
                 radius: 16
-                color: tile.chosen ? "#FFD447" : tile.down ? Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.12) : tile.hovered ? Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.06) : "transparent"
+                color: tile.chosen ? Theme.sun : tile.down ? Theme.fade(Theme.ink, 0.12) : tile.hovered ? Theme.fade(Theme.ink, 0.06) : "transparent"
 
                 Behavior on color {
                     ColorAnimation {

@@ -2,6 +2,7 @@
 // 22-point semi-bold white label, radius 24.
 import QtQuick
 import QtQuick.Controls.Basic
+import Lunaroo
 
 Button {
     id: control
@@ -20,7 +21,7 @@ Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: control.enabled ? "#FFFFFF" : Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.5)
+        color: control.enabled ? Theme.white : Theme.fade(Theme.ink, 0.5)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -28,7 +29,7 @@ Button {
 
     background: Rectangle {
         radius: 24
-        color: !control.enabled ? Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.12) : control.down ? Qt.darker("#EE4F78", 1.15) : control.hovered ? Qt.lighter("#EE4F78", 1.06) : "#EE4F78"
+        color: !control.enabled ? Theme.fade(Theme.ink, 0.12) : control.down ? Qt.darker(Theme.berry, 1.15) : control.hovered ? Qt.lighter(Theme.berry, 1.06) : Theme.berry
 
         Behavior on color {
             ColorAnimation {

@@ -2,6 +2,7 @@
 // Each chip is named prefix + key.
 import QtQuick
 import QtQuick.Controls.Basic
+import Lunaroo
 
 Flow {
     id: chips
@@ -42,9 +43,9 @@ Flow {
 
             background: Rectangle {
                 radius: 24
-                color: chip.isCurrent ? "#FFD447" : chip.down ? Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.12) : "#FFFFFF"
+                color: chip.isCurrent ? Theme.sun : chip.down ? Theme.fade(Theme.ink, 0.12) : Theme.white
                 border.width: chip.isCurrent ? 0 : 2
-                border.color: Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.25)
+                border.color: Theme.fade(Theme.ink, 0.25)
 
                 Behavior on color {
                     ColorAnimation {
@@ -55,7 +56,7 @@ Flow {
 
             contentItem: Text {
                 text: (chip.isCurrent ? "✓ " : "") + chip.modelData.label
-                color: "#3B3A36"
+                color: Theme.ink
                 font.pixelSize: 18
                 font.weight: chip.isCurrent ? Font.Bold : Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter

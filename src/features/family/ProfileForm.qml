@@ -11,7 +11,7 @@ Rectangle {
 
     implicitHeight: fields.implicitHeight + 48
     radius: 24
-    color: "#FFFCF1"
+    color: Theme.cream
 
     ColumnLayout {
         id: fields

@@ -1,8 +1,9 @@
 // A heading inside the profile card: 20 points, bold, ink.
 import QtQuick
+import Lunaroo
 
 Text {
-    color: "#3B3A36"
+    color: Theme.ink
     font.pixelSize: 20
     font.bold: true
     wrapMode: Text.Wrap

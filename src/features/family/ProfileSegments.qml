@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Lunaroo
 
 Rectangle {
     id: selector
@@ -16,9 +17,9 @@ Rectangle {
 
     implicitHeight: 56
     radius: 28
-    color: "#FFFFFF"
+    color: Theme.white
     border.width: 2
-    border.color: Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.25)
+    border.color: Theme.fade(Theme.ink, 0.25)
 
     RowLayout {
         anchors.fill: parent
@@ -51,7 +52,7 @@ Rectangle {
 
                 background: Rectangle {
                     radius: 24
-                    color: part.isCurrent ? "#FFD447" : part.down ? Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.12) : part.hovered ? Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.06) : "transparent"
+                    color: part.isCurrent ? Theme.sun : part.down ? Theme.fade(Theme.ink, 0.12) : part.hovered ? Theme.fade(Theme.ink, 0.06) : "transparent"
 
                     Behavior on color {
                         ColorAnimation {
@@ -62,7 +63,7 @@ Rectangle {
 
                 contentItem: Text {
                     text: (part.isCurrent ? "✓ " : "") + part.modelData.label
-                    color: "#3B3A36"
+                    color: Theme.ink
                     font.pixelSize: 18
                     font.weight: part.isCurrent ? Font.Bold : Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter

@@ -2,6 +2,7 @@
 // is text, so the field stays labelled.
 import QtQuick
 import QtQuick.Controls.Basic
+import Lunaroo
 
 TextField {
     id: field
@@ -15,24 +16,24 @@ TextField {
     leftPadding: 18
     rightPadding: 18
     font.pixelSize: 22
-    color: "#3B3A36"
-    selectionColor: "#FFD447"
-    selectedTextColor: "#3B3A36"
+    color: Theme.ink
+    selectionColor: Theme.sun
+    selectedTextColor: Theme.ink
     placeholderText: ""
     Accessible.name: label
     Accessible.role: Accessible.EditableText
 
     background: Rectangle {
         radius: 16
-        color: "#FFFFFF"
+        color: Theme.white
         border.width: field.activeFocus ? 3 : 2
-        border.color: field.activeFocus ? "#EE4F78" : Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.25)
+        border.color: field.activeFocus ? Theme.berry : Theme.fade(Theme.ink, 0.25)
 
         Text {
             x: field.leftPadding
             y: field.raised ? 8 : (parent.height - height) / 2
             text: field.label
-            color: field.raised ? "#EE4F78" : Qt.rgba(0x3B / 255, 0x3A / 255, 0x36 / 255, 0.6)
+            color: field.raised ? Theme.berry : Theme.fade(Theme.ink, 0.6)
             font.pixelSize: field.raised ? 14 : 22
             font.weight: field.raised ? Font.DemiBold : Font.Normal
 

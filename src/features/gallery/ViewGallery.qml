@@ -58,12 +58,12 @@ Item {
 
                         Repeater {
                             model: [
-                                { "emoji": "🃏", "label": "Le coppie", "color": "#FFD447", "key": "1" },
-                                { "emoji": "🎹", "label": "Pianoforte", "color": "#4FC3E6", "key": "2", "second": "Suona!" },
-                                { "emoji": "🧺", "label": "Il cestino", "color": "#69B259", "key": "3" },
-                                { "emoji": "🔎", "label": "Dov'è?", "color": "#B39DDB", "key": "4" },
-                                { "emoji": "🐶", "label": "Versi", "color": "#FF9F43", "key": "5" },
-                                { "emoji": "🎤", "label": "Ripeti", "color": "#EE4F78", "key": "6" }
+                                { "emoji": "🃏", "label": "Le coppie", "color": Theme.sun, "key": "1" },
+                                { "emoji": "🎹", "label": "Pianoforte", "color": Theme.sky, "key": "2", "second": "Suona!" },
+                                { "emoji": "🧺", "label": "Il cestino", "color": Theme.leaf, "key": "3" },
+                                { "emoji": "🔎", "label": "Dov'è?", "color": Theme.lilac, "key": "4" },
+                                { "emoji": "🐶", "label": "Versi", "color": Theme.tangerine, "key": "5" },
+                                { "emoji": "🎤", "label": "Ripeti", "color": Theme.berry, "key": "6" }
                             ]
 
                             delegate: TileEntrance {
@@ -143,12 +143,12 @@ Item {
 
                 Repeater {
                     model: [
-                        { "pattern": "plain", "color": "#EE4F78", "symbol": "🌸" },
-                        { "pattern": "dots", "color": "#4FC3E6", "symbol": "⭐" },
-                        { "pattern": "stripes", "color": "#FFD447", "symbol": "❤️" },
-                        { "pattern": "checks", "color": "#69B259", "symbol": "🐾" },
-                        { "pattern": "hearts", "color": "#B39DDB", "symbol": "🎈" },
-                        { "pattern": "dots", "color": "#FF9F43", "symbol": "🐞" }
+                        { "pattern": "plain", "color": Theme.berry, "symbol": "🌸" },
+                        { "pattern": "dots", "color": Theme.sky, "symbol": "⭐" },
+                        { "pattern": "stripes", "color": Theme.sun, "symbol": "❤️" },
+                        { "pattern": "checks", "color": Theme.leaf, "symbol": "🐾" },
+                        { "pattern": "hearts", "color": Theme.lilac, "symbol": "🎈" },
+                        { "pattern": "dots", "color": Theme.tangerine, "symbol": "🐞" }
                     ]
 
                     delegate: CardBack {

@@ -130,12 +130,12 @@ KidScaffold {
             Layout.fillHeight: true
             wideColumns: 3
             tiles: [
-                { "key": "adventure", "emoji": "🗺️", "label": qsTr("Today's adventure"), "color": "#FFD447", "route": "/adventure" },
-                { "key": "games", "emoji": "🎮", "label": qsTr("Games"), "color": "#EE4F78", "route": "/games" },
-                { "key": "music", "emoji": "🎹", "label": qsTr("Let's play music!"), "color": "#4FC3E6", "route": "/music" },
-                { "key": "album", "emoji": "🃏", "label": qsTr("Sticker album"), "color": "#B39DDB", "route": "/album" },
-                { "key": "style", "emoji": "🎨", "label": qsTr("My style"), "color": "#FF9F43", "route": "/style" },
-                { "key": "garden", "emoji": "🌱", "label": qsTr("My garden"), "color": "#69B259", "route": "/garden" }
+                { "key": "adventure", "emoji": "🗺️", "label": qsTr("Today's adventure"), "color": Theme.sun, "route": "/adventure" },
+                { "key": "games", "emoji": "🎮", "label": qsTr("Games"), "color": Theme.berry, "route": "/games" },
+                { "key": "music", "emoji": "🎹", "label": qsTr("Let's play music!"), "color": Theme.sky, "route": "/music" },
+                { "key": "album", "emoji": "🃏", "label": qsTr("Sticker album"), "color": Theme.lilac, "route": "/album" },
+                { "key": "style", "emoji": "🎨", "label": qsTr("My style"), "color": Theme.tangerine, "route": "/style" },
+                { "key": "garden", "emoji": "🌱", "label": qsTr("My garden"), "color": Theme.leaf, "route": "/garden" }
             ]
         }
     }

@@ -1,30 +1,16 @@
 // The state behind a setup screen, without a window: the config made once per visit from the
 // child's band and the session players, choices that replace it, and the theme fallback.
 #include "features/games/common/GameSetupController.h"
+#include "support/Profiles.h"
 #include "unit/ui/GameRegistryFixture.h"
 
 #include <QSignalSpy>
 
 using namespace lunaroo;
+using lunaroo::test::adult;
+using lunaroo::test::child;
 
 namespace {
-
-ChildProfile child(const QString& id, AgeBand band)
-{
-    ChildProfile c;
-    c.id = id;
-    c.name = "Ada";
-    c.ageBand = band;
-    return c;
-}
-
-AdultProfile adult(const QString& id, const QString& name)
-{
-    AdultProfile a;
-    a.id = id;
-    a.name = name;
-    return a;
-}
 
 using Game = GameSetupController::Game;
 

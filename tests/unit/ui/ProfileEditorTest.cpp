@@ -3,33 +3,20 @@
 #include "features/family/ProfileEditor.h"
 #include "preferences/Preferences.h"
 #include "providers/Registry.h"
+#include "support/Profiles.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace lunaroo;
+using lunaroo::test::adult;
+using lunaroo::test::child;
 
 namespace {
 
 const QDateTime kNow = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123);
 const QString kNowId = QStringLiteral("1700000000123000");
-
-ChildProfile child(const char* id, const char* name)
-{
-    ChildProfile c;
-    c.id = QString::fromLatin1(id);
-    c.name = QString::fromUtf8(name);
-    return c;
-}
-
-AdultProfile adult(const char* id, const char* name)
-{
-    AdultProfile a;
-    a.id = QString::fromLatin1(id);
-    a.name = QString::fromUtf8(name);
-    return a;
-}
 
 class ProfileEditorTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // A tip for the grown-up who plays along: a cream card with a blue bar on its left edge.
 import QtQuick
 import QtQuick.Layouts
+import Lunaroo
 
 Rectangle {
     id: tip
@@ -9,7 +10,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 32
     radius: 20
-    color: "#FFFCF1"
+    color: Theme.cream
     clip: true
     Accessible.role: Accessible.StaticText
     Accessible.name: heading.text + ". " + tip.text
@@ -23,7 +24,7 @@ Rectangle {
         anchors.leftMargin: 10
         width: 6
         radius: 3
-        color: "#4FC3E6"
+        color: Theme.sky
     }
 
     ColumnLayout {
@@ -41,7 +42,7 @@ Rectangle {
 
             Layout.fillWidth: true
             text: qsTr("For whoever plays along")
-            color: "#3B3A36"
+            color: Theme.ink
             font.pixelSize: 18
             font.bold: true
             wrapMode: Text.Wrap
@@ -51,7 +52,7 @@ Rectangle {
             objectName: "adultTipText"
             Layout.fillWidth: true
             text: tip.text
-            color: "#3B3A36"
+            color: Theme.ink
             font.pixelSize: 18
             wrapMode: Text.Wrap
         }

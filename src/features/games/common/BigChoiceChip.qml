@@ -1,6 +1,7 @@
 // A large choice: a rounded box with a bold label, yellow when selected and cream otherwise.
 import QtQuick
 import QtQuick.Controls.Basic
+import Lunaroo
 
 AbstractButton {
     id: chip
@@ -22,7 +23,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 20
-        color: chip.selected ? "#FFD447" : "#FFFCF1"
+        color: chip.selected ? Theme.sun : Theme.cream
 
         Behavior on color {
             ColorAnimation {
@@ -34,7 +35,7 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: "#3B3A36"
+            color: Theme.ink
             opacity: chip.down ? 0.14 : chip.hovered ? 0.05 : 0
 
             Behavior on opacity {
@@ -47,7 +48,7 @@ AbstractButton {
 
     contentItem: Text {
         text: chip.text
-        color: "#3B3A36"
+        color: Theme.ink
         font.pixelSize: 24
         font.bold: true
         horizontalAlignment: Text.AlignHCenter

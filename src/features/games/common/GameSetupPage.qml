@@ -47,7 +47,7 @@ Item {
             width: parent.width - 48
             visible: !controller.loading && controller.error !== ""
             text: controller.error
-            color: "#3B3A36"
+            color: Theme.ink
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

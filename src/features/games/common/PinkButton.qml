@@ -1,6 +1,7 @@
 // The pink call to action of the game screens ("Let's play!", "Again!", "Look!").
 import QtQuick
 import QtQuick.Controls.Basic
+import Lunaroo
 
 AbstractButton {
     id: button
@@ -20,7 +21,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 24
-        color: "#EE4F78"
+        color: Theme.berry
 
         Rectangle {
             anchors.fill: parent

@@ -1,8 +1,9 @@
 // The heading of a group of choices on a setup screen.
 import QtQuick
+import Lunaroo
 
 Text {
-    color: "#3B3A36"
+    color: Theme.ink
     font.pixelSize: 20
     font.bold: true
     wrapMode: Text.Wrap

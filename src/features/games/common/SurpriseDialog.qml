@@ -21,7 +21,7 @@ Popup {
 
     background: Rectangle {
         radius: 24
-        color: "#FFFCF1"
+        color: Theme.cream
     }
 
     contentItem: ColumnLayout {
@@ -37,7 +37,7 @@ Popup {
             objectName: "surpriseHeading"
             Layout.alignment: Qt.AlignHCenter
             text: dialog.presenter && dialog.presenter.sticker ? qsTr("A new sticker!") : qsTr("A new medal!")
-            color: "#3B3A36"
+            color: Theme.ink
             font.pixelSize: 22
             font.bold: true
             Accessible.role: Accessible.Heading
@@ -56,7 +56,7 @@ Popup {
             Layout.alignment: Qt.AlignHCenter
             visible: dialog.presenter !== null && dialog.presenter.sticker
             text: dialog.presenter ? dialog.presenter.word : ""
-            color: "#3B3A36"
+            color: Theme.ink
             font.pixelSize: 20
         }
 

@@ -17,7 +17,7 @@ AbstractButton {
     property bool matched: false
     property bool showWords: false
     property real margin: 4
-    property color backColor: "#EE4F78"
+    property color backColor: Theme.berry
     property string backSymbol: "🌸"
     property string backPattern: "plain"
     property bool reduceMotion: App.reduceMotion
@@ -91,9 +91,9 @@ AbstractButton {
                 anchors.fill: parent
                 visible: card.frontShown
                 radius: 24
-                color: "#FFFCF1"
+                color: Theme.cream
                 border.width: card.matched ? 4 : 0
-                border.color: "#69B259"
+                border.color: Theme.leaf
 
                 // Past the middle of the turn the card shows its back side: mirror the front
                 // so that it reads correctly.
@@ -119,7 +119,7 @@ AbstractButton {
                         height: card.showWords ? Math.min(30, card.height * 0.2) : 0
                         visible: card.showWords
                         text: card.word
-                        color: "#3B3A36"
+                        color: Theme.ink
                         font.pixelSize: 22
                         fontSizeMode: Text.Fit
                         minimumPixelSize: 10

@@ -47,7 +47,7 @@ Flickable {
             objectName: "endStarCount"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("%n star(s)", "", panel.game ? panel.game.stars : 0)
-            color: "#3B3A36"
+            color: Theme.ink
             font.pixelSize: 26
             font.bold: true
         }

@@ -1,86 +1,43 @@
 #include "MemoryGameController.h"
 
-#include "app/AppFacade.h"
-#include "app/AppLookup.h"
+#include "audio/AudioService.h"
 #include "common/Detached.h"
+#include "custom_themes/GameContent.h"
 #include "customization/LookValues.h"
-#include "providers/Registry.h"
 #include "rewards/GamePraise.h"
 
 namespace lunaroo {
 
 namespace {
 const std::vector<int> kFinishJingle{72, 76, 79, 84, 88};
-
-// Records the exposure, then speaks the card by the words mode; neither is awaited by the tap.
-QCoro::Task<> recordAndSay(QPointer<Registry> registry, Item item)
-{
-    try {
-        auto session = registry->languageSessionHandle();
-        co_await session->recordExposure(item);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("MemoryGame: esposizione non registrata (%1)")
-                                    .arg(QString::fromUtf8(e.what()));
-    }
-    if (!registry)
-        co_return;
-    const AppSettings settings = registry->settings();
-    co_await registry->speechService().sayItem(std::move(item), settings.wordsMode,
-                                               settings.targetLanguage);
-}
 } // namespace
 
-MemoryGameController::MemoryGameController(QObject* parent) : QObject(parent) {}
+MemoryGameController::MemoryGameController(QObject* parent)
+    : GameController(GamePraise::memory, parent)
+{}
 
 MemoryGameController::MemoryGameController(Registry& registry, QString language, QObject* parent)
-    : QObject(parent)
+    : GameController(GamePraise::memory, parent)
 {
-    attach(registry, std::move(language));
+    attach(GameServices::of(registry), std::move(language));
 }
 
 MemoryGameController::~MemoryGameController() = default;
 
-void MemoryGameController::componentComplete()
+void MemoryGameController::onAttached()
 {
-    if (auto* app = appFacadeFor(this))
-        attach(app->registry(), app->language());
-    else
-        qWarning().noquote() << QStringLiteral("MemoryGame: nessun registro");
-}
-
-void MemoryGameController::attach(Registry& registry, QString language)
-{
-    registry_ = &registry;
-    language_ = std::move(language);
-    connect(&registry, &Registry::lookChanged, this, &MemoryGameController::lookChanged);
+    services().watchLook(this, [this] { Q_EMIT lookChanged(); });
     // Names and avatars of the players follow the family; the number of scores stays.
-    connect(&registry, &Registry::familyChanged, this, [this] {
-        if (!registry_)
+    services().watchFamily(this, [this] {
+        if (!attached())
             return;
-        const auto players = memoryPlayers(config_, registry_->family());
+        const auto players = memoryPlayers(gameConfig(), services().family());
         if (players.size() == players_.size()) {
             players_ = players;
             Q_EMIT stateChanged();
         }
     });
     Q_EMIT lookChanged();
-}
-
-void MemoryGameController::setConfig(const QVariant& config)
-{
-    if (!config.canConvert<GameConfig>()) {
-        qWarning().noquote() << QStringLiteral("MemoryGame: configurazione non valida");
-        return;
-    }
-    setGameConfig(config.value<GameConfig>());
-}
-
-void MemoryGameController::setGameConfig(const GameConfig& config)
-{
-    if (config == config_)
-        return;
-    config_ = config;
-    Q_EMIT configChanged();
 }
 
 MemoryGameController::Banner MemoryGameController::banner() const
@@ -134,27 +91,29 @@ void MemoryGameController::setArea(QSizeF area)
 
 QColor MemoryGameController::cardBackColor() const
 {
-    return registry_ ? LookValues(registry_->look()).cardBackColor()
-                     : LookValues::cardBackColorOf({});
+    return attached() ? LookValues(services().look()).cardBackColor()
+                      : LookValues::cardBackColorOf({});
 }
 
 QString MemoryGameController::cardBackSymbol() const
 {
-    return registry_ ? LookValues(registry_->look()).cardBackSymbol()
-                     : LookValues::cardBackSymbolOf({});
+    return attached() ? LookValues(services().look()).cardBackSymbol()
+                      : LookValues::cardBackSymbolOf({});
 }
 
 QString MemoryGameController::cardBackPattern() const
 {
-    return registry_ ? registry_->look().cardBackPatternId : QStringLiteral("plain");
+    return attached() ? services().look().cardBackPatternId : QStringLiteral("plain");
 }
 
 void MemoryGameController::deal()
 {
-    if (!registry_)
+    if (!attached())
         return;
-    players_ = memoryPlayers(config_, registry_->family());
-    const QList<Item> items = registry_->gameContent().pick(config_.themeId, config_.size / 2);
+    deal_ = newRound();
+    players_ = memoryPlayers(gameConfig(), services().family());
+    const QList<Item> items =
+        services().content()->pick(gameConfig().themeId, gameConfig().size / 2);
     round_.deal(items, static_cast<int>(players_.size()));
     model_.reset(round_.cards());
     grid_ = MemoryGridLayout::best(area_, cardCount());
@@ -169,11 +128,11 @@ void MemoryGameController::tap(int index)
         return;
     afterChange();
     if (outcome.turned)
-        sayCard(*outcome.turned);
-    if (outcome.kind == MemoryRound::Tap::pair && registry_) {
-        startDetached(registry_->audioService().jingle(), "MemoryGame: jingle");
+        startSayingItem(round_.cards().at(*outcome.turned).item);
+    if (outcome.kind == MemoryRound::Tap::pair && attached()) {
+        startDetached(services().audio().jingle(), "MemoryGame: jingle");
         if (outcome.finished)
-            startDetached(finish(), "MemoryGame: fine partita");
+            startDetached(finish(deal_), "MemoryGame: fine partita");
     }
     // A mismatch would give a light haptic tick; desktops have none.
 }
@@ -190,34 +149,11 @@ void MemoryGameController::afterChange()
     Q_EMIT stateChanged();
 }
 
-void MemoryGameController::sayCard(int index)
+QCoro::Task<> MemoryGameController::finish(Round deal)
 {
-    if (registry_)
-        startDetached(recordAndSay(registry_, round_.cards().at(index).item), "MemoryGame: carta");
-}
-
-QCoro::Task<> MemoryGameController::finish()
-{
-    QPointer<MemoryGameController> self(this);
-    QPointer<Registry> registry = registry_;
-    if (!registry->settings().reduceMotion)
-        Q_EMIT celebrate();
-    startDetached(registry->audioService().jingle(kFinishJingle), "MemoryGame: jingle finale");
-    startDetached(registry->speechService().say(praiseFor(language_, GamePraise::memory)),
-                  "MemoryGame: lode");
-    RewardOutcome outcome;
-    try {
-        auto rewards = registry->gameRewardsHandle();
-        outcome = co_await rewards->grantStars(memoryStars(cardCount()));
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("MemoryGame: stelle non assegnate (%1)")
-                                    .arg(QString::fromUtf8(e.what()));
-        co_return;
-    }
-    // The sticker is presented only while the screen is there.
-    if (!self || !registry)
-        co_return;
-    co_await surprise_.showSurprise(outcome, registry->loadedContent());
+    startDetached(services().audio().jingle(kFinishJingle), "MemoryGame: jingle finale");
+    praise();
+    co_await reward(memoryStars(cardCount()), deal);
 }
 
 } // namespace lunaroo

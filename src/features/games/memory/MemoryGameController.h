@@ -3,7 +3,7 @@
 // presents the sticker surprise. QML draws it (MemoryGamePage.qml).
 #pragma once
 
-#include "features/games/common/SurprisePresenter.h"
+#include "features/games/common/GameController.h"
 #include "features/games/memory/MemoryCardModel.h"
 #include "games/GameConfig.h"
 #include "games/MemoryGame.h"
@@ -20,12 +20,9 @@ namespace lunaroo {
 
 class Registry;
 
-class MemoryGameController : public QObject, public QQmlParserStatus {
+class MemoryGameController : public lunaroo::GameController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(MemoryGame)
-    // The GameConfig to play; read when dealing.
-    Q_PROPERTY(QVariant config READ config WRITE setConfig NOTIFY configChanged)
     Q_PROPERTY(bool showWords READ showWords NOTIFY configChanged)
     Q_PROPERTY(lunaroo::MemoryCardModel* cards READ cards CONSTANT)
     Q_PROPERTY(int cardCount READ cardCount NOTIFY stateChanged)
@@ -48,7 +45,6 @@ class MemoryGameController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QColor cardBackColor READ cardBackColor NOTIFY lookChanged)
     Q_PROPERTY(QString cardBackSymbol READ cardBackSymbol NOTIFY lookChanged)
     Q_PROPERTY(QString cardBackPattern READ cardBackPattern NOTIFY lookChanged)
-    Q_PROPERTY(lunaroo::SurprisePresenter* surprise READ surprise CONSTANT)
 
 public:
     enum Banner { NoBanner, PairBanner, TurnBackBanner };
@@ -59,14 +55,7 @@ public:
     MemoryGameController(Registry& registry, QString language, QObject* parent = nullptr);
     ~MemoryGameController() override;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-    QVariant config() const { return QVariant::fromValue(config_); }
-    void setConfig(const QVariant& config);
-    void setGameConfig(const GameConfig& config);
-    const GameConfig& gameConfig() const { return config_; }
-    bool showWords() const { return config_.showWords; }
+    bool showWords() const { return gameConfig().showWords; }
     MemoryCardModel* cards() { return &model_; }
     int cardCount() const { return static_cast<int>(round_.cards().size()); }
     Banner banner() const;
@@ -85,7 +74,6 @@ public:
     QColor cardBackColor() const;
     QString cardBackSymbol() const;
     QString cardBackPattern() const;
-    SurprisePresenter* surprise() { return &surprise_; }
 
     const MemoryRound& round() const { return round_; }
     // The players of this deal (none when playing together).
@@ -99,26 +87,22 @@ public:
     Q_INVOKABLE void tapArea();
 
 Q_SIGNALS:
-    void configChanged();
     void stateChanged();
     void gridChanged();
     void lookChanged();
-    // Fire the celebration burst (never sent with reduced motion).
-    void celebrate();
+
+protected:
+    void onAttached() override;
+    void startGame() override { deal(); }
 
 private:
-    void attach(Registry& registry, QString language);
     void afterChange();
-    void sayCard(int index);
-    QCoro::Task<> finish();
+    QCoro::Task<> finish(Round deal);
 
-    QPointer<Registry> registry_;
-    QString language_ = QStringLiteral("en");
-    GameConfig config_;
+    Round deal_;
     MemoryRound round_;
     QList<Profile> players_;
     MemoryCardModel model_;
-    SurprisePresenter surprise_;
     QSizeF area_;
     MemoryGrid grid_;
 };

@@ -6,151 +6,119 @@ import QtQuick
 import QtQuick.Layouts
 import Lunaroo
 
-Item {
+GamePage {
     id: page
 
-    property var routeEntry: ({})
-    readonly property alias game: controller
-
     objectName: "memoryGamePage"
-
-    MemoryGame {
+    title: qsTr("Find the pairs")
+    calm: true
+    game: MemoryGame {
         id: controller
 
         config: page.routeEntry.extra
         area: Qt.size(cardsArea.width, cardsArea.height)
-        onCelebrate: burst.play()
     }
 
-    BurstController {
-        id: burst
-
-        duration: 2000
-    }
-
-    Celebration {
+    // A tap anywhere on the game area turns unmatched cards back.
+    MouseArea {
+        objectName: "memoryGameArea"
         anchors.fill: parent
-        controller: burst
+        onClicked: controller.tapArea()
+    }
 
-        KidScaffold {
-            anchors.fill: parent
-            title: qsTr("Find the pairs")
-            showBack: true
-            calm: true
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
 
-            // A tap anywhere on the game area turns unmatched cards back.
-            MouseArea {
-                objectName: "memoryGameArea"
-                anchors.fill: parent
-                onClicked: controller.tapArea()
-            }
+        Row {
+            objectName: "memoryPlayers"
+            Layout.alignment: Qt.AlignHCenter
+            visible: controller.players.length >= 2
+            spacing: 10
 
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.margins: 8
-                spacing: 8
+            Repeater {
+                model: controller.players
 
-                Row {
-                    objectName: "memoryPlayers"
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: controller.players.length >= 2
-                    spacing: 10
+                delegate: AvatarChip {
+                    required property var modelData
+                    required property int index
 
-                    Repeater {
-                        model: controller.players
-
-                        delegate: AvatarChip {
-                            required property var modelData
-                            required property int index
-
-                            objectName: "memoryPlayer" + index
-                            avatar: modelData.avatar
-                            name: modelData.name + "  " + modelData.score
-                            selected: index === controller.currentPlayer
-                            highlighted: index === controller.currentPlayer
-                        }
-                    }
-                }
-
-                SpeechBanner {
-                    objectName: "memoryBanner"
-                    Layout.alignment: Qt.AlignHCenter
-                    maxWidth: page.width - 32
-                    visible: controller.banner !== MemoryGame.NoBanner
-                    emoji: "🐱"
-                    text: controller.banner === MemoryGame.PairBanner ? qsTr("A pair!") : controller.banner === MemoryGame.TurnBackBanner ? qsTr("Tap to turn them back") : ""
-                }
-
-                SpeechBanner {
-                    objectName: "memoryTurnBanner"
-                    Layout.alignment: Qt.AlignHCenter
-                    maxWidth: page.width - 32
-                    visible: controller.players.length >= 2 && controller.banner === MemoryGame.NoBanner && !controller.finished
-                    emoji: "🐱"
-                    //: %1 is the name of the player whose turn it is
-                    text: qsTr("%1's turn!").arg(controller.currentPlayerName)
-                }
-
-                Item {
-                    id: cardsArea
-
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    visible: !controller.finished
-
-                    Grid {
-                        objectName: "memoryGrid"
-                        anchors.centerIn: parent
-                        columns: controller.columns
-                        spacing: 10
-                        padding: 10
-
-                        Repeater {
-                            model: controller.cards
-
-                            delegate: FlipCard {
-                                required property int index
-                                required property var model
-                                readonly property string itemId: model.itemId
-
-                                objectName: "memoryCard" + index
-                                emoji: model.emoji
-                                image: model.image
-                                word: model.word
-                                label: model.label
-                                faceUp: model.faceUp
-                                matched: model.matched
-                                width: controller.side
-                                height: controller.side
-                                margin: controller.cardMargin
-                                showWords: controller.showWords
-                                backColor: controller.cardBackColor
-                                backSymbol: controller.cardBackSymbol
-                                backPattern: controller.cardBackPattern
-                                onClicked: controller.tap(index)
-                            }
-                        }
-                    }
-                }
-
-                MemoryEndPanel {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    visible: controller.finished
-                    game: controller
+                    objectName: "memoryPlayer" + index
+                    avatar: modelData.avatar
+                    name: modelData.name + "  " + modelData.score
+                    selected: index === controller.currentPlayer
+                    highlighted: index === controller.currentPlayer
                 }
             }
         }
-    }
 
-    SurpriseDialog {
-        presenter: controller.surprise
-    }
+        SpeechBanner {
+            objectName: "memoryBanner"
+            Layout.alignment: Qt.AlignHCenter
+            maxWidth: page.width - 32
+            visible: controller.banner !== MemoryGame.NoBanner
+            emoji: "🐱"
+            text: controller.banner === MemoryGame.PairBanner ? qsTr("A pair!") : controller.banner === MemoryGame.TurnBackBanner ? qsTr("Tap to turn them back") : ""
+        }
 
-    // The first deal comes after the screen is shown.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: controller.deal()
+        SpeechBanner {
+            objectName: "memoryTurnBanner"
+            Layout.alignment: Qt.AlignHCenter
+            maxWidth: page.width - 32
+            visible: controller.players.length >= 2 && controller.banner === MemoryGame.NoBanner && !controller.finished
+            emoji: "🐱"
+            //: %1 is the name of the player whose turn it is
+            text: qsTr("%1's turn!").arg(controller.currentPlayerName)
+        }
+
+        Item {
+            id: cardsArea
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !controller.finished
+
+            Grid {
+                objectName: "memoryGrid"
+                anchors.centerIn: parent
+                columns: controller.columns
+                spacing: 10
+                padding: 10
+
+                Repeater {
+                    model: controller.cards
+
+                    delegate: FlipCard {
+                        required property int index
+                        required property var model
+                        readonly property string itemId: model.itemId
+
+                        objectName: "memoryCard" + index
+                        emoji: model.emoji
+                        image: model.image
+                        word: model.word
+                        label: model.label
+                        faceUp: model.faceUp
+                        matched: model.matched
+                        width: controller.side
+                        height: controller.side
+                        margin: controller.cardMargin
+                        showWords: controller.showWords
+                        backColor: controller.cardBackColor
+                        backSymbol: controller.cardBackSymbol
+                        backPattern: controller.cardBackPattern
+                        onClicked: controller.tap(index)
+                    }
+                }
+            }
+        }
+
+        MemoryEndPanel {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: controller.finished
+            game: controller
+        }
     }
 }

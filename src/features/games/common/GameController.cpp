@@ -1,0 +1,197 @@
+#include "GameController.h"
+
+#include "app/AppFacade.h"
+#include "app/AppLookup.h"
+#include "audio/SpeechService.h"
+#include "common/Detached.h"
+#include "learning/LanguageSession.h"
+#include "rewards/GameRewards.h"
+
+#include <QDebug>
+#include <qcoro/qcorotimer.h>
+
+namespace lunaroo {
+
+namespace {
+QString describe(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+} // namespace
+
+bool GameController::Round::live() const
+{
+    return owner_ && owner_->attached() && owner_->shown_ && owner_->round_ == number_;
+}
+
+QCoro::Task<bool> GameController::Round::sleep(std::chrono::milliseconds duration) const
+{
+    const Round round = *this; // the caller's token may not outlive the wait
+    co_await QCoro::sleepFor(duration);
+    co_return round.live();
+}
+
+GameController::GameController(GamePraise praise, QObject* parent)
+    : QObject(parent), praise_(praise)
+{}
+
+GameController::~GameController()
+{
+    stopSpeaking();
+}
+
+void GameController::componentComplete()
+{
+    if (auto* app = appFacadeFor(this))
+        attach(GameServices::of(app->registry()), app->language());
+    else
+        qWarning().noquote() << QStringLiteral("Gioco: nessun registro");
+}
+
+void GameController::attach(GameServices services, QString language)
+{
+    services_ = std::move(services);
+    language_ = std::move(language);
+    onAttached();
+}
+
+void GameController::setConfig(const QVariant& config)
+{
+    if (!config.canConvert<GameConfig>()) {
+        qWarning().noquote() << QStringLiteral("Gioco: configurazione non valida");
+        return;
+    }
+    setGameConfig(config.value<GameConfig>());
+}
+
+void GameController::setGameConfig(const GameConfig& config)
+{
+    if (config == config_)
+        return;
+    config_ = config;
+    Q_EMIT configChanged();
+}
+
+void GameController::setShown(bool shown)
+{
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    Q_EMIT shownChanged();
+    if (!shown_)
+        stopSpeaking();
+}
+
+void GameController::start()
+{
+    if (attached())
+        startGame();
+}
+
+void GameController::choose(int index)
+{
+    if (index >= 0 && index < optionCount())
+        chooseOption(index);
+}
+
+GameController::Round GameController::newRound()
+{
+    ++round_;
+    setWrongId({});
+    return Round(this, round_);
+}
+
+int GameController::draw(int bound) const
+{
+    return bound <= 1 || !services_.random ? 0 : static_cast<int>(services_.random(bound));
+}
+
+SpeechService& GameController::speech()
+{
+    spoke_ = true;
+    return services_.speech();
+}
+
+void GameController::stopSpeaking()
+{
+    if (!spoke_ || !attached())
+        return;
+    spoke_ = false;
+    startDetached(services_.speech().stop(), "Gioco: voce non fermata");
+}
+
+QCoro::Task<> GameController::sayItem(Item item)
+{
+    if (!attached())
+        co_return;
+    QPointer<GameController> self(this);
+    const GameServices services = services_;
+    try {
+        auto session = services.language();
+        co_await session->recordExposure(item);
+    } catch (const std::exception& e) {
+        qWarning().noquote()
+            << QStringLiteral("Gioco: esposizione non registrata (%1)").arg(describe(e));
+    }
+    if (!self || !attached())
+        co_return;
+    const AppSettings settings = services_.settings();
+    co_await speech().sayItem(std::move(item), settings.wordsMode, settings.targetLanguage);
+}
+
+void GameController::startSayingItem(const Item& item)
+{
+    startDetached(sayItem(item), "Gioco: parola non detta");
+}
+
+void GameController::praise(bool afterRetry)
+{
+    if (attached())
+        startDetached(speech().say(praiseFor(language_, praise_, afterRetry)),
+                      "Gioco: lode non detta");
+}
+
+QCoro::Task<> GameController::reward(int stars, Round round)
+{
+    if (!attached())
+        co_return;
+    QPointer<GameController> self(this);
+    if (!services_.settings().reduceMotion)
+        Q_EMIT celebrate();
+    RewardOutcome outcome;
+    try {
+        auto rewards = services_.rewards();
+        outcome = co_await rewards->grantStars(stars);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("Gioco: stelle non assegnate (%1)").arg(describe(e));
+        co_return;
+    }
+    // The sticker is presented only on the screen and round that earned it.
+    if (!self || !round.live())
+        co_return;
+    co_await surprise_.showSurprise(outcome, services_.repository());
+}
+
+QCoro::Task<> GameController::wrongTap(QString id, QCoro::Task<> saying)
+{
+    QPointer<GameController> self(this);
+    setWrongId(id);
+    co_await std::move(saying);
+    if (self && shown_ && wrongId_ == id)
+        setWrongId({});
+}
+
+void GameController::setWrongId(const QString& id)
+{
+    if (id == wrongId_)
+        return;
+    wrongId_ = id;
+    Q_EMIT wrongIdChanged();
+}
+
+bool GameController::countSuccess()
+{
+    return ++successes_ % successesPerStar == 0;
+}
+
+} // namespace lunaroo

@@ -1,0 +1,71 @@
+// The frame every game screen shares: the child's scaffold (title, background, back button),
+// the celebration and its burst, the sticker surprise, the digit keys that choose options, the
+// first round once the screen has drawn, and the game told whether its screen is shown.
+import QtQuick
+import Lunaroo
+
+Item {
+    id: page
+
+    property var routeEntry: ({})
+    // Set by the route host: false once another screen covers this one.
+    property bool shown: true
+    // The game's controller, declared by the page that builds on this one.
+    required property GameController game
+    property alias title: scaffold.title
+    property alias background: scaffold.background
+    property alias calm: scaffold.calm
+    property alias burst: burst
+    default property alias body: scaffold.body
+
+    Binding {
+        target: page.game
+        property: "shown"
+        value: page.shown && page.visible
+    }
+
+    Connections {
+        function onCelebrate() {
+            burst.play();
+        }
+
+        target: page.game
+    }
+
+    BurstController {
+        id: burst
+
+        duration: 2000
+    }
+
+    KeyShortcuts {
+        objectName: "gameKeys"
+        anchors.fill: parent
+        keys: KeyShortcuts.Digits
+        count: page.game.optionCount
+        onTriggered: position => page.game.choose(position)
+
+        Celebration {
+            anchors.fill: parent
+            controller: burst
+
+            KidScaffold {
+                id: scaffold
+
+                anchors.fill: parent
+                showBack: true
+            }
+        }
+    }
+
+    SurpriseDialog {
+        presenter: page.game.surprise
+    }
+
+    // The first round comes after the screen is drawn.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: page.game.start()
+    }
+}

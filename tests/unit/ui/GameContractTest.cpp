@@ -1,0 +1,197 @@
+// What every game controller promises, run against each of them: nothing is said after the
+// child leaves, the rewarded success gives its star (and the sticker surprise only while the
+// screen is shown), a digit beyond the options does nothing, and reduced motion fires no burst.
+// A new game adds its traits and joins the list. The rounds of the base come first: a round
+// stays live while its screen is shown and no newer round has started.
+#include "features/games/memory/MemoryGameController.h"
+#include "support/Profiles.h"
+#include "unit/ui/GameRegistryFixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace lunaroo;
+using lunaroo::test::await;
+
+namespace {
+
+const QString kAda = QStringLiteral("1001");
+
+// How the contract drives one game.
+template <typename Game> struct GameTraits;
+
+template <> struct GameTraits<MemoryGameController> {
+    static std::unique_ptr<MemoryGameController> make(Registry& registry)
+    {
+        GameConfig config;
+        config.themeId = QStringLiteral("duo");
+        config.size = 4;
+        auto game = std::make_unique<MemoryGameController>(registry, QStringLiteral("it"));
+        game->setGameConfig(config);
+        return game;
+    }
+    // Something the game says in the middle of a round: a turned card.
+    static void speakMidRound(MemoryGameController& game) { game.tap(0); }
+    // The success that earns a star: the last pair of the deal.
+    static void succeed(MemoryGameController& game)
+    {
+        const auto& cards = game.round().cards();
+        for (int i = 0; i < cards.size(); ++i) {
+            for (int j = i + 1; j < cards.size(); ++j) {
+                if (!cards[i].matched && cards[i].item.id == cards[j].item.id) {
+                    game.tap(i);
+                    game.tap(j);
+                }
+            }
+        }
+    }
+    static constexpr int starsPerSuccess = 1; // four cards: 4 div 8 + 1
+};
+
+template <typename Game> class GameContract : public test::GameRegistryFixture {
+protected:
+    using Traits = GameTraits<Game>;
+
+    void SetUp() override
+    {
+        GameRegistryFixture::SetUp();
+        registry->familyNotifier().upsert(test::child(kAda));
+        registry->settingsNotifier().setWordsMode(WordsMode::both);
+        game = Traits::make(*registry);
+        game->start();
+    }
+
+    // Four stars already: the next star draws a sticker.
+    void givenAStickerIsDue() { await(registry->rewardService().grantStars(kAda, 4, {"cat"})); }
+
+    std::unique_ptr<Game> game;
+};
+
+// The smallest game: a round on start, options to choose.
+class TestGame : public GameController {
+public:
+    TestGame() : GameController(GamePraise::missing) {}
+    int optionCount() const override { return 3; }
+    Round round;
+    QList<int> chosen;
+
+protected:
+    void startGame() override { round = newRound(); }
+    void chooseOption(int index) override { chosen.append(index); }
+};
+
+using Games = ::testing::Types<MemoryGameController>;
+TYPED_TEST_SUITE(GameContract, Games);
+
+class GameRoundTest : public test::GameRegistryFixture {
+protected:
+    void SetUp() override
+    {
+        GameRegistryFixture::SetUp();
+        game = std::make_unique<TestGame>();
+        game->attach(GameServices::of(*registry), QStringLiteral("it"));
+        game->start();
+    }
+    std::unique_ptr<TestGame> game;
+};
+
+} // namespace
+
+TEST_F(GameRoundTest, ARoundEndsWithANewerRoundTheScreenGoneOrTheGame)
+{
+    const auto first = game->round;
+    EXPECT_TRUE(first.live());
+    game->start();
+    EXPECT_FALSE(first.live());
+    EXPECT_TRUE(game->round.live());
+
+    game->setShown(false);
+    EXPECT_FALSE(game->round.live());
+    game->setShown(true);
+    EXPECT_TRUE(game->round.live());
+
+    // A sequence waiting in the round learns on waking whether it may go on.
+    const auto waiting = game->round;
+    auto asleep = waiting.sleep(std::chrono::milliseconds(20));
+    game->start();
+    EXPECT_FALSE(await(std::move(asleep)));
+    EXPECT_TRUE(await(game->round.sleep(std::chrono::milliseconds(1))));
+
+    const auto last = game->round;
+    game.reset();
+    EXPECT_FALSE(last.live());
+}
+
+TEST_F(GameRoundTest, OnlyOptionsInRangeAreChosen)
+{
+    for (const int index : {-1, 0, 2, 3, 9})
+        game->choose(index);
+    EXPECT_EQ(game->chosen, (QList<int>{0, 2}));
+}
+
+TEST_F(GameRoundTest, EveryFifthSuccessEarnsAStar)
+{
+    struct Counting : TestGame {
+        using GameController::countSuccess;
+    } counting;
+    QList<bool> earned;
+    for (int i = 0; i < 10; ++i)
+        earned.append(counting.countSuccess());
+    EXPECT_EQ(earned,
+              (QList<bool>{false, false, false, false, true, false, false, false, false, true}));
+}
+
+TYPED_TEST(GameContract, LeavingMidSentenceSaysNothingMore)
+{
+    TestFixture::Traits::speakMidRound(*this->game);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !this->tts->spoken.isEmpty(); }));
+    const QStringList before = this->tts->spoken;
+    this->game->setShown(false);
+    QTest::qWait(600); // past the pause between the two languages
+    EXPECT_EQ(this->tts->spoken, before);
+    EXPECT_EQ(this->tts->calls.last(), QStringLiteral("stop"));
+}
+
+TYPED_TEST(GameContract, TheRewardedSuccessGivesItsStarsAndTheSurpriseOnlyWhileShown)
+{
+    this->givenAStickerIsDue();
+    QSignalSpy celebrations(this->game.get(), &GameController::celebrate);
+    TestFixture::Traits::succeed(*this->game);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return this->game->surprise()->isOpen(); }));
+    EXPECT_EQ(this->registry->gameRewards().stars(), 4 + TestFixture::Traits::starsPerSuccess);
+    EXPECT_EQ(celebrations.count(), 1);
+    this->game->surprise()->close();
+
+    // Covered by another screen when the success comes: the stars, no dialog.
+    this->givenAStickerIsDue();
+    this->game->start();
+    this->game->setShown(false);
+    TestFixture::Traits::succeed(*this->game);
+    const int expected = 8 + 2 * TestFixture::Traits::starsPerSuccess;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return this->registry->gameRewards().stars() == expected; }));
+    QTest::qWait(50);
+    EXPECT_FALSE(this->game->surprise()->isOpen());
+}
+
+TYPED_TEST(GameContract, ADigitBeyondTheOptionsDoesNothing)
+{
+    const QStringList spoken = this->tts->spoken;
+    const QString wrong = this->game->wrongId();
+    this->game->choose(this->game->optionCount());
+    this->game->choose(-1);
+    QTest::qWait(50);
+    EXPECT_EQ(this->tts->spoken, spoken);
+    EXPECT_EQ(this->game->wrongId(), wrong);
+}
+
+TYPED_TEST(GameContract, ReducedMotionFiresNoBurst)
+{
+    this->registry->settingsNotifier().setReduceMotion(true);
+    QSignalSpy celebrations(this->game.get(), &GameController::celebrate);
+    TestFixture::Traits::succeed(*this->game);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return this->registry->gameRewards().stars() == TestFixture::Traits::starsPerSuccess;
+    }));
+    EXPECT_EQ(celebrations.count(), 0);
+}
