@@ -1,8 +1,8 @@
 // One frame of each painted effect at 1280×800, as the painted items do it: clear the image,
 // paint the live list, and move the list on by 1/60 s.
-#include "core/widgets/BackgroundDecorations.h"
-#include "core/widgets/FireworkLayer.h"
-#include "core/widgets/PaperBurst.h"
+#include "ui/BackgroundDecorations.h"
+#include "ui/FireworkLayer.h"
+#include "ui/PaperBurst.h"
 
 #include <QImage>
 #include <QPainter>

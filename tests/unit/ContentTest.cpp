@@ -187,6 +187,25 @@ TEST_F(RepositoryTest, PickReturnsAtMostCountItemsNoneExcluded)
     EXPECT_TRUE(repo.pick(QStringLiteral("farm"), 0).isEmpty());
 }
 
+TEST_F(RepositoryTest, APickDrawsFromTheGivenSourceSoATestCanReplayIt)
+{
+    auto& repo = loaded();
+    const auto ids = [](const QList<Item>& items) {
+        QStringList list;
+        for (const auto& item : items)
+            list.append(item.id);
+        return list;
+    };
+    const auto first = ids(repo.pick(QStringLiteral("farm"), 8, {}, seededRandom(7)));
+    EXPECT_EQ(ids(repo.pick(QStringLiteral("farm"), 8, {}, seededRandom(7))), first);
+    // Every item can come first.
+    QSet<QString> firsts;
+    const RandomSource random = seededRandom(11);
+    for (int i = 0; i < 200; ++i)
+        firsts.insert(repo.pick(QStringLiteral("farm"), 8, {}, random).first().id);
+    EXPECT_EQ(firsts.size(), 8);
+}
+
 TEST_F(RepositoryTest, BasketCriteriaFollowCountsAndLabels)
 {
     auto& repo = loaded();

@@ -14,4 +14,14 @@ RandomSource unpredictableRandom();
 // A generator with a fixed seed, so a test can replay the same draws.
 RandomSource seededRandom(quint64 seed);
 
+// Shuffles uniformly (Fisher–Yates) with the draws of `random`; an empty source draws
+// unpredictably.
+template <typename List> void shuffleWith(List& list, RandomSource random)
+{
+    if (!random)
+        random = unpredictableRandom();
+    for (qsizetype i = list.size() - 1; i > 0; --i)
+        list.swapItemsAt(i, random(i + 1));
+}
+
 } // namespace lunaroo

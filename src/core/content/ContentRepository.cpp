@@ -3,7 +3,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <qcoro/qcorofuture.h>
-#include <random>
 #include <variant>
 
 namespace lunaroo {
@@ -218,13 +217,12 @@ QList<Item> ContentRepository::itemsForLanguage(const QString& themeId, const QS
     return result;
 }
 
-QList<Item> ContentRepository::pick(const QString& themeId, int count,
-                                    const QSet<QString>& exclude) const
+QList<Item> ContentRepository::pick(const QString& themeId, int count, const QSet<QString>& exclude,
+                                    const RandomSource& random) const
 {
     QList<Item> pool = itemsOf(themeId);
     pool.removeIf([&](const Item& item) { return exclude.contains(item.id); });
-    std::mt19937 generator{std::random_device{}()};
-    std::shuffle(pool.begin(), pool.end(), generator);
+    shuffleWith(pool, random);
     if (count < pool.size())
         pool.resize(std::max(count, 0));
     return pool;

@@ -1,6 +1,7 @@
 // All built-in content in memory, read once per run in a fixed file order, plus the mix theme.
 #pragma once
 
+#include "common/RandomSource.h"
 #include "content/AssetReader.h"
 #include "content/ContentRecords.h"
 
@@ -47,7 +48,9 @@ public:
     std::optional<ThemeSet> theme(const QString& id) const;
     QList<Item> itemsOf(const QString& themeId) const;
     QList<Item> itemsForLanguage(const QString& themeId, const QString& code) const;
-    QList<Item> pick(const QString& themeId, int count, const QSet<QString>& exclude = {}) const;
+    // Up to count items not excluded, shuffled with `random` (unpredictably when empty).
+    QList<Item> pick(const QString& themeId, int count, const QSet<QString>& exclude = {},
+                     const RandomSource& random = {}) const;
     QList<ItemTag> basketCriteriaFor(const QString& themeId, const QString& code) const;
     std::optional<QString> basketPromptFor(const QString& code) const;
     std::optional<QString> promptFor(const QString& code) const;

@@ -4,7 +4,6 @@
 #include "custom_themes/CustomThemeService.h"
 
 #include <algorithm>
-#include <random>
 
 namespace lunaroo {
 
@@ -36,15 +35,15 @@ bool GameContent::isCustom(const QString& themeId) const
     return customThemes_->playableTheme(profileId_, themeId).has_value();
 }
 
-QList<Item> GameContent::pick(const QString& themeId, int count, const QSet<QString>& exclude) const
+QList<Item> GameContent::pick(const QString& themeId, int count, const QSet<QString>& exclude,
+                              const RandomSource& random) const
 {
     auto custom = customThemes_->playableTheme(profileId_, themeId);
     if (!custom)
-        return repository_->pick(themeId, count, exclude);
+        return repository_->pick(themeId, count, exclude, random);
     QList<Item> pool = std::move(custom->second);
     pool.removeIf([&](const Item& item) { return exclude.contains(item.id); });
-    std::mt19937 generator{std::random_device{}()};
-    std::shuffle(pool.begin(), pool.end(), generator);
+    shuffleWith(pool, random);
     if (count < pool.size())
         pool.resize(std::max(count, 0));
     return pool;

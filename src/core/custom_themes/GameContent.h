@@ -2,6 +2,7 @@
 // playable custom themes, answered alike.
 #pragma once
 
+#include "common/RandomSource.h"
 #include "content/ContentRecords.h"
 
 #include <QSet>
@@ -25,8 +26,9 @@ public:
     QList<ThemeSet> themes(bool forLanguages) const;
     QList<Item> itemsOf(const QString& themeId) const;
     bool isCustom(const QString& themeId) const;
-    // Up to count items not excluded, uniformly shuffled by a fresh unseeded generator.
-    QList<Item> pick(const QString& themeId, int count, const QSet<QString>& exclude = {}) const;
+    // Up to count items not excluded, shuffled with `random` (unpredictably when empty).
+    QList<Item> pick(const QString& themeId, int count, const QSet<QString>& exclude = {},
+                     const RandomSource& random = {}) const;
     QList<Item> itemsForLanguage(const QString& themeId, const QString& code) const;
     // Custom themes have no sorting criteria.
     QList<ItemTag> basketCriteriaFor(const QString& themeId, const QString& code) const;

@@ -1,10 +1,10 @@
 // The painted effects: card back patterns, background decorations, sparkles, fireworks and the
 // paper burst, checked on their geometry and by painting into images.
-#include "core/widgets/BackgroundDecorations.h"
-#include "core/widgets/CardBackPatternPainter.h"
-#include "core/widgets/FireworkLayer.h"
-#include "core/widgets/PaperBurst.h"
-#include "core/widgets/SparkleField.h"
+#include "ui/BackgroundDecorations.h"
+#include "ui/CardBackPatternPainter.h"
+#include "ui/FireworkLayer.h"
+#include "ui/PaperBurst.h"
+#include "ui/SparkleField.h"
 
 #include <QImage>
 #include <QPainter>

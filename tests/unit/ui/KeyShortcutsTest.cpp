@@ -1,6 +1,6 @@
 // Physical keys: the native code tables of each platform, the Qt-key fallback of synthetic
 // events, and the press/repeat/release handling of KeyShortcuts.
-#include "core/widgets/KeyShortcuts.h"
+#include "ui/KeyShortcuts.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>

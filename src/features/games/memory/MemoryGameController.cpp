@@ -112,9 +112,11 @@ void MemoryGameController::deal()
         return;
     deal_ = newRound();
     players_ = memoryPlayers(gameConfig(), services().family());
-    const QList<Item> items =
-        services().content()->pick(gameConfig().themeId, gameConfig().size / 2);
-    round_.deal(items, static_cast<int>(players_.size()));
+    const QList<Item> items = services().content()->pick(
+        gameConfig().themeId, gameConfig().size / 2, {}, services().random);
+    round_.deal(
+        items, static_cast<int>(players_.size()),
+        [random = services().random](QList<MemoryCard>& cards) { shuffleWith(cards, random); });
     model_.reset(round_.cards());
     grid_ = MemoryGridLayout::best(area_, cardCount());
     Q_EMIT gridChanged();
