@@ -8,27 +8,6 @@ namespace lunaroo {
 
 namespace {
 AppFacade* current = nullptr;
-
-QVariantMap childMap(const ChildProfile& child)
-{
-    return {{QStringLiteral("id"), child.id},
-            {QStringLiteral("name"), child.name},
-            {QStringLiteral("avatarId"), child.avatarId},
-            {QStringLiteral("isChild"), true},
-            {QStringLiteral("ageBand"), ageBandText(child.ageBand)},
-            {QStringLiteral("gender"), genderText(child.gender)}};
-}
-
-QVariantMap adultMap(const AdultProfile& adult, const QStringList& sessionIds)
-{
-    return {{QStringLiteral("id"), adult.id},
-            {QStringLiteral("name"), adult.name},
-            {QStringLiteral("avatarId"), adult.avatarId},
-            {QStringLiteral("isChild"), false},
-            {QStringLiteral("role"), adultRoleText(adult.role)},
-            {QStringLiteral("roleCustom"), adult.roleCustom.value_or(QString())},
-            {QStringLiteral("inSession"), sessionIds.contains(adult.id)}};
-}
 } // namespace
 
 AppFacade::AppFacade(Registry& registry, LicenseRegistry& licenses, QString language,
@@ -80,32 +59,30 @@ QVariantList AppFacade::licenses() const
 QVariant AppFacade::activeChild()
 {
     const auto& child = registry_.activeChild();
-    return child ? QVariant(childMap(*child)) : QVariant();
+    return child ? QVariant::fromValue(*child) : QVariant();
 }
 
 QVariantList AppFacade::childProfiles()
 {
     QVariantList result;
     for (const auto& child : registry_.family().children())
-        result.append(childMap(child));
+        result.append(QVariant::fromValue(child));
     return result;
 }
 
 QVariantList AppFacade::adultProfiles()
 {
-    const FamilyState& family = registry_.family();
     QVariantList result;
-    for (const auto& adult : family.adults())
-        result.append(adultMap(adult, family.sessionAdultIds));
+    for (const auto& adult : registry_.family().adults())
+        result.append(QVariant::fromValue(adult));
     return result;
 }
 
 QVariantList AppFacade::sessionAdults()
 {
-    const FamilyState& family = registry_.family();
     QVariantList result;
-    for (const auto& adult : family.sessionAdults())
-        result.append(adultMap(adult, family.sessionAdultIds));
+    for (const auto& adult : registry_.family().sessionAdults())
+        result.append(QVariant::fromValue(adult));
     return result;
 }
 

@@ -22,8 +22,8 @@ class AppFacade : public QObject {
     Q_PROPERTY(int contentRevision READ contentRevision NOTIFY contentChanged)
     Q_PROPERTY(bool needsOnboarding READ needsOnboarding NOTIFY familyChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY settingsChanged)
-    // The family as maps {id, name, avatarId, isChild, ageBand, gender, role, roleCustom,
-    // inSession}; activeChild is null without a child.
+    // The family as childProfile and adultProfile values (id, name, avatarId); activeChild is
+    // null without a child.
     Q_PROPERTY(QVariant activeChild READ activeChild NOTIFY familyChanged)
     Q_PROPERTY(QVariantList childProfiles READ childProfiles NOTIFY familyChanged)
     Q_PROPERTY(QVariantList adultProfiles READ adultProfiles NOTIFY familyChanged)

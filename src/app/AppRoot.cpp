@@ -1,5 +1,6 @@
 #include "AppRoot.h"
 
+#include "AppRoutes.h"
 #include "app/theme/Theme.h"
 #include "common/Log.h"
 
@@ -19,6 +20,7 @@ namespace lunaroo {
 AppRoot::AppRoot(RegistryOverrides overrides) : overrides_(std::move(overrides))
 {
     sinceStart_.start();
+    overrides_.routes = appRoutes();
 }
 
 AppRoot::~AppRoot()

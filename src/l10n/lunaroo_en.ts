@@ -4,7 +4,7 @@
 <context>
     <name>AdultTip</name>
     <message>
-        <location filename="../features/games/common/AdultTip.qml" line="43"/>
+        <location filename="../features/games/common/AdultTip.qml" line="44"/>
         <source>For whoever plays along</source>
         <translation type="unfinished"></translation>
     </message>
@@ -30,7 +30,7 @@
 <context>
     <name>FlipCard</name>
     <message>
-        <location filename="../features/games/memory/FlipCard.qml" line="30"/>
+        <location filename="../features/games/memory/FlipCard.qml" line="32"/>
         <source>covered card</source>
         <translation type="unfinished"></translation>
     </message>
@@ -72,12 +72,12 @@
 <context>
     <name>GameSetupPage</name>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="77"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="75"/>
         <source>Choose the theme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="147"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="145"/>
         <source>Let&apos;s play!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -95,37 +95,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/GamesMenuPage.qml" line="20"/>
+        <location filename="../features/Catalog.h" line="54"/>
         <source>Find the pairs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/GamesMenuPage.qml" line="21"/>
+        <location filename="../features/Catalog.h" line="58"/>
         <source>What&apos;s missing?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/GamesMenuPage.qml" line="22"/>
+        <location filename="../features/Catalog.h" line="62"/>
         <source>Follow me</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/GamesMenuPage.qml" line="23"/>
+        <location filename="../features/Catalog.h" line="66"/>
         <source>Where is it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/GamesMenuPage.qml" line="24"/>
+        <location filename="../features/Catalog.h" line="70"/>
         <source>%1 says</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/GamesMenuPage.qml" line="25"/>
+        <location filename="../features/Catalog.h" line="74"/>
         <source>The basket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/GamesMenuPage.qml" line="26"/>
+        <location filename="../features/Catalog.h" line="78"/>
         <source>Repeat with me</source>
         <translation type="unfinished"></translation>
     </message>
@@ -151,42 +151,42 @@
 <context>
     <name>HomePage</name>
     <message>
-        <location filename="../features/home/HomePage.qml" line="27"/>
+        <location filename="../features/home/HomePage.qml" line="28"/>
         <source>Parents area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="82"/>
+        <location filename="../features/home/HomePage.qml" line="83"/>
         <source>Who is playing today?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="132"/>
+        <location filename="../features/home/HomePage.qml" line="133"/>
         <source>Today&apos;s adventure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="133"/>
+        <location filename="../features/home/HomePage.qml" line="134"/>
         <source>Games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="134"/>
+        <location filename="../features/home/HomePage.qml" line="135"/>
         <source>Let&apos;s play music!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="135"/>
+        <location filename="../features/home/HomePage.qml" line="136"/>
         <source>Sticker album</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="136"/>
+        <location filename="../features/home/HomePage.qml" line="137"/>
         <source>My style</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="137"/>
+        <location filename="../features/home/HomePage.qml" line="138"/>
         <source>My garden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -194,7 +194,7 @@
 <context>
     <name>KidScaffold</name>
     <message>
-        <location filename="../core/widgets/KidScaffold.qml" line="87"/>
+        <location filename="../ui/KidScaffold.qml" line="87"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -223,22 +223,22 @@
 <context>
     <name>MemoryGamePage</name>
     <message>
-        <location filename="../features/games/memory/MemoryGamePage.qml" line="37"/>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="13"/>
         <source>Find the pairs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="62"/>
         <source>A pair!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="62"/>
         <source>Tap to turn them back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemoryGamePage.qml" line="91"/>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="72"/>
         <source>%1&apos;s turn!</source>
         <extracomment>%1 is the name of the player whose turn it is</extracomment>
         <translation type="unfinished"></translation>
@@ -262,12 +262,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemorySetup.qml" line="17"/>
+        <location filename="../features/games/memory/MemorySetup.qml" line="16"/>
         <source>Together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemorySetup.qml" line="21"/>
+        <location filename="../features/games/memory/MemorySetup.qml" line="20"/>
         <source>Taking turns</source>
         <translation type="unfinished"></translation>
     </message>
@@ -298,27 +298,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/MusicMenuPage.qml" line="20"/>
+        <location filename="../features/Catalog.h" line="80"/>
         <source>Xylophone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/MusicMenuPage.qml" line="21"/>
+        <location filename="../features/Catalog.h" line="82"/>
         <source>Piano</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/MusicMenuPage.qml" line="22"/>
+        <location filename="../features/Catalog.h" line="84"/>
         <source>Drums</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/MusicMenuPage.qml" line="23"/>
+        <location filename="../features/Catalog.h" line="86"/>
         <source>Animal sounds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/MusicMenuPage.qml" line="24"/>
+        <location filename="../features/Catalog.h" line="89"/>
         <source>Learn the songs</source>
         <translation type="unfinished"></translation>
     </message>

@@ -7,6 +7,37 @@
 
 using namespace lunaroo;
 
+namespace {
+// A table shaped like the app's: plain screens, a parameter after a fixed sibling, a child
+// route and the two profile routes.
+RouteTable testRoutes()
+{
+    const auto route = [](const char* path, const char* parent = "",
+                          RouteProfile::Mode profile = RouteProfile::Mode::None) {
+        return Route{QString::fromLatin1(path), QStringLiteral("page") + QString::fromLatin1(path),
+                     QString::fromLatin1(parent), profile};
+    };
+    return RouteTable({
+        route("/"),
+        route("/onboarding", "", RouteProfile::Mode::Onboarding),
+        route("/games"),
+        route("/games/memory"),
+        route("/games/simon-says"),
+        route("/music"),
+        route("/music/songs"),
+        route("/music/songs/:songId", "/music/songs"),
+        route("/parents/themes/new"),
+        route("/parents/themes/:themeId"),
+        route("/parents/profile/child", "", RouteProfile::Mode::Child),
+        route("/parents/profile/adult", "", RouteProfile::Mode::Adult),
+    });
+}
+
+struct TestRouter : Router {
+    explicit TestRouter(OnboardingCheck check) : Router(testRoutes(), std::move(check)) {}
+};
+} // namespace
+
 TEST(RouteTable, MatchesInTableOrderWithParameters)
 {
     const struct {
@@ -26,8 +57,9 @@ TEST(RouteTable, MatchesInTableOrderWithParameters)
         {"/games/memory/extra", nullptr, nullptr, nullptr},
         {"", nullptr, nullptr, nullptr},
     };
+    const RouteTable table = testRoutes();
     for (const auto& c : cases) {
-        const auto match = RouteTable::match(QString::fromLatin1(c.location));
+        const auto match = table.match(QString::fromLatin1(c.location));
         if (!c.pattern) {
             EXPECT_FALSE(match.has_value()) << c.location;
             continue;
@@ -40,13 +72,12 @@ TEST(RouteTable, MatchesInTableOrderWithParameters)
         else
             EXPECT_TRUE(match->params.isEmpty()) << c.location;
     }
-    EXPECT_EQ(RouteTable::routes().size(), 30);
 }
 
 TEST(Router, RedirectSendsAFamilyWithoutChildrenToOnboarding)
 {
     bool needs = true;
-    Router router([&] { return needs; });
+    TestRouter router([&] { return needs; });
     router.start();
     EXPECT_EQ(router.location(), QStringLiteral("/onboarding"));
     router.push(QStringLiteral("/games"));
@@ -61,7 +92,7 @@ TEST(Router, RedirectSendsAFamilyWithoutChildrenToOnboarding)
 
 TEST(Router, PushAndPopKeepAStack)
 {
-    Router router([] { return false; });
+    TestRouter router([] { return false; });
     QSignalSpy pushed(&router, &Router::pushed);
     QSignalSpy popped(&router, &Router::popped);
     router.start();
@@ -81,7 +112,7 @@ TEST(Router, PushAndPopKeepAStack)
 
 TEST(Router, PopHandsTheResultToTheScreenBelow)
 {
-    Router router([] { return false; });
+    TestRouter router([] { return false; });
     QSignalSpy popped(&router, &Router::popped);
     router.start();
     ChildProfile ada;
@@ -97,7 +128,7 @@ TEST(Router, PopHandsTheResultToTheScreenBelow)
 
 TEST(Router, GoingStraightToASongKeepsTheListBelow)
 {
-    Router router([] { return false; });
+    TestRouter router([] { return false; });
     // Each screen is announced once, the list before the song: a song screen plays when built.
     QStringList announced;
     const auto note = [&](const char* how) {
@@ -123,31 +154,32 @@ TEST(Router, UnknownPathsAndBadProfileArgumentsShowTheErrorScreen)
     const auto page = [](const QVariantMap& entry) {
         return entry.value(QStringLiteral("page")).toString();
     };
+    const TestRouter router([] { return false; });
     const QString error = QString::fromLatin1(RouteTable::errorPage);
-    EXPECT_EQ(page(Router::entryFor(QStringLiteral("/nowhere"), {})), error);
+    EXPECT_EQ(page(router.entryFor(QStringLiteral("/nowhere"), {})), error);
 
     ChildProfile ada;
     ada.id = QStringLiteral("1");
     const QString child = QStringLiteral("/parents/profile/child");
-    EXPECT_EQ(page(Router::entryFor(child, QVariant(42))), error);
-    EXPECT_EQ(page(Router::entryFor(child, QVariant(QStringLiteral("1")))), error);
-    EXPECT_NE(page(Router::entryFor(child, QVariant::fromValue(ada))), error);
-    EXPECT_NE(page(Router::entryFor(child, {})), error);
-    EXPECT_NE(page(Router::entryFor(QStringLiteral("/parents/profile/adult"),
-                                    QVariant::fromValue(AdultProfile{}))),
+    EXPECT_EQ(page(router.entryFor(child, QVariant(42))), error);
+    EXPECT_EQ(page(router.entryFor(child, QVariant(QStringLiteral("1")))), error);
+    EXPECT_NE(page(router.entryFor(child, QVariant::fromValue(ada))), error);
+    EXPECT_NE(page(router.entryFor(child, {})), error);
+    EXPECT_NE(page(router.entryFor(QStringLiteral("/parents/profile/adult"),
+                                   QVariant::fromValue(AdultProfile{}))),
               error);
     // A profile of the other kind would be rewritten as this route's kind: refused.
-    EXPECT_EQ(page(Router::entryFor(child, QVariant::fromValue(AdultProfile{}))), error);
+    EXPECT_EQ(page(router.entryFor(child, QVariant::fromValue(AdultProfile{}))), error);
     EXPECT_EQ(
-        page(Router::entryFor(QStringLiteral("/parents/profile/adult"), QVariant::fromValue(ada))),
+        page(router.entryFor(QStringLiteral("/parents/profile/adult"), QVariant::fromValue(ada))),
         error);
     // Other routes ignore the argument.
-    EXPECT_NE(page(Router::entryFor(QStringLiteral("/games"), QVariant(42))), error);
+    EXPECT_NE(page(router.entryFor(QStringLiteral("/games"), QVariant(42))), error);
 }
 
 TEST(Router, APageOpenedOnTopKeepsTheLocationAndCarriesItsArgument)
 {
-    Router router([] { return false; });
+    TestRouter router([] { return false; });
     router.go(QStringLiteral("/games/memory"));
     QSignalSpy pushed(&router, &Router::pushed);
     router.open(QStringLiteral("features/games/memory/MemoryGamePage.qml"), QVariant(42));
@@ -162,10 +194,10 @@ TEST(Router, APageOpenedOnTopKeepsTheLocationAndCarriesItsArgument)
     router.pop();
     EXPECT_EQ(router.depth(), 1);
     EXPECT_EQ(router.stack().last().value(QStringLiteral("page")).toString(),
-              QStringLiteral("features/games/memory/MemorySetup.qml"));
+              QStringLiteral("page/games/memory"));
 
     // Nothing shown yet: nothing to open on.
-    Router empty([] { return false; });
+    TestRouter empty([] { return false; });
     empty.open(QStringLiteral("app/PlaceholderPage.qml"));
     EXPECT_EQ(empty.depth(), 0);
 }

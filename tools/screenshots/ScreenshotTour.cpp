@@ -50,7 +50,7 @@ void shootGallery(const QString& folder)
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Lunaroo/features/gallery/ViewGallery.qml")));
+    view.setSource(QUrl(QStringLiteral("qrc:/tour/ViewGallery.qml")));
     if (!view.rootObject()) {
         qWarning() << "ViewGallery not loaded" << view.errors();
         return;

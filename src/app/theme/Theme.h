@@ -2,6 +2,8 @@
 // and light or dark following the system palette.
 #pragma once
 
+#include "Palette.h"
+
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
@@ -95,14 +97,14 @@ private:
     bool dark_ = false;
     QColor seed_ = QColor::fromRgba(0xFFEE4F78);
     TonalPalette palette_;
-    QColor berry_ = QColor::fromRgba(0xFFEE4F78);
-    QColor sky_ = QColor::fromRgba(0xFF4FC3E6);
-    QColor sun_ = QColor::fromRgba(0xFFFFD447);
-    QColor leaf_ = QColor::fromRgba(0xFF69B259);
-    QColor lilac_ = QColor::fromRgba(0xFFB39DDB);
-    QColor tangerine_ = QColor::fromRgba(0xFFFF9F43);
-    QColor cream_ = QColor::fromRgba(0xFFFFFCF1);
-    QColor ink_ = QColor::fromRgba(0xFF3B3A36);
+    QColor berry_ = QColor::fromRgba(palette::berry);
+    QColor sky_ = QColor::fromRgba(palette::sky);
+    QColor sun_ = QColor::fromRgba(palette::sun);
+    QColor leaf_ = QColor::fromRgba(palette::leaf);
+    QColor lilac_ = QColor::fromRgba(palette::lilac);
+    QColor tangerine_ = QColor::fromRgba(palette::tangerine);
+    QColor cream_ = QColor::fromRgba(palette::cream);
+    QColor ink_ = QColor::fromRgba(palette::ink);
     QColor white_ = QColor::fromRgba(0xFFFFFFFF);
     QColor night_ = QColor::fromRgba(0xF21B1B33);
     QColor moonlight_ = QColor::fromRgba(0xFFFFF6DA);

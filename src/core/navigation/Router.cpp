@@ -11,10 +11,11 @@ const QString kOnboarding = QStringLiteral("/onboarding");
 
 // The child route edits children only and the adult route adults only, so that an edit never
 // turns one kind of profile into the other.
-bool fitsRoute(const QVariant& value, Route::Profile kind)
+bool fitsRoute(const QVariant& value, RouteProfile::Mode kind)
 {
-    return kind == Route::Profile::child ? value.metaType() == QMetaType::fromType<ChildProfile>()
-                                         : value.metaType() == QMetaType::fromType<AdultProfile>();
+    return kind == RouteProfile::Mode::Child
+               ? value.metaType() == QMetaType::fromType<ChildProfile>()
+               : value.metaType() == QMetaType::fromType<AdultProfile>();
 }
 
 QVariantMap errorEntry(const QString& location, const QString& error)
@@ -28,8 +29,8 @@ QVariantMap errorEntry(const QString& location, const QString& error)
 }
 } // namespace
 
-Router::Router(OnboardingCheck needsOnboarding, QObject* parent)
-    : QObject(parent), needsOnboarding_(std::move(needsOnboarding))
+Router::Router(RouteTable routes, OnboardingCheck needsOnboarding, QObject* parent)
+    : QObject(parent), routes_(std::move(routes)), needsOnboarding_(std::move(needsOnboarding))
 {}
 
 QString Router::redirect(const QString& location) const
@@ -42,14 +43,14 @@ QString Router::redirect(const QString& location) const
     return location;
 }
 
-QVariantMap Router::entryFor(const QString& location, const QVariant& extra)
+QVariantMap Router::entryFor(const QString& location, const QVariant& extra) const
 {
-    const auto match = RouteTable::match(location);
+    const auto match = routes_.match(location);
     if (!match)
         return errorEntry(location, QStringLiteral("nessuna pagina per questo percorso"));
     const Route& route = *match->route;
     const bool profileRoute =
-        route.profile == Route::Profile::child || route.profile == Route::Profile::adult;
+        route.profile == RouteProfile::Mode::Child || route.profile == RouteProfile::Mode::Adult;
     // The profile routes take a profile or nothing; anything else cannot be edited.
     if (profileRoute && extra.isValid() && !extra.isNull() && !fitsRoute(extra, route.profile))
         return errorEntry(location, QStringLiteral("argomento non valido per il profilo"));
@@ -75,7 +76,7 @@ void Router::go(const QString& path, const QVariant& extra)
     const QVariantMap entry = entryFor(redirect(path), extra);
     // A child route keeps its parent below it, so going back lands there. Each screen is built
     // once: the parent replaces the stack, then the child goes on top.
-    const auto match = RouteTable::match(entry.value(QStringLiteral("location")).toString());
+    const auto match = routes_.match(entry.value(QStringLiteral("location")).toString());
     if (match && !match->route->parent.isEmpty()) {
         stack_ = {entryFor(match->route->parent, {}), entry};
         Q_EMIT replaced(stack_.first());
@@ -102,7 +103,7 @@ void Router::open(const QString& page, const QVariant& argument)
     QVariantMap entry = stack_.last();
     entry.insert(QStringLiteral("page"), page);
     entry.insert(QStringLiteral("extra"), argument);
-    entry.insert(QStringLiteral("profileMode"), static_cast<int>(Route::Profile::none));
+    entry.insert(QStringLiteral("profileMode"), static_cast<int>(RouteProfile::Mode::None));
     stack_.append(entry);
     Q_EMIT pushed(entry);
     Q_EMIT stackChanged();

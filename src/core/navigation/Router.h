@@ -17,7 +17,7 @@ public:
     // Asked at every navigation (a one-time read of the family).
     using OnboardingCheck = std::function<bool()>;
 
-    explicit Router(OnboardingCheck needsOnboarding, QObject* parent = nullptr);
+    Router(RouteTable routes, OnboardingCheck needsOnboarding, QObject* parent = nullptr);
 
     // Replaces the whole stack.
     Q_INVOKABLE void go(const QString& path, const QVariant& extra = {});
@@ -39,7 +39,8 @@ public:
     // The location after the onboarding rule.
     QString redirect(const QString& location) const;
     // The entry the shell shows for a location: {location, page, params, extra, error}.
-    static QVariantMap entryFor(const QString& location, const QVariant& extra);
+    QVariantMap entryFor(const QString& location, const QVariant& extra) const;
+    const RouteTable& routes() const { return routes_; }
 
 Q_SIGNALS:
     void replaced(const QVariantMap& entry);
@@ -48,6 +49,7 @@ Q_SIGNALS:
     void stackChanged();
 
 private:
+    RouteTable routes_;
     OnboardingCheck needsOnboarding_;
     QList<QVariantMap> stack_;
 };

@@ -168,8 +168,9 @@ QString Registry::activeProfileId()
 
 Router& Registry::router()
 {
-    return router_.get(
-        [this] { return new Router([this] { return family().needsOnboarding(); }); });
+    return router_.get([this] {
+        return new Router(overrides_.routes, [this] { return family().needsOnboarding(); });
+    });
 }
 
 AudioService& Registry::audioService()

@@ -49,6 +49,8 @@ inline const QString kAnonymousProfileId = QStringLiteral("anonimo");
 struct RegistryOverrides {
     // Start-up's one override: the opened preferences store.
     std::shared_ptr<Preferences> sharedPreferences;
+    // The app's screens; the router matches paths against them (default: none).
+    RouteTable routes = {};
     // For tests: the folder that holds the database (default: the user's documents folder).
     std::function<QString()> documentsFolder;
     // For tests: the wall clock (default: current local time).

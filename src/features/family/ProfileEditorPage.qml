@@ -10,9 +10,9 @@ KidScaffold {
 
     property var routeEntry: ({})
     // The route's profile mode: 1 a child, 2 a grown-up, 3 onboarding (a new child).
-    readonly property int profileMode: routeEntry.profileMode ?? 1
-    property bool editsChild: profileMode !== 2
-    property bool onboarding: profileMode === 3
+    readonly property int profileMode: routeEntry.profileMode ?? RouteProfile.Child
+    property bool editsChild: profileMode !== RouteProfile.Adult
+    property bool onboarding: profileMode === RouteProfile.Onboarding
     // The profile to edit, or nothing for a new one.
     property var profile: routeEntry.extra ?? null
     readonly property real contentWidth: Math.min(960, width - 48)

@@ -71,7 +71,7 @@ protected:
 // The smallest game: a round on start, options to choose.
 class TestGame : public GameController {
 public:
-    TestGame() : GameController(GamePraise::missing) {}
+    TestGame() : GameController(catalog::activity("missing")) {}
     int optionCount() const override { return 3; }
     Round round;
     QList<int> chosen;

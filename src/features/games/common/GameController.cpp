@@ -31,9 +31,11 @@ QCoro::Task<bool> GameController::Round::sleep(std::chrono::milliseconds duratio
     co_return round.live();
 }
 
-GameController::GameController(GamePraise praise, QObject* parent)
-    : QObject(parent), praise_(praise)
-{}
+GameController::GameController(const catalog::Activity& activity, QObject* parent)
+    : QObject(parent), praise_(activity.praise.value_or(GamePraise::memory))
+{
+    Q_ASSERT(activity.praise);
+}
 
 GameController::~GameController()
 {

@@ -4,6 +4,7 @@
 // services (GameServices), found through its QML engine or given by a test.
 #pragma once
 
+#include "features/Catalog.h"
 #include "features/games/common/GameServices.h"
 #include "features/games/common/SurprisePresenter.h"
 #include "games/GameConfig.h"
@@ -54,7 +55,8 @@ public:
 
     static constexpr int successesPerStar = 5;
 
-    GameController(GamePraise praise, QObject* parent = nullptr);
+    // The game's row of the catalog gives its praise.
+    explicit GameController(const catalog::Activity& activity, QObject* parent = nullptr);
     ~GameController() override;
 
     // Without QML: the services and the interface language given.

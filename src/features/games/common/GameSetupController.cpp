@@ -2,6 +2,7 @@
 
 #include "app/AppFacade.h"
 #include "app/AppLookup.h"
+#include "features/Catalog.h"
 #include "navigation/SetupBand.h"
 #include "providers/Registry.h"
 
@@ -154,6 +155,11 @@ void GameSetupController::chooseFollowMode(const QString& mode)
 {
     if (const auto parsed = followModeFromName(mode))
         replace(current().copyWith(std::nullopt, std::nullopt, std::nullopt, *parsed));
+}
+
+QString GameSetupController::gamePage() const
+{
+    return catalog::pageOrPlaceholder(catalog::forSetup(setupGame()).gamePage);
 }
 
 } // namespace lunaroo

@@ -31,6 +31,8 @@ class GameSetupController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString followMode READ followMode NOTIFY configChanged)
     // The GameConfig handed to the game.
     Q_PROPERTY(QVariant config READ config NOTIFY configChanged)
+    // The game opened by "Let's play!" (module-relative), the placeholder while not built.
+    Q_PROPERTY(QString gamePage READ gamePage NOTIFY gameChanged)
     // The first session adult's name; empty when no adult plays.
     Q_PROPERTY(QString adultName READ adultName NOTIFY familyChanged)
 
@@ -58,6 +60,7 @@ public:
     QString followMode() const { return followModeName(current().followMode); }
     QVariant config() const { return QVariant::fromValue(current()); }
     QString adultName() const;
+    QString gamePage() const;
 
     const GameConfig& current() const;
 

@@ -15,8 +15,6 @@ Item {
     property string title
     property string sizeLabel
     property string tip
-    // Module-relative QML file of the game page, opened with the config as its argument.
-    property string gamePage: "app/PlaceholderPage.qml"
     // The extra option row: [{value, label}] and the value now selected; empty for none.
     property var options: []
     property string optionValue
@@ -146,7 +144,7 @@ Item {
                     Layout.preferredHeight: 72
                     text: qsTr("Let's play!")
                     fontSize: 26
-                    onClicked: App.router.open(page.gamePage, controller.config)
+                    onClicked: App.router.open(controller.gamePage, controller.config)
                 }
             }
         }

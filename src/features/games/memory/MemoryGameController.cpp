@@ -13,11 +13,11 @@ const std::vector<int> kFinishJingle{72, 76, 79, 84, 88};
 } // namespace
 
 MemoryGameController::MemoryGameController(QObject* parent)
-    : GameController(GamePraise::memory, parent)
+    : GameController(catalog::activity("memory"), parent)
 {}
 
 MemoryGameController::MemoryGameController(Registry& registry, QString language, QObject* parent)
-    : GameController(GamePraise::memory, parent)
+    : GameController(catalog::activity("memory"), parent)
 {
     attach(GameServices::of(registry), std::move(language));
 }

@@ -1,0 +1,45 @@
+#include "AppRoutes.h"
+
+#include "features/Catalog.h"
+
+namespace lunaroo {
+
+namespace {
+// Screens that are not built yet show the placeholder titled with their path.
+Route screen(const char* path, const char* page = RouteTable::placeholderPage,
+             RouteProfile::Mode profile = RouteProfile::Mode::None)
+{
+    return Route{QString::fromLatin1(path), QString::fromLatin1(page), {}, profile};
+}
+} // namespace
+
+RouteTable appRoutes()
+{
+    QList<Route> routes{
+        screen("/", "features/home/HomePage.qml"),
+        screen("/onboarding", "app/Onboarding.qml", RouteProfile::Mode::Onboarding),
+        screen("/who", "features/family/WhoPlaysPage.qml"),
+        screen("/games", "features/home/GamesMenuPage.qml"),
+        screen("/music", "features/home/MusicMenuPage.qml"),
+    };
+    routes.append(catalog::routes());
+    routes.append({
+        screen("/adventure"),
+        screen("/style"),
+        screen("/album"),
+        screen("/garden"),
+        screen("/parents"),
+        screen("/parents/missions"),
+        screen("/parents/progress"),
+        screen("/parents/themes"),
+        screen("/parents/themes/new"),
+        screen("/parents/themes/:themeId"),
+        screen("/parents/profile/child", "features/family/ProfileEditorPage.qml",
+               RouteProfile::Mode::Child),
+        screen("/parents/profile/adult", "features/family/ProfileEditorPage.qml",
+               RouteProfile::Mode::Adult),
+    });
+    return RouteTable(std::move(routes));
+}
+
+} // namespace lunaroo
