@@ -40,7 +40,8 @@ QString pageOrPlaceholder(const char* page)
 
 QString tileLabel(const Activity& activity, const QString& leader)
 {
-    const QString label = QCoreApplication::translate(contextOf(activity.menu), activity.tile.label);
+    const QString label =
+        QCoreApplication::translate(contextOf(activity.menu), activity.tile.label);
     return label.contains(QLatin1String("%1")) ? label.arg(leader) : label;
 }
 

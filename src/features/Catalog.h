@@ -4,10 +4,10 @@
 // activity is one row.
 #pragma once
 
+#include "app/theme/Palette.h"
 #include "games/GameSetup.h"
 #include "navigation/RouteTable.h"
 #include "rewards/GamePraise.h"
-#include "app/theme/Palette.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,7 +1,7 @@
 // The catalog of activities and what is derived from it: the app's routes, both menus, the
 // setup screens' game pages and the praise; every page it names exists in the QML module.
-#include "app/AppRoutes.h"
 #include "features/Catalog.h"
+#include "app/AppRoutes.h"
 #include "l10n/Localization.h"
 
 #include <QQmlComponent>
