@@ -30,7 +30,7 @@ def main():
         italian = html.escape(pairs[source], quote=False).replace("'", "&apos;")
         return match.group(0).split("<translation")[0] + f"<translation>{italian}</translation>"
 
-    text = re.sub(r'<source>([^<]*)</source>(?:\s*<comment>[^<]*</comment>)?\s*'
+    text = re.sub(r'<source>([^<]*)</source>(?:\s*<(?:extra)?comment>[^<]*</(?:extra)?comment>)*\s*'
                   r'<translation type="unfinished">[^<]*</translation>', fill, text)
     open(TS, "w", encoding="utf-8").write(text)
     for source in missing:

@@ -17,6 +17,12 @@ QCoro::Task<RewardOutcome> GameRewards::grantStars(int n)
     co_return co_await rewards->grantStars(childId_, n, repository_->allItemIds());
 }
 
+QCoro::Task<bool> GameRewards::awardBadge(QString badgeId)
+{
+    auto rewards = rewards_;
+    co_return co_await rewards->awardBadge(childId_, std::move(badgeId));
+}
+
 int GameRewards::stars() const
 {
     return rewards_->stars(childId_);

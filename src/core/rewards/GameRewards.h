@@ -22,6 +22,8 @@ public:
 
     // Stars for the child; every multiple of 5 passed draws a sticker from all built-in items.
     QCoro::Task<RewardOutcome> grantStars(int n);
+    // The badge for the child; false when it was already held.
+    QCoro::Task<bool> awardBadge(QString badgeId);
     int stars() const;
     int seeds() const;
     // Copies counted: a sticker held three times counts 3.

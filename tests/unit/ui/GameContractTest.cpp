@@ -3,7 +3,9 @@
 // screen is shown), a digit beyond the options does nothing, and reduced motion fires no burst.
 // A new game adds its traits and joins the list. The rounds of the base come first: a round
 // stays live while its screen is shown and no newer round has started.
+#include "features/games/follow/FollowGameController.h"
 #include "features/games/memory/MemoryGameController.h"
+#include "features/games/missing/MissingGameController.h"
 #include "support/Profiles.h"
 #include "unit/ui/GameRegistryFixture.h"
 
@@ -33,13 +35,17 @@ template <> struct GameTraits<MemoryGameController> {
     }
     // Something the game says in the middle of a round: a turned card.
     static void speakMidRound(MemoryGameController& game) { game.tap(0); }
-    // The success that earns a star: the last pair of the deal.
-    static void succeed(MemoryGameController& game)
+    // Plays to the success that earns a star (the last pair of the deal), calling `last` just
+    // before the winning move.
+    static void succeed(MemoryGameController& game, const std::function<void()>& last)
     {
         const auto& cards = game.round().cards();
+        qsizetype pairsLeft = cards.size() / 2;
         for (int i = 0; i < cards.size(); ++i) {
             for (int j = i + 1; j < cards.size(); ++j) {
                 if (!cards[i].matched && cards[i].item.id == cards[j].item.id) {
+                    if (--pairsLeft == 0)
+                        last();
                     game.tap(i);
                     game.tap(j);
                 }
@@ -47,6 +53,84 @@ template <> struct GameTraits<MemoryGameController> {
         }
     }
     static constexpr int starsPerSuccess = 1; // four cards: 4 div 8 + 1
+    static constexpr bool celebrates = true;
+};
+
+template <> struct GameTraits<MissingGameController> {
+    static std::unique_ptr<MissingGameController> make(Registry& registry)
+    {
+        GameConfig config;
+        config.themeId = QStringLiteral("farm");
+        config.size = 3;
+        auto game = std::make_unique<MissingGameController>(registry, QStringLiteral("it"));
+        game->setGameConfig(config);
+        game->setPace(0.05);
+        return game;
+    }
+    // The naming of the table starts with the round.
+    static void speakMidRound(MissingGameController&) {}
+    // Five finds; the fifth earns the star.
+    static void succeed(MissingGameController& game, const std::function<void()>& last)
+    {
+        for (int find = 1; find <= GameController::successesPerStar; ++find) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return game.phase() == MissingGameController::Guessing; }, 10000));
+            if (find == GameController::successesPerStar)
+                last();
+            const int solved = game.solved();
+            game.choose(rightOption(game));
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return game.solved() > solved &&
+                       (find == GameController::successesPerStar ||
+                        game.phase() != MissingGameController::Guessing);
+            }));
+        }
+    }
+    static int rightOption(const MissingGameController& game)
+    {
+        for (int k = 0; k < game.round().options().size(); ++k)
+            if (game.round().answer(k) == MissingRound::Answer::right)
+                return k;
+        return -1;
+    }
+    static constexpr int starsPerSuccess = 1;
+    static constexpr bool celebrates = true;
+};
+
+template <> struct GameTraits<FollowGameController> {
+    static std::unique_ptr<FollowGameController> make(Registry& registry)
+    {
+        GameConfig config;
+        config.themeId = QStringLiteral("farm");
+        config.size = 4;
+        config.followMode = FollowMode::child;
+        auto game = std::make_unique<FollowGameController>(registry, QStringLiteral("it"));
+        game->setGameConfig(config);
+        game->setPace(0.05);
+        return game;
+    }
+    static void waitForTheChild(const FollowGameController& game)
+    {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return game.phase() == FollowGameController::Waiting; }, 10000));
+    }
+    // A wrong step: "try again" is said.
+    static void speakMidRound(FollowGameController& game)
+    {
+        waitForTheChild(game);
+        game.choose((game.round().sequence().first() + 1) % game.optionCount());
+    }
+    // Every completed sequence earns a star.
+    static void succeed(FollowGameController& game, const std::function<void()>& last)
+    {
+        waitForTheChild(game);
+        last();
+        const QList<int> steps = game.round().sequence();
+        for (const int step : steps)
+            game.choose(step);
+    }
+    static constexpr int starsPerSuccess = 1;
+    static constexpr bool celebrates = false;
 };
 
 template <typename Game> class GameContract : public test::GameRegistryFixture {
@@ -81,7 +165,8 @@ protected:
     void chooseOption(int index) override { chosen.append(index); }
 };
 
-using Games = ::testing::Types<MemoryGameController>;
+using Games =
+    ::testing::Types<MemoryGameController, MissingGameController, FollowGameController>;
 TYPED_TEST_SUITE(GameContract, Games);
 
 class GameRoundTest : public test::GameRegistryFixture {
@@ -157,17 +242,16 @@ TYPED_TEST(GameContract, TheRewardedSuccessGivesItsStarsAndTheSurpriseOnlyWhileS
 {
     this->givenAStickerIsDue();
     QSignalSpy celebrations(this->game.get(), &GameController::celebrate);
-    TestFixture::Traits::succeed(*this->game);
+    TestFixture::Traits::succeed(*this->game, [] {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return this->game->surprise()->isOpen(); }));
     EXPECT_EQ(this->registry->gameRewards().stars(), 4 + TestFixture::Traits::starsPerSuccess);
-    EXPECT_EQ(celebrations.count(), 1);
+    EXPECT_EQ(celebrations.count(), TestFixture::Traits::celebrates ? 1 : 0);
     this->game->surprise()->close();
 
     // Covered by another screen when the success comes: the stars, no dialog.
     this->givenAStickerIsDue();
     this->game->start();
-    this->game->setShown(false);
-    TestFixture::Traits::succeed(*this->game);
+    TestFixture::Traits::succeed(*this->game, [this] { this->game->setShown(false); });
     const int expected = 8 + 2 * TestFixture::Traits::starsPerSuccess;
     ASSERT_TRUE(QTest::qWaitFor([&] { return this->registry->gameRewards().stars() == expected; }));
     QTest::qWait(50);
@@ -189,7 +273,7 @@ TYPED_TEST(GameContract, ReducedMotionFiresNoBurst)
 {
     this->registry->settingsNotifier().setReduceMotion(true);
     QSignalSpy celebrations(this->game.get(), &GameController::celebrate);
-    TestFixture::Traits::succeed(*this->game);
+    TestFixture::Traits::succeed(*this->game, [] {});
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return this->registry->gameRewards().stars() == TestFixture::Traits::starsPerSuccess;
     }));

@@ -27,6 +27,8 @@ bool GameController::Round::live() const
 QCoro::Task<bool> GameController::Round::sleep(std::chrono::milliseconds duration) const
 {
     const Round round = *this; // the caller's token may not outlive the wait
+    if (owner_)
+        duration = std::chrono::milliseconds(qRound64(double(duration.count()) * owner_->pace_));
     co_await QCoro::sleepFor(duration);
     co_return round.live();
 }
@@ -149,8 +151,25 @@ void GameController::startSayingItem(const Item& item)
 void GameController::praise(bool afterRetry)
 {
     if (attached())
-        startDetached(speech().say(praiseFor(language_, praise_, afterRetry)),
+        startDetached(speech().say(praiseText(afterRetry)),
                       "Gioco: lode non detta");
+}
+
+QCoro::Task<> GameController::sayPraise(bool afterRetry)
+{
+    if (attached())
+        co_await speech().say(praiseText(afterRetry));
+}
+
+QString GameController::phrase(const char* english, const char* italian) const
+{
+    return QString::fromUtf8(language_ == QLatin1String("it") ? italian : english);
+}
+
+void GameController::jingle()
+{
+    if (attached())
+        startDetached(services_.audio().jingle(), "Gioco: melodia non suonata");
 }
 
 QCoro::Task<> GameController::reward(int stars, Round round)
@@ -160,18 +179,35 @@ QCoro::Task<> GameController::reward(int stars, Round round)
     QPointer<GameController> self(this);
     if (!services_.settings().reduceMotion)
         Q_EMIT celebrate();
-    RewardOutcome outcome;
+    const std::optional<RewardOutcome> outcome = co_await grantStars(stars);
+    if (self && outcome)
+        co_await presentSurprise(*outcome, round);
+}
+
+QCoro::Task<std::optional<RewardOutcome>> GameController::grantStars(int stars)
+{
+    if (!attached())
+        co_return std::nullopt;
     try {
         auto rewards = services_.rewards();
-        outcome = co_await rewards->grantStars(stars);
+        co_return co_await rewards->grantStars(stars);
     } catch (const std::exception& e) {
         qWarning().noquote() << QStringLiteral("Gioco: stelle non assegnate (%1)").arg(describe(e));
-        co_return;
     }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> GameController::presentSurprise(RewardOutcome outcome, Round round)
+{
     // The sticker is presented only on the screen and round that earned it.
-    if (!self || !round.live())
+    if (!round.live() || !attached())
         co_return;
     co_await surprise_.showSurprise(outcome, services_.repository());
+}
+
+QString GameController::praiseText(bool afterRetry) const
+{
+    return praiseFor(language_, praise_, afterRetry);
 }
 
 QCoro::Task<> GameController::wrongTap(QString id, QCoro::Task<> saying)

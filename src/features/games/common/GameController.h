@@ -76,6 +76,8 @@ public:
     QString wrongId() const { return wrongId_; }
     SurprisePresenter* surprise() { return &surprise_; }
     const QString& language() const { return language_; }
+    // Tests play the sequences faster: every wait of a round is multiplied by this (1 in play).
+    void setPace(double factor) { pace_ = factor; }
 
     // The first round, once the screen is drawn (the page calls it after its first frame).
     Q_INVOKABLE void start();
@@ -111,9 +113,21 @@ protected:
     void startSayingItem(const Item& item);
     // Says the game's praise sentence (the retry sentence after a retry).
     void praise(bool afterRetry = false);
+    // The same, awaited.
+    QCoro::Task<> sayPraise(bool afterRetry = false);
+    // A fixed sentence in the interface language ("it": the Italian one).
+    QString phrase(const char* english, const char* italian) const;
+    // Plays the success jingle without waiting for it.
+    void jingle();
     // The celebration (unless reduced motion), the stars granted, and the sticker surprise
     // while `round` is live.
     QCoro::Task<> reward(int stars, Round round);
+    // The two halves of a reward for games that do something in between: the stars (nothing
+    // when they could not be granted), then the surprise while `round` is live.
+    QCoro::Task<std::optional<RewardOutcome>> grantStars(int stars);
+    QCoro::Task<> presentSurprise(RewardOutcome outcome, Round round);
+    // The game's praise sentence in the interface language.
+    QString praiseText(bool afterRetry = false) const;
     // Marks the option (it shakes), awaits `saying` (the word of what was tapped), then clears
     // the mark if the screen is still shown.
     QCoro::Task<> wrongTap(QString id, QCoro::Task<> saying);
@@ -132,6 +146,7 @@ private:
     QString language_ = QStringLiteral("en");
     GameConfig config_;
     bool shown_ = true;
+    double pace_ = 1.0;
     quint64 round_ = 0;
     int successes_ = 0;
     bool spoke_ = false;

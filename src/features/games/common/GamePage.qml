@@ -17,6 +17,10 @@ Item {
     property alias calm: scaffold.calm
     property alias burst: burst
     default property alias body: scaffold.body
+    // The space bar's action, for games that have one.
+    property bool hasSpaceAction: false
+
+    signal spacePressed
 
     Binding {
         target: page.game
@@ -43,7 +47,9 @@ Item {
         anchors.fill: parent
         keys: KeyShortcuts.Digits
         count: page.game.optionCount
+        hasSpaceAction: page.hasSpaceAction
         onTriggered: position => page.game.choose(position)
+        onSpaceTriggered: page.spacePressed()
 
         Celebration {
             anchors.fill: parent

@@ -132,7 +132,7 @@ void MemoryGameController::tap(int index)
     if (outcome.turned)
         startSayingItem(round_.cards().at(*outcome.turned).item);
     if (outcome.kind == MemoryRound::Tap::pair && attached()) {
-        startDetached(services().audio().jingle(), "MemoryGame: jingle");
+        jingle();
         if (outcome.finished)
             startDetached(finish(deal_), "MemoryGame: fine partita");
     }

@@ -1,0 +1,159 @@
+// The follow-me controller on a real registry with silent engines, without a window: the
+// sequences the game makes and their playback, a mistake, the badge of a five-step sequence,
+// taps during playback, and the grown-up's recording and hand-over.
+#include "features/games/follow/FollowGameController.h"
+#include "support/Profiles.h"
+#include "unit/ui/GameRegistryFixture.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace lunaroo;
+
+namespace {
+
+using Phase = FollowGameController::Phase;
+const QString kAda = QStringLiteral("1001");
+
+class FollowGameControllerTest : public test::GameRegistryFixture {
+protected:
+    void SetUp() override
+    {
+        GameRegistryFixture::SetUp();
+        registry->familyNotifier().upsert(test::child(kAda));
+    }
+
+    std::unique_ptr<FollowGameController> givenGame(FollowMode mode)
+    {
+        GameConfig config;
+        config.themeId = "farm";
+        config.size = 4;
+        config.followMode = mode;
+        auto game = std::make_unique<FollowGameController>(*registry, "it");
+        game->setGameConfig(config);
+        game->setPace(0.05);
+        game->start();
+        return game;
+    }
+
+    static void waitFor(const FollowGameController& game, Phase phase)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.phase() == phase; }, 10000));
+    }
+
+    QStringList notesPlayed() const
+    {
+        QStringList notes;
+        for (const auto& played : audio->plays)
+            notes.append(played.name);
+        return notes;
+    }
+
+    static QStringList notesOf(const QList<int>& buttons)
+    {
+        QStringList notes;
+        for (const int button : buttons)
+            notes.append(QStringLiteral("xylophone_%1").arg(FollowRound::noteOf(button)));
+        return notes;
+    }
+
+    static void repeat(FollowGameController& game)
+    {
+        const QList<int> steps = game.round().sequence();
+        for (const int step : steps)
+            game.choose(step);
+    }
+};
+
+} // namespace
+
+TEST_F(FollowGameControllerTest, SequencesGrowFromTwoAndAMistakeReplaysTheSameOne)
+{
+    auto game = givenGame(FollowMode::child);
+    EXPECT_EQ(game->optionCount(), 4);
+    waitFor(*game, Phase::Waiting);
+    const QList<int> first = game->round().sequence();
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(notesPlayed(), notesOf(first));
+    EXPECT_EQ(game->lit(), -1);
+
+    // A wrong first step: "try again", and the same two steps play again.
+    audio->plays.clear();
+    game->choose((first[0] + 1) % 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tts->spoken.contains("Quasi! Riproviamo"); }));
+    EXPECT_EQ(game->message(), QStringLiteral("Quasi! Riproviamo 👀"));
+    waitFor(*game, Phase::Waiting);
+    EXPECT_EQ(game->round().sequence(), first);
+    EXPECT_EQ(notesPlayed().mid(1), notesOf(first)); // after the wrong tap's own note
+
+    repeat(*game);
+    EXPECT_EQ(game->phase(), Phase::Ready);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return registry->gameRewards().stars() == 1; }));
+    EXPECT_EQ(game->message(), QStringLiteral("Hai seguito tutta la fila!"));
+
+    game->next();
+    EXPECT_TRUE(game->message().isEmpty());
+    waitFor(*game, Phase::Waiting);
+    EXPECT_EQ(game->round().sequence().size(), 3);
+    EXPECT_EQ(game->round().sequence().mid(0, 2), first);
+}
+
+TEST_F(FollowGameControllerTest, TapsDuringPlaybackOnlySoundAndSpaceStartsOver)
+{
+    auto game = givenGame(FollowMode::child);
+    game->setPace(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->phase() == Phase::Showing; }));
+    game->choose(0);
+    EXPECT_TRUE(notesPlayed().contains(QStringLiteral("xylophone_60")));
+    EXPECT_EQ(game->round().progress(), 0);
+    EXPECT_EQ(game->phase(), Phase::Showing);
+    // "Watch again" waits for the end; the space bar starts over now.
+    EXPECT_FALSE(game->canWatchAgain());
+    game->replay();
+    game->setPace(0.05);
+    waitFor(*game, Phase::Waiting);
+    EXPECT_TRUE(game->canWatchAgain());
+}
+
+TEST_F(FollowGameControllerTest, AFiveStepSequenceEarnsTheBadge)
+{
+    auto game = givenGame(FollowMode::child);
+    for (int length = 2; length <= 5; ++length) {
+        waitFor(*game, Phase::Waiting);
+        ASSERT_EQ(game->round().sequence().size(), length);
+        EXPECT_FALSE(registry->rewardService().badges(kAda).contains("follow_5"));
+        repeat(*game);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return registry->gameRewards().stars() == length - 1; }));
+        game->next();
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return registry->rewardService().badges(kAda).contains("follow_5"); }));
+}
+
+TEST_F(FollowGameControllerTest, TheGrownUpRecordsAndHandsOverToTheChild)
+{
+    registry->familyNotifier().upsert(test::adult("7", "Nonna"));
+    registry->familyNotifier().setSessionAdults({"7"});
+    auto game = givenGame(FollowMode::adult);
+    EXPECT_EQ(game->phase(), Phase::Ready);
+    EXPECT_TRUE(game->round().sequence().isEmpty());
+    EXPECT_EQ(game->adultName(), "Nonna");
+    EXPECT_EQ(game->childName(), "Ada");
+
+    game->adultAction();
+    EXPECT_EQ(game->phase(), Phase::Recording);
+    game->adultAction(); // nothing recorded yet: nothing happens
+    EXPECT_EQ(game->phase(), Phase::Recording);
+    game->choose(3);
+    game->choose(1);
+    game->adultAction();
+    EXPECT_EQ(game->phase(), Phase::Waiting);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tts->spoken.contains("Ora tocca a Ada"); }));
+    // Handed over without playing it first.
+    EXPECT_EQ(notesPlayed(), notesOf({3, 1}));
+
+    game->adultAction(); // the child's turn: not now
+    EXPECT_EQ(game->phase(), Phase::Waiting);
+    repeat(*game);
+    EXPECT_EQ(game->phase(), Phase::Ready);
+}
