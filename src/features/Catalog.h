@@ -64,6 +64,7 @@ inline constexpr std::array activities{
              .tile = {"🎵", QT_TRANSLATE_NOOP("GamesMenuPage", "Follow me"), palette::sky}},
     Activity{.id = "whereIs", .menu = Menu::games, .route = "/games/where-is",
              .page = "features/games/where_is/WhereIsSetup.qml",
+             .gamePage = "features/games/where_is/WhereIsGamePage.qml",
              .setup = SetupGame::whereIs, .praise = GamePraise::whereIs,
              .tile = {"🔎", QT_TRANSLATE_NOOP("GamesMenuPage", "Where is it?"), palette::lilac}},
     // Named after the first grown-up playing along.

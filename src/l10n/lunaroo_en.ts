@@ -36,6 +36,52 @@
     </message>
 </context>
 <context>
+    <name>FollowGamePage</name>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="21"/>
+        <source>%1&apos;s turn!</source>
+        <extracomment>%1 is the child&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="24"/>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="26"/>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="113"/>
+        <source>%1 chooses</source>
+        <extracomment>%1 is the grown-up&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/games/follow/FollowGamePage.qml" line="26"/>
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="31"/>
+        <source>Follow me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="97"/>
+        <source>Watch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="105"/>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="113"/>
+        <source>Now it&apos;s %1&apos;s turn</source>
+        <extracomment>%1 is the child&apos;s name, then the grown-up&apos;s</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FollowSetup</name>
     <message>
         <location filename="../features/games/follow/FollowSetup.qml" line="10"/>
@@ -100,32 +146,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="58"/>
+        <location filename="../features/Catalog.h" line="59"/>
         <source>What&apos;s missing?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="62"/>
+        <location filename="../features/Catalog.h" line="64"/>
         <source>Follow me</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="66"/>
+        <location filename="../features/Catalog.h" line="69"/>
         <source>Where is it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="70"/>
+        <location filename="../features/Catalog.h" line="73"/>
         <source>%1 says</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="74"/>
+        <location filename="../features/Catalog.h" line="77"/>
         <source>The basket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="78"/>
+        <location filename="../features/Catalog.h" line="81"/>
         <source>Repeat with me</source>
         <translation type="unfinished"></translation>
     </message>
@@ -273,6 +319,35 @@
     </message>
 </context>
 <context>
+    <name>MissingGamePage</name>
+    <message>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="19"/>
+        <source>Close your eyes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="21"/>
+        <source>Open your eyes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="23"/>
+        <source>What is missing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="25"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="30"/>
+        <source>What&apos;s missing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="45"/>
+        <source>This theme has no words yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MissingSetup</name>
     <message>
         <location filename="../features/games/missing/MissingSetup.qml" line="8"/>
@@ -298,27 +373,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="80"/>
+        <location filename="../features/Catalog.h" line="83"/>
         <source>Xylophone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="82"/>
+        <location filename="../features/Catalog.h" line="85"/>
         <source>Piano</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="84"/>
+        <location filename="../features/Catalog.h" line="87"/>
         <source>Drums</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="86"/>
+        <location filename="../features/Catalog.h" line="89"/>
         <source>Animal sounds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="89"/>
+        <location filename="../features/Catalog.h" line="92"/>
         <source>Learn the songs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -546,6 +621,32 @@
     <message>
         <location filename="../app/theme/TitleBar.qml" line="40"/>
         <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhereIsGamePage</name>
+    <message>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="15"/>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="47"/>
+        <source>Where is it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="33"/>
+        <source>This theme has no words in the chosen language yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="55"/>
+        <source>Where is %1?</source>
+        <extracomment>%1 is the Italian word of the picture to find</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="69"/>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="73"/>
+        <source>Listen again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

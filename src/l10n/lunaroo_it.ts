@@ -36,6 +36,52 @@
     </message>
 </context>
 <context>
+    <name>FollowGamePage</name>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="21"/>
+        <source>%1&apos;s turn!</source>
+        <extracomment>%1 is the child&apos;s name</extracomment>
+        <translation>Tocca a %1!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="24"/>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="26"/>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="113"/>
+        <source>%1 chooses</source>
+        <extracomment>%1 is the grown-up&apos;s name</extracomment>
+        <translation>Sceglie %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/games/follow/FollowGamePage.qml" line="26"/>
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="31"/>
+        <source>Follow me</source>
+        <translation>Segui me</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="97"/>
+        <source>Watch again</source>
+        <translation>Rivedi</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="105"/>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="113"/>
+        <source>Now it&apos;s %1&apos;s turn</source>
+        <extracomment>%1 is the child&apos;s name, then the grown-up&apos;s</extracomment>
+        <translation>Ora tocca a %1</translation>
+    </message>
+</context>
+<context>
     <name>FollowSetup</name>
     <message>
         <location filename="../features/games/follow/FollowSetup.qml" line="10"/>
@@ -100,32 +146,32 @@
         <translation>Trova le coppie</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="58"/>
+        <location filename="../features/Catalog.h" line="59"/>
         <source>What&apos;s missing?</source>
         <translation>Chi è sparito?</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="62"/>
+        <location filename="../features/Catalog.h" line="64"/>
         <source>Follow me</source>
         <translation>Segui me</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="66"/>
+        <location filename="../features/Catalog.h" line="69"/>
         <source>Where is it?</source>
         <translation>Dov&apos;è?</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="70"/>
+        <location filename="../features/Catalog.h" line="73"/>
         <source>%1 says</source>
         <translation>%1 dice</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="74"/>
+        <location filename="../features/Catalog.h" line="77"/>
         <source>The basket</source>
         <translation>Il cestino</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="78"/>
+        <location filename="../features/Catalog.h" line="81"/>
         <source>Repeat with me</source>
         <translation>Ripeti con me</translation>
     </message>
@@ -273,6 +319,35 @@
     </message>
 </context>
 <context>
+    <name>MissingGamePage</name>
+    <message>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="19"/>
+        <source>Close your eyes</source>
+        <translation>Chiudi gli occhi</translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="21"/>
+        <source>Open your eyes</source>
+        <translation>Apri gli occhi</translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="23"/>
+        <source>What is missing?</source>
+        <translation>Cosa è sparito?</translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="25"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="30"/>
+        <source>What&apos;s missing?</source>
+        <translation>Chi è sparito?</translation>
+    </message>
+    <message>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="45"/>
+        <source>This theme has no words yet</source>
+        <translation>Questo tema non ha ancora parole</translation>
+    </message>
+</context>
+<context>
     <name>MissingSetup</name>
     <message>
         <location filename="../features/games/missing/MissingSetup.qml" line="8"/>
@@ -298,27 +373,27 @@
         <translation>Suoniamo!</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="80"/>
+        <location filename="../features/Catalog.h" line="83"/>
         <source>Xylophone</source>
         <translation>Xilofono</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="82"/>
+        <location filename="../features/Catalog.h" line="85"/>
         <source>Piano</source>
         <translation>Pianoforte</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="84"/>
+        <location filename="../features/Catalog.h" line="87"/>
         <source>Drums</source>
         <translation>Tamburi</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="86"/>
+        <location filename="../features/Catalog.h" line="89"/>
         <source>Animal sounds</source>
         <translation>Versi</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="89"/>
+        <location filename="../features/Catalog.h" line="92"/>
         <source>Learn the songs</source>
         <translation>Impara le canzoni</translation>
     </message>
@@ -547,6 +622,32 @@
         <location filename="../app/theme/TitleBar.qml" line="40"/>
         <source>Back</source>
         <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>WhereIsGamePage</name>
+    <message>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="15"/>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="47"/>
+        <source>Where is it?</source>
+        <translation>Dov&apos;è?</translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="33"/>
+        <source>This theme has no words in the chosen language yet</source>
+        <translation>Per questo tema mancano le parole nella lingua scelta</translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="55"/>
+        <source>Where is %1?</source>
+        <extracomment>%1 is the Italian word of the picture to find</extracomment>
+        <translation>Dov&apos;è %1?</translation>
+    </message>
+    <message>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="69"/>
+        <location filename="../features/games/where_is/WhereIsGamePage.qml" line="73"/>
+        <source>Listen again</source>
+        <translation>Riascolta</translation>
     </message>
 </context>
 <context>

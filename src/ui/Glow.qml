@@ -1,5 +1,7 @@
 // A soft glow around a rounded shape of the same size: rounded rectangles stacked outwards,
 // each fainter, instead of a blur (cheap on the software renderer).
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 Item {

@@ -1,5 +1,10 @@
 #include "AppFlow.h"
 
+#include "db/AppDatabase.h"
+#include "support/Profiles.h"
+
+#include <QDir>
+
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTest>
@@ -57,6 +62,45 @@ void AppFlow::cleanup()
     const QStringList qml = takeQmlErrors();
     if (!qml.isEmpty())
         QFAIL(qPrintable(QStringLiteral("QML reported errors:\n") + qml.join(u'\n')));
+}
+
+void AppFlow::givenAdaWithStars(int stars)
+{
+    FamilyStore(harness->overrides().sharedPreferences).write(FamilyState{{test::ada()}, {}, {}});
+    AppDatabase db([path = documents()] { return path; });
+    db.rewardRows().upsert(RewardRow{test::ada().id, stars, 0});
+    db.close();
+}
+
+bool AppFlow::playFromHome(const QString& tile, int size, const QString& gamePage,
+                           const QString& option)
+{
+    const QString sizeChip = QStringLiteral("sizeChip_%1").arg(size);
+    return harness->start() && harness->waitFor([&] {
+        return harness->registry().contentState() == Registry::LoadState::data;
+    }) && harness->waitForItem(QStringLiteral("homePage")) &&
+           harness->click(QStringLiteral("tile_games")) &&
+           harness->waitForItem(QStringLiteral("gamesMenuPage")) &&
+           harness->click(QStringLiteral("tile_") + tile) && harness->waitForItem(sizeChip) &&
+           harness->click(sizeChip) &&
+           (option.isEmpty() || harness->click(QStringLiteral("optionChip_") + option)) &&
+           harness->scrollToEnd(QStringLiteral("setupList")) &&
+           harness->click(QStringLiteral("startButton")) && harness->waitForItem(gamePage);
+}
+
+FakeTtsEngine& AppFlow::tts() const
+{
+    return *std::static_pointer_cast<FakeTtsEngine>(harness->overrides().ttsEngine);
+}
+
+FakeAudioEngine& AppFlow::audio() const
+{
+    return *std::static_pointer_cast<FakeAudioEngine>(harness->overrides().audioEngine);
+}
+
+QString AppFlow::documents() const
+{
+    return QDir(harness->dataPath()).filePath(QStringLiteral("Documents"));
 }
 
 } // namespace lunaroo::e2e

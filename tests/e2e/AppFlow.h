@@ -5,7 +5,11 @@
 
 #include "E2eHarness.h"
 
+#include "audio/FakeAudioEngine.h"
+#include "audio/FakeTtsEngine.h"
+
 #include <QObject>
+#include <QQuickItem>
 #include <QStringList>
 #include <memory>
 
@@ -23,6 +27,22 @@ protected Q_SLOTS:
     void cleanup();
 
 protected:
+    // Before the start: the family of one child, Ada, with that many stars already.
+    void givenAdaWithStars(int stars);
+    // From home through the games menu and the game's setup screen, with the size chosen
+    // (and the option chip, if any), to the game page; false if a step fails.
+    bool playFromHome(const QString& tile, int size, const QString& gamePage,
+                      const QString& option = {});
+    // The controller of the game page on top.
+    template <typename Controller> Controller* controllerOf(const QString& gamePage) const
+    {
+        QQuickItem* page = harness->find(gamePage);
+        return page ? page->findChild<Controller*>() : nullptr;
+    }
+    FakeTtsEngine& tts() const;
+    FakeAudioEngine& audio() const;
+    QString documents() const;
+
     std::unique_ptr<Harness> harness;
 
 private:

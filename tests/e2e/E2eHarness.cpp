@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <algorithm>
 
 namespace lunaroo::e2e {
@@ -102,10 +103,12 @@ bool Harness::waitForLocation(const QString& location, int timeoutMs)
 
 bool Harness::settle()
 {
-    return waitFor([&] {
+    const bool still = waitFor([&] {
         auto* stack = find(QStringLiteral("routerStack"));
         return !stack || !stack->property("busy").toBool();
     });
+    // Items just made by a repeater are placed by their row at the next polish.
+    return still && (!window() || QQuickTest::qWaitForPolish(window()));
 }
 
 bool Harness::click(const QString& objectName)

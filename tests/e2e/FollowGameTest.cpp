@@ -5,7 +5,6 @@
 #include "AppFlow.h"
 #include "support/Profiles.h"
 
-#include "audio/FakeAudioEngine.h"
 #include "features/games/follow/FollowGameController.h"
 
 #include <QQuickWindow>
@@ -28,16 +27,17 @@ private Q_SLOTS:
 
     void threeSequencesByClickAndKeyThenLeaveDuringPlayback()
     {
-        QVERIFY(openGame(QStringLiteral("child")));
-        FollowGameController* game = controller();
+        QVERIFY(playFromHome(QStringLiteral("follow"), 4, QStringLiteral("followGamePage"),
+                             QStringLiteral("child")));
+        auto* game = controllerOf<FollowGameController>(QStringLiteral("followGamePage"));
         QVERIFY(game);
         game->setPace(0.25);
         QCOMPARE(harness->location(), QStringLiteral("/games/follow"));
 
         int stars = 0;
         for (int length = 2; length <= 4; ++length) {
-            QVERIFY(harness->waitFor(
-                [&] { return game->phase() == FollowGameController::Waiting; }, 10000));
+            QVERIFY(harness->waitFor([&] { return game->phase() == FollowGameController::Waiting; },
+                                     10000));
             const QList<int> steps = game->round().sequence();
             QCOMPARE(steps.size(), length);
             audio().plays.clear();
@@ -47,18 +47,21 @@ private Q_SLOTS:
                 else
                     QVERIFY(harness->click(QStringLiteral("followButton%1").arg(steps[i])));
             }
-            QCOMPARE(played(), notesOf(steps));
+            // The notes of the taps, then the jingle of a completed sequence.
+            QCOMPARE(played().mid(0, steps.size()), notesOf(steps));
             QVERIFY(harness->waitForItem(QStringLiteral("nextButton")));
             ++stars;
-            QVERIFY(
-                harness->waitFor([&] { return harness->registry().gameRewards().stars() == stars; }));
+            QVERIFY(harness->waitFor(
+                [&] { return harness->registry().gameRewards().stars() == stars; }));
             if (length == 2) {
-                // The space bar plays it again.
+                // The space bar plays it again (once the jingle is over).
+                QVERIFY(harness->waitFor(
+                    [&] { return played().contains(QStringLiteral("xylophone_84")); }));
                 audio().plays.clear();
                 QTest::keyClick(harness->window(), Qt::Key_Space);
                 QVERIFY(harness->waitFor(
                     [&] { return game->phase() == FollowGameController::Waiting; }, 10000));
-                QCOMPARE(played(), notesOf(steps));
+                QCOMPARE(played().mid(0, steps.size()), notesOf(steps));
                 repeatAll(*game);
                 ++stars;
                 QVERIFY(harness->waitFor(
@@ -79,8 +82,9 @@ private Q_SLOTS:
 
     void theGrownUpChoosesAndHandsOver()
     {
-        QVERIFY(openGame(QStringLiteral("adult")));
-        FollowGameController* game = controller();
+        QVERIFY(playFromHome(QStringLiteral("follow"), 4, QStringLiteral("followGamePage"),
+                             QStringLiteral("adult")));
+        auto* game = controllerOf<FollowGameController>(QStringLiteral("followGamePage"));
         QVERIFY(game);
         QVERIFY(harness->waitForItem(QStringLiteral("adultButton")));
         QCOMPARE(harness->property(QStringLiteral("adultButton"), "text").toString(),
@@ -93,44 +97,14 @@ private Q_SLOTS:
         QVERIFY(harness->click(QStringLiteral("followButton0")));
         QVERIFY(harness->click(QStringLiteral("adultButton")));
         QCOMPARE(game->phase(), FollowGameController::Waiting);
-        QVERIFY(!harness->find(QStringLiteral("adultButton"))->isVisible());
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("adultButton")); }));
         QVERIFY(harness->click(QStringLiteral("followButton2")));
         QVERIFY(harness->click(QStringLiteral("followButton0")));
         QCOMPARE(game->phase(), FollowGameController::Ready);
-        QVERIFY(
-            harness->waitFor([&] { return harness->registry().gameRewards().stars() == 1; }));
+        QVERIFY(harness->waitFor([&] { return harness->registry().gameRewards().stars() == 1; }));
     }
 
 private:
-    bool openGame(const QString& mode)
-    {
-        if (!harness->start() || !harness->waitFor([&] {
-                return harness->registry().contentState() == Registry::LoadState::data;
-            }))
-            return false;
-        return harness->waitForItem(QStringLiteral("homePage")) &&
-               harness->click(QStringLiteral("tile_games")) &&
-               harness->waitForItem(QStringLiteral("gamesMenuPage")) &&
-               harness->click(QStringLiteral("tile_follow")) &&
-               harness->waitForItem(QStringLiteral("sizeChip_4")) &&
-               harness->click(QStringLiteral("sizeChip_4")) &&
-               harness->click(QStringLiteral("optionChip_") + mode) &&
-               harness->scrollToEnd(QStringLiteral("setupList")) &&
-               harness->click(QStringLiteral("startButton")) &&
-               harness->waitForItem(QStringLiteral("followButton3"));
-    }
-
-    FollowGameController* controller() const
-    {
-        QQuickItem* page = harness->find(QStringLiteral("followGamePage"));
-        return page ? page->findChild<FollowGameController*>() : nullptr;
-    }
-
-    FakeAudioEngine& audio() const
-    {
-        return *std::static_pointer_cast<FakeAudioEngine>(harness->overrides().audioEngine);
-    }
-
     QStringList played() const
     {
         QStringList notes;

@@ -5,20 +5,13 @@
 #include "AppFlow.h"
 #include "support/Profiles.h"
 
-#include "audio/FakeTtsEngine.h"
 #include "db/AppDatabase.h"
 #include "features/games/missing/MissingGameController.h"
 
-#include <QDir>
 #include <QQuickWindow>
 #include <QTest>
 
 using namespace lunaroo;
-using lunaroo::test::ada;
-
-namespace {
-const QString kAda = QStringLiteral("1700000000000001");
-} // namespace
 
 class MissingGameTest : public e2e::AppFlow {
     Q_OBJECT
@@ -27,30 +20,15 @@ private Q_SLOTS:
     void init()
     {
         AppFlow::init();
-        FamilyStore(harness->overrides().sharedPreferences).write(FamilyState{{ada()}, {}, {}});
         // Four stars already: the fifth find's star draws a sticker.
-        AppDatabase db([path = documents()] { return path; });
-        db.rewardRows().upsert(RewardRow{kAda, 4, 0});
-        db.close();
+        givenAdaWithStars(4);
     }
 
     void fiveFindsByClickAndKeyThenLeaveMidRound()
     {
-        QVERIFY(harness->start());
-        QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
-        QVERIFY(harness->waitForItem(QStringLiteral("homePage")));
-        QVERIFY(harness->click(QStringLiteral("tile_games")));
-        QVERIFY(harness->waitForItem(QStringLiteral("gamesMenuPage")));
-        QVERIFY(harness->click(QStringLiteral("tile_missing")));
-        QVERIFY(harness->waitForItem(QStringLiteral("missingSetup")));
-        QVERIFY(harness->waitForItem(QStringLiteral("sizeChip_3")));
-        QVERIFY(harness->click(QStringLiteral("sizeChip_3")));
-        QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
-        QVERIFY(harness->click(QStringLiteral("startButton")));
-        QVERIFY(harness->waitForItem(QStringLiteral("missingGamePage")));
+        QVERIFY(playFromHome(QStringLiteral("missing"), 3, QStringLiteral("missingGamePage")));
         QCOMPARE(harness->location(), QStringLiteral("/games/missing"));
-        MissingGameController* game = controller();
+        auto* game = controllerOf<MissingGameController>(QStringLiteral("missingGamePage"));
         QVERIFY(game);
         game->setPace(0.25); // the same sequence, quicker
 
@@ -58,7 +36,7 @@ private Q_SLOTS:
         QVERIFY(!harness->find(QStringLiteral("missingSlot3")));
 
         for (int find = 1; find <= 5; ++find) {
-            QVERIFY(waitForGuessing(*game));
+            QVERIFY2(waitForGuessing(*game), qPrintable(tts().calls.join(u'|')));
             QVERIFY(harness->waitForItem(QStringLiteral("missingOption2")));
             // While guessing, the missing slot shows the question mark.
             QVERIFY(harness->find(QStringLiteral("missingSlot%1").arg(game->missingIndex()))
@@ -69,7 +47,7 @@ private Q_SLOTS:
                 const int wrong = option(*game, MissingRound::Answer::wrong);
                 const QString word = *game->round().options().at(wrong).wordFor("it");
                 QVERIFY(harness->click(QStringLiteral("missingOption%1").arg(wrong)));
-                QVERIFY(harness->waitFor([&] { return tts().spoken.last() == word; }));
+                QVERIFY(harness->waitFor([&] { return tts().spoken.contains(word); }));
                 QVERIFY(harness->waitFor([&] { return game->wrongId().isEmpty(); }));
             }
             const int right = option(*game, MissingRound::Answer::right);
@@ -78,50 +56,39 @@ private Q_SLOTS:
             } else {
                 QTest::keyClick(harness->window(), Qt::Key(Qt::Key_1 + right));
             }
-            QVERIFY(harness->waitFor([&] { return game->solved() == find; }));
+            QVERIFY2(harness->waitFor([&] { return game->solved() == find; }),
+                     qPrintable(QString::number(find)));
             if (find < 5)
                 QVERIFY(harness->waitFor([&] { return !guessing(*game); }));
         }
-        QVERIFY(tts().spoken.contains(QStringLiteral("Hai visto che cosa mancava!")));
+        QVERIFY(tts().spoken.contains(QStringLiteral("You spotted what was missing!")));
 
         // The fifth find: a star and the sticker surprise.
         QVERIFY(harness->waitForItem(QStringLiteral("surpriseLookButton"), 10000));
         QVERIFY(harness->click(QStringLiteral("surpriseLookButton")));
         AppDatabase& db = harness->registry().appDatabase();
-        QCOMPARE(db.rewardRows().where(QStringLiteral("profile_id"), kAda).value(0).starsTotal, 5);
-        QVERIFY(!db.wordProgressRows().where(QStringLiteral("profile_id"), kAda).isEmpty());
+        QCOMPARE(
+            db.rewardRows().where(QStringLiteral("profile_id"), test::ada().id).value(0).starsTotal,
+            5);
+        QVERIFY(
+            !db.wordProgressRows().where(QStringLiteral("profile_id"), test::ada().id).isEmpty());
 
         // Leaving while the next table is named: nothing more is said.
         QVERIFY(harness->waitFor([&] { return game->highlighted() >= 0; }));
         QVERIFY(harness->click(QStringLiteral("backButton")));
         QVERIFY(harness->waitForItem(QStringLiteral("missingSetup")));
-        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("missingGamePage")); }));
+        QVERIFY(
+            harness->waitFor([&] { return !harness->find(QStringLiteral("missingGamePage")); }));
         const qsizetype said = tts().spoken.size();
         QTest::qWait(1500);
         QCOMPARE(tts().spoken.size(), said);
     }
 
 private:
-    QString documents() const
-    {
-        return QDir(harness->dataPath()).filePath(QStringLiteral("Documents"));
-    }
-
-    MissingGameController* controller() const
-    {
-        QQuickItem* page = harness->find(QStringLiteral("missingGamePage"));
-        return page ? page->findChild<MissingGameController*>() : nullptr;
-    }
-
-    FakeTtsEngine& tts() const
-    {
-        return *std::static_pointer_cast<FakeTtsEngine>(harness->overrides().ttsEngine);
-    }
-
     static bool guessing(const MissingGameController& game)
     {
-        return game.phase() == MissingGameController::Guessing && game.round().answer(0) !=
-                                                                      MissingRound::Answer::ignored;
+        return game.phase() == MissingGameController::Guessing &&
+               game.round().answer(0) != MissingRound::Answer::ignored;
     }
 
     bool waitForGuessing(const MissingGameController& game) const

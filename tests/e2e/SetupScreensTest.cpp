@@ -104,18 +104,18 @@ private Q_SLOTS:
 
     void aGameStillToComeOpensItsPlaceholderWithTheConfig()
     {
-        QVERIFY(open(QStringLiteral("/games/missing"), QStringLiteral("missingSetup")));
-        QVERIFY(selected(QStringLiteral("sizeChip_5")));
-        QVERIFY(harness->click(QStringLiteral("sizeChip_3")));
+        QVERIFY(open(QStringLiteral("/games/basket"), QStringLiteral("basketSetup")));
+        QVERIFY(selected(QStringLiteral("sizeChip_8")));
+        QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
         QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
         QVERIFY(harness->click(QStringLiteral("startButton")));
         QVERIFY(harness->waitForItem(QStringLiteral("placeholderPage")));
-        QCOMPARE(harness->location(), QStringLiteral("/games/missing"));
+        QCOMPARE(harness->location(), QStringLiteral("/games/basket"));
         const QVariant extra =
             harness->registry().router().stack().last().value(QStringLiteral("extra"));
         QVERIFY(extra.canConvert<GameConfig>());
         const GameConfig config = extra.value<GameConfig>();
-        QCOMPARE(config.size, 3);
+        QCOMPARE(config.size, 4);
         QCOMPARE(config.ageBand, AgeBand::a67);
         QVERIFY(config.showWords);
         QVERIFY(config.playerIds.isEmpty());
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(harness->click(QStringLiteral("backButton")));
         QVERIFY(
             harness->waitFor([&] { return !harness->find(QStringLiteral("placeholderPage")); }));
-        QVERIFY(selected(QStringLiteral("sizeChip_3")));
+        QVERIFY(selected(QStringLiteral("sizeChip_4")));
     }
 
 private:

@@ -27,11 +27,11 @@ TEST(WhereIsRules, EachThemeHasItsLandscape)
     const struct {
         const char* theme;
         SceneKind kind;
-    } cases[] = {{"sea", SceneKind::sea},       {"nature", SceneKind::sky},
-                 {"numbers", SceneKind::sky},   {"colors", SceneKind::sky},
-                 {"home", SceneKind::home},     {"food", SceneKind::home},
-                 {"clothes", SceneKind::home},  {"toys", SceneKind::home},
-                 {"family", SceneKind::home},   {"body", SceneKind::home},
+    } cases[] = {{"sea", SceneKind::sea},        {"nature", SceneKind::sky},
+                 {"numbers", SceneKind::sky},    {"colors", SceneKind::sky},
+                 {"home", SceneKind::home},      {"food", SceneKind::home},
+                 {"clothes", SceneKind::home},   {"toys", SceneKind::home},
+                 {"family", SceneKind::home},    {"body", SceneKind::home},
                  {"animals", SceneKind::meadow}, {"custom_12", SceneKind::meadow}};
     for (const auto& c : cases)
         EXPECT_EQ(sceneForTheme(QString::fromLatin1(c.theme)), c.kind) << c.theme;
@@ -44,9 +44,9 @@ TEST(WhereIsRules, TheLayoutFillsTheAreaAndIsTheSameForTheSameSeed)
         int count, columns;
         double side;
     } cases[] = {
-        {{800, 600}, 8, 3, 150},  // cells 266×200: clamped to 150
+        {{800, 600}, 8, 3, 150}, // cells 266×200: clamped to 150
         {{300, 900}, 8, 2, 129}, // round(√(8 × 300 ÷ 900)) = 2 columns of 150, 4 rows of 225
-        {{200, 100}, 6, 3, 56},   // tiny cells: never below 56
+        {{200, 100}, 6, 3, 56},  // tiny cells: never below 56
     };
     for (const auto& c : cases) {
         SeededDraws draws(42);
@@ -57,14 +57,14 @@ TEST(WhereIsRules, TheLayoutFillsTheAreaAndIsTheSameForTheSameSeed)
         for (int i = 0; i < c.count; ++i) {
             const QPointF p = layout.positions[i];
             EXPECT_GE(p.x(), (i % c.columns) * cellWidth - 1e-9);
-            EXPECT_LE(p.x(), (i % c.columns) * cellWidth +
-                                 std::max(0.0, cellWidth - layout.side) + 1e-9);
+            EXPECT_LE(p.x(),
+                      (i % c.columns) * cellWidth + std::max(0.0, cellWidth - layout.side) + 1e-9);
         }
         SeededDraws again(42);
         EXPECT_EQ(sceneLayout(c.area, c.count, again).positions, layout.positions);
     }
-    for (const auto& [area, count] : {std::pair{QSizeF(800, 600), 0}, {QSizeF(0, 600), 4},
-                                      {QSizeF(800, -1), 4}}) {
+    for (const auto& [area, count] :
+         {std::pair{QSizeF(800, 600), 0}, {QSizeF(0, 600), 4}, {QSizeF(800, -1), 4}}) {
         SeededDraws draws(1);
         const SceneLayout empty = sceneLayout(area, count, draws);
         EXPECT_TRUE(empty.positions.isEmpty());

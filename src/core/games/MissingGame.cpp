@@ -48,7 +48,8 @@ void MissingRound::guess()
 
 MissingRound::Answer MissingRound::answer(int index) const
 {
-    if (phase_ != MissingPhase::guessing || solved_ || missing_ < 0 || index < 0 || index >= options_.size())
+    if (phase_ != MissingPhase::guessing || solved_ || missing_ < 0 || index < 0 ||
+        index >= options_.size())
         return Answer::ignored;
     return options_.at(index).id == table_.at(missing_).id ? Answer::right : Answer::wrong;
 }

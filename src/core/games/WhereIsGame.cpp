@@ -9,11 +9,11 @@ namespace lunaroo {
 SceneKind sceneForTheme(const QString& themeId)
 {
     static const QHash<QString, SceneKind> kinds{
-        {QStringLiteral("sea"), SceneKind::sea},       {QStringLiteral("nature"), SceneKind::sky},
-        {QStringLiteral("numbers"), SceneKind::sky},   {QStringLiteral("colors"), SceneKind::sky},
-        {QStringLiteral("home"), SceneKind::home},     {QStringLiteral("food"), SceneKind::home},
-        {QStringLiteral("clothes"), SceneKind::home},  {QStringLiteral("toys"), SceneKind::home},
-        {QStringLiteral("family"), SceneKind::home},   {QStringLiteral("body"), SceneKind::home},
+        {QStringLiteral("sea"), SceneKind::sea},      {QStringLiteral("nature"), SceneKind::sky},
+        {QStringLiteral("numbers"), SceneKind::sky},  {QStringLiteral("colors"), SceneKind::sky},
+        {QStringLiteral("home"), SceneKind::home},    {QStringLiteral("food"), SceneKind::home},
+        {QStringLiteral("clothes"), SceneKind::home}, {QStringLiteral("toys"), SceneKind::home},
+        {QStringLiteral("family"), SceneKind::home},  {QStringLiteral("body"), SceneKind::home},
     };
     return kinds.value(themeId, SceneKind::meadow);
 }
@@ -35,8 +35,8 @@ SceneLayout sceneLayout(QSizeF area, int count, SeededDraws& draws)
     for (int i = 0; i < count; ++i) {
         const double u = draws.next();
         const double v = draws.next();
-        layout.positions.append(QPointF((i % columns) * cellWidth + u * freeX,
-                                        (i / columns) * cellHeight + v * freeY));
+        layout.positions.append(
+            QPointF((i % columns) * cellWidth + u * freeX, (i / columns) * cellHeight + v * freeY));
     }
     return layout;
 }

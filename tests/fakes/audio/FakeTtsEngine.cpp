@@ -1,7 +1,7 @@
 #include "FakeTtsEngine.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
-#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 namespace lunaroo {
@@ -9,6 +9,7 @@ namespace lunaroo {
 QCoro::Task<> FakeTtsEngine::stop()
 {
     calls.append(QStringLiteral("stop"));
+    ++stops_;
     Q_EMIT stopped();
     co_return;
 }
@@ -47,12 +48,16 @@ QCoro::Task<> FakeTtsEngine::speak(QString text)
     QPointer<FakeTtsEngine> self(this);
     const auto length = utterance;
     if (length.count() != 0) {
-        // Ends when its time is up or when stop() cuts it off, whichever comes first.
-        const auto cut =
-            co_await qCoro(this, &FakeTtsEngine::stopped,
-                           length.count() < 0 ? std::chrono::milliseconds(-1) : length);
-        if (!self || cut)
-            co_return;
+        // Ends when its time is up or when stop() cuts it off, whichever comes first. Polled:
+        // a queued signal can outlive the awaiter that a quick second stop() has ended.
+        const int stopsBefore = stops_;
+        QElapsedTimer clock;
+        clock.start();
+        while (length.count() < 0 || clock.elapsed() < length.count()) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+            if (!self || stops_ != stopsBefore)
+                co_return;
+        }
     }
     finished.append(text);
 }

@@ -39,6 +39,9 @@ public:
 
 Q_SIGNALS:
     void stopped();
+
+private:
+    int stops_ = 0;
 };
 
 } // namespace lunaroo

@@ -6,6 +6,7 @@
 #include "features/games/follow/FollowGameController.h"
 #include "features/games/memory/MemoryGameController.h"
 #include "features/games/missing/MissingGameController.h"
+#include "features/games/where_is/WhereIsGameController.h"
 #include "support/Profiles.h"
 #include "unit/ui/GameRegistryFixture.h"
 
@@ -80,9 +81,8 @@ template <> struct GameTraits<MissingGameController> {
             const int solved = game.solved();
             game.choose(rightOption(game));
             ASSERT_TRUE(QTest::qWaitFor([&] {
-                return game.solved() > solved &&
-                       (find == GameController::successesPerStar ||
-                        game.phase() != MissingGameController::Guessing);
+                return game.solved() > solved && (find == GameController::successesPerStar ||
+                                                  game.phase() != MissingGameController::Guessing);
             }));
         }
     }
@@ -111,8 +111,8 @@ template <> struct GameTraits<FollowGameController> {
     }
     static void waitForTheChild(const FollowGameController& game)
     {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return game.phase() == FollowGameController::Waiting; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return game.phase() == FollowGameController::Waiting; }, 10000));
     }
     // A wrong step: "try again" is said.
     static void speakMidRound(FollowGameController& game)
@@ -131,6 +131,39 @@ template <> struct GameTraits<FollowGameController> {
     }
     static constexpr int starsPerSuccess = 1;
     static constexpr bool celebrates = false;
+};
+
+template <> struct GameTraits<WhereIsGameController> {
+    static std::unique_ptr<WhereIsGameController> make(Registry& registry)
+    {
+        GameConfig config;
+        config.themeId = QStringLiteral("farm");
+        config.size = 4;
+        auto game = std::make_unique<WhereIsGameController>(registry, QStringLiteral("it"));
+        game->setGameConfig(config);
+        game->setPace(0.05);
+        return game;
+    }
+    // The question starts the round.
+    static void speakMidRound(WhereIsGameController&) {}
+    // Five finds; the fifth earns the star.
+    static void succeed(WhereIsGameController& game, const std::function<void()>& last)
+    {
+        const int before = game.solved();
+        for (int find = 1; find <= GameController::successesPerStar; ++find) {
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return !game.targetId().isEmpty() && game.foundId().isEmpty() &&
+                       game.solved() == before + find - 1;
+            }));
+            if (find == GameController::successesPerStar)
+                last();
+            for (int i = 0; i < game.sceneItems().size(); ++i)
+                if (game.sceneItems()[i].id == game.targetId())
+                    game.choose(i);
+        }
+    }
+    static constexpr int starsPerSuccess = 1;
+    static constexpr bool celebrates = true;
 };
 
 template <typename Game> class GameContract : public test::GameRegistryFixture {
@@ -165,8 +198,8 @@ protected:
     void chooseOption(int index) override { chosen.append(index); }
 };
 
-using Games =
-    ::testing::Types<MemoryGameController, MissingGameController, FollowGameController>;
+using Games = ::testing::Types<MemoryGameController, MissingGameController, FollowGameController,
+                               WhereIsGameController>;
 TYPED_TEST_SUITE(GameContract, Games);
 
 class GameRoundTest : public test::GameRegistryFixture {

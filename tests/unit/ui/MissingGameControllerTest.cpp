@@ -35,9 +35,15 @@ protected:
         return game;
     }
 
+    // A round that takes answers (the found round stays in guessing until the next one).
     void waitForGuessing(const MissingGameController& game)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return game.phase() == Phase::Guessing; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return game.phase() == Phase::Guessing &&
+                       game.round().answer(0) != MissingRound::Answer::ignored;
+            },
+            10000));
     }
 
     static int optionWhere(const MissingGameController& game, MissingRound::Answer answer)
@@ -67,13 +73,14 @@ TEST_F(MissingGameControllerTest, ARoundNamesTheTableThenClosesHidesAndOpens)
     });
     waitForGuessing(*game);
 
-    EXPECT_EQ(phases, (QList<Phase>{Phase::Closing, Phase::Hidden, Phase::Opening,
+    EXPECT_EQ(phases, (QList<Phase>{Phase::Listing, Phase::Closing, Phase::Hidden, Phase::Opening,
                                     Phase::Guessing}));
     EXPECT_EQ(highlights, (QList<int>{1, 2, 3})); // 0 was lit before the spy connected
     QStringList expected;
     for (const Item& item : game->round().table())
         expected.append(*item.wordFor("it"));
-    expected << "Chiudi gli occhi" << "Apri gli occhi";
+    expected << "Chiudi gli occhi"
+             << "Apri gli occhi";
     EXPECT_EQ(tts->spoken, expected);
     EXPECT_EQ(game->table().size(), 4);
     EXPECT_EQ(game->options().size(), 3);
@@ -101,17 +108,17 @@ TEST_F(MissingGameControllerTest, TheRetryPraiseOnlyWhileTheWrongOptionIsBeingSp
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return tts->spoken.contains(QStringLiteral("Ci hai riprovato e ti è venuta!")); }));
     // The jingle of a find.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return !audio->plays.isEmpty() && audio->plays.first().name == "xylophone_72";
-    }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !audio->plays.isEmpty() && audio->plays.first().name == "xylophone_72"; }));
 
     // Next round: the wrong word has finished before the right tap.
     waitForGuessing(*game);
     game->choose(optionWhere(*game, MissingRound::Answer::wrong));
     ASSERT_TRUE(QTest::qWaitFor([&] { return game->wrongId().isEmpty(); }));
     game->choose(optionWhere(*game, MissingRound::Answer::right));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return tts->spoken.contains(QStringLiteral("Hai visto che cosa mancava!")); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return tts->spoken.contains(QStringLiteral("Hai visto che cosa mancava!"));
+    })) << tts->spoken.join(u'|').toStdString();
     // A second tap on the found object counts for nothing.
     game->choose(optionWhere(*game, MissingRound::Answer::ignored));
     EXPECT_EQ(game->solved(), 2);

@@ -151,8 +151,7 @@ void GameController::startSayingItem(const Item& item)
 void GameController::praise(bool afterRetry)
 {
     if (attached())
-        startDetached(speech().say(praiseText(afterRetry)),
-                      "Gioco: lode non detta");
+        startDetached(speech().say(praiseText(afterRetry)), "Gioco: lode non detta");
 }
 
 QCoro::Task<> GameController::sayPraise(bool afterRetry)

@@ -137,6 +137,8 @@ protected:
 
     // Speech goes through here, so that leaving stops it.
     SpeechService& speech();
+    // Speech that goes another way (the language session) says so first, for the same reason.
+    void noteSpeech() { spoke_ = true; }
 
 private:
     void stopSpeaking();

@@ -19,8 +19,18 @@ Item {
     default property alias body: scaffold.body
     // The space bar's action, for games that have one.
     property bool hasSpaceAction: false
+    // The first round has been started.
+    property bool started: false
 
     signal spacePressed
+
+    function startOnce() {
+        if (started || !game.shown)
+            return;
+        started = true;
+        shortcuts.forceActiveFocus();
+        game.start();
+    }
 
     Binding {
         target: page.game
@@ -43,6 +53,8 @@ Item {
     }
 
     KeyShortcuts {
+        id: shortcuts
+
         objectName: "gameKeys"
         anchors.fill: parent
         keys: KeyShortcuts.Digits
@@ -68,10 +80,21 @@ Item {
         presenter: page.game.surprise
     }
 
-    // The first round comes after the screen is drawn.
+    // The first round comes after the screen is drawn and its opening transition is over.
+    // The screen on top takes the keys back (the stack gives focus to the screen it shows).
+    Connections {
+        function onShownChanged() {
+            if (page.game.shown)
+                shortcuts.forceActiveFocus();
+            page.startOnce();
+        }
+
+        target: page.game
+    }
+
     Timer {
         interval: 0
         running: true
-        onTriggered: page.game.start()
+        onTriggered: page.startOnce()
     }
 }

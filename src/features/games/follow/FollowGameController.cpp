@@ -1,6 +1,7 @@
 #include "FollowGameController.h"
 
 #include "audio/AudioService.h"
+#include "audio/SpeechService.h"
 #include "common/Detached.h"
 #include "custom_themes/GameContent.h"
 #include "features/games/common/ItemFaces.h"

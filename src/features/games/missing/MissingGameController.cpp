@@ -1,5 +1,6 @@
 #include "MissingGameController.h"
 
+#include "audio/SpeechService.h"
 #include "common/Detached.h"
 #include "custom_themes/GameContent.h"
 #include "features/games/common/ItemFaces.h"
@@ -26,8 +27,7 @@ MissingGameController::MissingGameController(QObject* parent)
     : GameController(catalog::activity("missing"), parent)
 {}
 
-MissingGameController::MissingGameController(Registry& registry, QString language,
-                                             QObject* parent)
+MissingGameController::MissingGameController(Registry& registry, QString language, QObject* parent)
     : GameController(catalog::activity("missing"), parent)
 {
     attach(GameServices::of(registry), std::move(language));
@@ -45,8 +45,7 @@ QVariantList MissingGameController::options() const
 
 int MissingGameController::optionCount() const
 {
-    return round_.phase() == MissingPhase::guessing ? static_cast<int>(round_.options().size())
-                                                    : 0;
+    return round_.phase() == MissingPhase::guessing ? static_cast<int>(round_.options().size()) : 0;
 }
 
 void MissingGameController::startGame()
@@ -107,7 +106,8 @@ void MissingGameController::chooseOption(int index)
         return;
     case MissingRound::Answer::right:
         // A wrong option still being spoken makes this a find after a retry.
-        startDetached(found(currentRound(), !wrongId().isEmpty()), "Chi è sparito: lode interrotta");
+        startDetached(found(currentRound(), !wrongId().isEmpty()),
+                      "Chi è sparito: lode interrotta");
         return;
     case MissingRound::Answer::wrong: {
         const Item item = round_.options().at(index);

@@ -1,0 +1,168 @@
+#include "WhereIsGameController.h"
+
+#include "common/Detached.h"
+#include "custom_themes/GameContent.h"
+#include "features/games/common/ItemFaces.h"
+#include "learning/LanguageSession.h"
+
+using namespace std::chrono_literals;
+
+namespace lunaroo {
+
+namespace {
+constexpr qsizetype kLayoutSeeds = qsizetype(1) << 30;
+
+// Keeps the session while it speaks: a change of child may rebuild it meanwhile.
+QCoro::Task<> sayInTarget(std::shared_ptr<LanguageSession> session, Item item)
+{
+    co_await session->sayInTarget(std::move(item));
+}
+} // namespace
+
+WhereIsGameController::WhereIsGameController(QObject* parent)
+    : GameController(catalog::activity("whereIs"), parent)
+{}
+
+WhereIsGameController::WhereIsGameController(Registry& registry, QString language, QObject* parent)
+    : GameController(catalog::activity("whereIs"), parent)
+{
+    attach(GameServices::of(registry), std::move(language));
+}
+
+QString WhereIsGameController::italianWord() const
+{
+    return target_ ? target_->wordFor(QStringLiteral("it")).value_or(QString()) : QString();
+}
+
+void WhereIsGameController::setArea(QSizeF area)
+{
+    if (area == area_)
+        return;
+    area_ = area;
+    relayout();
+}
+
+QVariantList WhereIsGameController::positions() const
+{
+    QVariantList list;
+    for (const QPointF& point : layout_.positions)
+        list.append(point);
+    return list;
+}
+
+void WhereIsGameController::relayout()
+{
+    // The round's seed gives the same places on every redraw of the same area.
+    SeededDraws draws(layoutSeed_);
+    layout_ = sceneLayout(area_, static_cast<int>(sceneItems_.size()), draws);
+    Q_EMIT layoutChanged();
+}
+
+void WhereIsGameController::startGame()
+{
+    startDetached(playRound(), "Dov'è: turno interrotto");
+}
+
+QCoro::Task<> WhereIsGameController::playRound()
+{
+    newRound();
+    const GameConfig config = gameConfig();
+    const auto session = services().language();
+    const QList<Item> items =
+        services().content()->itemsForLanguage(config.themeId, session->tag());
+    const std::optional<Item> target =
+        items.size() < config.size
+            ? std::nullopt
+            : chooseTarget(session->order(items), previousId_, config.size, services().random);
+    if (!target) {
+        notEnough_ = true;
+        Q_EMIT stateChanged();
+        co_return;
+    }
+    target_ = target;
+    previousId_ = target->id;
+    sceneItems_ = sceneAround(*target, items, config.size, services().random);
+    QVariantList faces;
+    for (const Item& item : sceneItems_) {
+        QVariantMap face = itemFace(item);
+        face.insert(QStringLiteral("targetWord"), session->wordOf(item).value_or(QString()));
+        faces.append(face);
+    }
+    sceneFaces_ = faces;
+    question_ =
+        questionFor(services().repository().promptFor(session->tag()), session->wordOf(*target));
+    wrongTaps_ = 0;
+    hint_ = false;
+    notEnough_ = false;
+    foundId_.clear();
+    layoutSeed_ = quint64(draw(kLayoutSeeds));
+    relayout();
+    Q_EMIT stateChanged();
+    Q_EMIT optionsChanged();
+    co_await sayTarget();
+}
+
+QCoro::Task<> WhereIsGameController::sayTarget()
+{
+    if (!target_ || !attached())
+        co_return;
+    noteSpeech();
+    const auto session = services().language();
+    if (question_)
+        co_await session->say(*question_);
+    else
+        co_await session->sayInTarget(*target_);
+}
+
+void WhereIsGameController::listenAgain()
+{
+    startDetached(sayTarget(), "Dov'è: domanda non detta");
+}
+
+void WhereIsGameController::chooseOption(int index)
+{
+    if (!target_ || !foundId_.isEmpty())
+        return;
+    const Item item = sceneItems_.at(index);
+    if (item.id == target_->id) {
+        foundId_ = item.id;
+        Q_EMIT stateChanged();
+        startDetached(found(currentRound(), item, wrongTaps_), "Dov'è: risposta interrotta");
+        return;
+    }
+    ++wrongTaps_;
+    hint_ = wrongTaps_ >= 2;
+    Q_EMIT stateChanged();
+    noteSpeech();
+    startDetached(wrongTap(item.id, sayInTarget(services().language(), item)),
+                  "Dov'è: parola non detta");
+}
+
+QCoro::Task<> WhereIsGameController::found(Round round, Item target, int wrongTaps)
+{
+    QPointer<WhereIsGameController> self(this);
+    try {
+        const auto session = services().language();
+        co_await session->recordAnswer(target, wrongTaps == 0);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("Dov'è: risposta non registrata (%1)")
+                                    .arg(QString::fromUtf8(e.what()));
+    }
+    if (!self)
+        co_return;
+    jingle();
+    ++solved_;
+    if (countSuccess()) {
+        co_await reward(1, round);
+        if (!self)
+            co_return;
+    }
+    if (!round.live())
+        co_return;
+    co_await sayPraise(wrongTaps > 0);
+    if (!round.live() || !co_await round.sleep(400ms))
+        co_return;
+    startDetached(playRound(), "Dov'è: turno interrotto");
+}
+
+} // namespace lunaroo
