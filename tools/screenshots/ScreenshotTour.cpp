@@ -1,6 +1,9 @@
 // Walks the app to each main screen in a real window and saves a PNG at 1280×800 and 800×600.
 // Usage (under an X server): screenshot_tour OUTPUT_FOLDER
 #include "E2eHarness.h"
+#include "features/games/follow/FollowGameController.h"
+#include "features/games/missing/MissingGameController.h"
+#include "features/games/where_is/WhereIsGameController.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -207,6 +210,76 @@ void shootMemoryGame(e2e::Harness& harness, const QString& folder)
     shoot(harness, folder, QStringLiteral("memory-end"));
 }
 
+// A game opened from its setup screen with that size (and option), its controller found.
+template <typename Controller>
+Controller* openGame(e2e::Harness& harness, const QString& route, int size, const QString& page,
+                     const QString& option = {})
+{
+    harness.window()->resize(1280, 800);
+    harness.registry().router().go(route);
+    harness.click(QStringLiteral("sizeChip_%1").arg(size));
+    if (!option.isEmpty())
+        harness.click(QStringLiteral("optionChip_") + option);
+    harness.scrollToEnd(QStringLiteral("setupList"));
+    harness.click(QStringLiteral("startButton"));
+    if (!harness.waitForItem(page))
+        return nullptr;
+    return harness.find(page)->findChild<Controller*>();
+}
+
+// The three language games at their moments: naming, curtain and guessing; a sequence lit, the
+// child's turn and the grown-up recording; the question and the hint. A long pace holds each
+// moment while it is shot.
+void shootLanguageGames(e2e::Harness& harness, const QString& folder)
+{
+    if (auto* missing = openGame<MissingGameController>(
+            harness, QStringLiteral("/games/missing"), 5, QStringLiteral("missingGamePage"))) {
+        missing->setPace(30);
+        harness.waitFor([&] { return missing->highlighted() >= 1; }, 20000);
+        shoot(harness, folder, QStringLiteral("missing-naming"));
+        missing->setPace(1);
+        harness.waitFor([&] { return missing->phase() == MissingGameController::Closing; }, 60000);
+        missing->setPace(30);
+        QTest::qWait(700);
+        shoot(harness, folder, QStringLiteral("missing-curtain"));
+        missing->setPace(1);
+        harness.waitFor([&] { return missing->phase() == MissingGameController::Guessing; }, 60000);
+        shoot(harness, folder, QStringLiteral("missing-guessing"));
+    }
+    if (auto* follow = openGame<FollowGameController>(harness, QStringLiteral("/games/follow"), 6,
+                                                      QStringLiteral("followGamePage"),
+                                                      QStringLiteral("child"))) {
+        follow->setPace(20);
+        harness.waitFor([&] { return follow->lit() >= 0; }, 20000);
+        shoot(harness, folder, QStringLiteral("follow-playing"));
+        follow->setPace(1);
+        harness.waitFor([&] { return follow->phase() == FollowGameController::Waiting; }, 60000);
+        shoot(harness, folder, QStringLiteral("follow-turn"));
+    }
+    if (auto* follow = openGame<FollowGameController>(harness, QStringLiteral("/games/follow"), 4,
+                                                      QStringLiteral("followGamePage"),
+                                                      QStringLiteral("adult"))) {
+        harness.waitFor([&] { return follow->optionCount() > 0; });
+        follow->adultAction();
+        follow->choose(1);
+        shoot(harness, folder, QStringLiteral("follow-recording"));
+    }
+    if (auto* whereIs = openGame<WhereIsGameController>(harness, QStringLiteral("/games/where-is"),
+                                                        8, QStringLiteral("whereIsGamePage"))) {
+        harness.waitFor([&] { return !whereIs->targetId().isEmpty(); }, 20000);
+        shoot(harness, folder, QStringLiteral("whereis-question"));
+        int wrong = 0;
+        for (int i = 0; i < whereIs->sceneItems().size() && wrong < 2; ++i) {
+            if (whereIs->sceneItems().at(i).id != whereIs->targetId()) {
+                whereIs->choose(i);
+                ++wrong;
+            }
+        }
+        QTest::qWait(800);
+        shoot(harness, folder, QStringLiteral("whereis-hint"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -307,6 +380,7 @@ int main(int argc, char** argv)
         shoot(harness, folder, QString::fromLatin1(stop.name));
     }
     shootMemoryGame(harness, folder);
+    shootLanguageGames(harness, folder);
 
     // The play-time limit: the sleeping cat on a game, then the good-night screen and its gate.
     harness.registry().settingsNotifier().setSessionMinutes(1);
