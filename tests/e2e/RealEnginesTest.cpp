@@ -8,6 +8,9 @@
 
 #include "audio/SpeechService.h"
 #include "db/AppDatabase.h"
+#include "features/games/follow/FollowGameController.h"
+#include "features/games/missing/MissingGameController.h"
+#include "features/games/where_is/WhereIsGameController.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -144,8 +147,83 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(heardSomething(mixed()), 5000);
     }
 
+    // A find or a sequence in each language game, then away in the middle of the next round.
+    void theLanguageGamesPlayedAndLeftMidRound()
+    {
+        givenAdaWithStars(0);
+        QVERIFY(harness->start());
+        bool listed = false;
+        auto listing = listVoices(harness->registry().speechService(), &listed);
+        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        // One word per picture: a speech server that never reports the end of an utterance
+        // (as here, without a sound card) holds each one for the service's bound.
+        harness->registry().settingsNotifier().setWordsMode(WordsMode::target);
+
+        const QString missingPage = QStringLiteral("missingGamePage");
+        QVERIFY(playFromHome(QStringLiteral("missing"), 3, missingPage));
+        auto* missing = controllerOf<MissingGameController>(missingPage);
+        QVERIFY(missing);
+        missing->setPace(0.25);
+        QVERIFY(harness->waitFor(
+            [&] { return missing->round().answer(0) != MissingRound::Answer::ignored; }, 90000));
+        for (int k = 0; k < missing->round().options().size(); ++k)
+            if (missing->round().answer(k) == MissingRound::Answer::right)
+                QVERIFY(harness->click(QStringLiteral("missingOption%1").arg(k)));
+        QVERIFY(harness->waitFor([&] { return missing->highlighted() >= 0; }, 90000));
+        QVERIFY(leave(missingPage));
+
+        const QString followPage = QStringLiteral("followGamePage");
+        QVERIFY(harness->click(QStringLiteral("backButton"))); // to the games menu
+        QVERIFY(harness->click(QStringLiteral("tile_follow")));
+        QVERIFY(harness->waitForItem(QStringLiteral("sizeChip_3")));
+        QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
+        QVERIFY(harness->click(QStringLiteral("startButton")));
+        QVERIFY(harness->waitForItem(followPage));
+        auto* follow = controllerOf<FollowGameController>(followPage);
+        QVERIFY(follow);
+        follow->setPace(0.25);
+        QVERIFY(harness->waitFor([&] { return follow->phase() == FollowGameController::Waiting; },
+                                 30000));
+        const QList<int> steps = follow->round().sequence();
+        for (const int step : steps)
+            QVERIFY(harness->click(QStringLiteral("followButton%1").arg(step)));
+        QVERIFY(harness->click(QStringLiteral("nextButton")));
+        QVERIFY(harness->waitFor([&] { return follow->lit() >= 0; }, 30000));
+        QVERIFY(leave(followPage));
+
+        const QString whereIsPage = QStringLiteral("whereIsGamePage");
+        QVERIFY(harness->click(QStringLiteral("backButton")));
+        QVERIFY(harness->click(QStringLiteral("tile_whereIs")));
+        QVERIFY(harness->waitForItem(QStringLiteral("sizeChip_4")));
+        QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
+        QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
+        QVERIFY(harness->click(QStringLiteral("startButton")));
+        QVERIFY(harness->waitForItem(whereIsPage));
+        auto* whereIs = controllerOf<WhereIsGameController>(whereIsPage);
+        QVERIFY(whereIs);
+        whereIs->setPace(0.25);
+        QVERIFY(harness->waitFor([&] { return !whereIs->targetId().isEmpty(); }, 30000));
+        const QString first = whereIs->targetId();
+        for (int i = 0; i < whereIs->sceneItems().size(); ++i)
+            if (whereIs->sceneItems().at(i).id == first)
+                QVERIFY(harness->click(QStringLiteral("sceneItem%1").arg(i)));
+        QVERIFY(harness->waitFor([&] { return whereIs->solved() == 1; }, 30000));
+        QVERIFY(harness->waitFor([&] { return whereIs->targetId() != first; }, 60000));
+        QVERIFY(leave(whereIsPage));
+    }
+
 private:
     QString mixed() const { return output.filePath(QStringLiteral("mixed.wav")); }
+
+    // Back to the setup screen; nothing may be said or touched after the game is gone.
+    bool leave(const QString& gamePage)
+    {
+        if (!harness->click(QStringLiteral("backButton")) ||
+            !harness->waitFor([&] { return !harness->find(gamePage); }))
+            return false;
+        QTest::qWait(500);
+        return true;
+    }
 
     bool closeSurpriseIfAny()
     {

@@ -232,8 +232,8 @@ Controller* openGame(e2e::Harness& harness, const QString& route, int size, cons
 // moment while it is shot.
 void shootLanguageGames(e2e::Harness& harness, const QString& folder)
 {
-    if (auto* missing = openGame<MissingGameController>(
-            harness, QStringLiteral("/games/missing"), 5, QStringLiteral("missingGamePage"))) {
+    if (auto* missing = openGame<MissingGameController>(harness, QStringLiteral("/games/missing"),
+                                                        5, QStringLiteral("missingGamePage"))) {
         missing->setPace(30);
         harness.waitFor([&] { return missing->highlighted() >= 1; }, 20000);
         shoot(harness, folder, QStringLiteral("missing-naming"));
