@@ -6,10 +6,18 @@
 //   scene: home            the home screen with decorations and sparkles
 //          home-reduced    the home screen with reduced motion (should draw nothing when idle)
 //          celebration     fireworks and paper over the home screen, replayed every 2.5 s
+//          missing         what's missing with five objects, answered at once: the curtain
+//                          every round, the burst every fifth
+//          follow          follow me with six buttons, repeated and lengthened: lights, glow
+//          whereis         where is it with eight pictures: two wrong taps (shakes, the hint's
+//                          glow) then the find, the burst every fifth
 #include "app/AppRoot.h"
 #include "audio/FakeAudioEngine.h"
 #include "audio/FakeMicrophone.h"
 #include "audio/FakeTtsEngine.h"
+#include "features/games/follow/FollowGameController.h"
+#include "features/games/missing/MissingGameController.h"
+#include "features/games/where_is/WhereIsGameController.h"
 #include "preferences/Preferences.h"
 
 #include <QCommandLineParser>
@@ -21,6 +29,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <sys/resource.h>
 
@@ -48,6 +57,71 @@ Celebration {
     }
 }
 )";
+
+// Opens a game page on its setup screen's route, as "Let's play!" does.
+template <typename Controller>
+Controller* openGame(AppRoot& root, const char* route, const char* page, int size)
+{
+    GameConfig config;
+    config.size = size;
+    root.registry().router().go(QString::fromLatin1(route));
+    root.registry().router().open(QString::fromLatin1(page), QVariant::fromValue(config));
+    Controller* game = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+        game = root.window()->contentItem()->findChild<Controller*>();
+        return game != nullptr;
+    });
+    return opened ? game : nullptr;
+}
+
+// Plays a game on its own, as a quick child would, every tenth of a second.
+void drive(AppRoot& root, const QString& scene)
+{
+    auto* timer = new QTimer(root.window());
+    timer->setInterval(100);
+    if (scene == QLatin1String("missing")) {
+        auto* game = openGame<MissingGameController>(
+            root, "/games/missing", "features/games/missing/MissingGamePage.qml", 5);
+        if (!game)
+            return;
+        QObject::connect(timer, &QTimer::timeout, game, [game] {
+            for (int k = 0; k < game->round().options().size(); ++k)
+                if (game->round().answer(k) == MissingRound::Answer::right)
+                    game->choose(k);
+        });
+    } else if (scene == QLatin1String("follow")) {
+        auto* game = openGame<FollowGameController>(root, "/games/follow",
+                                                    "features/games/follow/FollowGamePage.qml", 6);
+        QObject::connect(timer, &QTimer::timeout, game, [game] {
+            if (game->phase() == FollowGameController::Waiting)
+                game->choose(game->round().sequence().at(game->round().progress()));
+            else if (game->phase() == FollowGameController::Ready && game->steps() >= 8)
+                game->start(); // back to two steps
+            else if (game->phase() == FollowGameController::Ready)
+                game->next();
+        });
+    } else if (scene == QLatin1String("whereis")) {
+        auto* game = openGame<WhereIsGameController>(
+            root, "/games/where-is", "features/games/where_is/WhereIsGamePage.qml", 8);
+        if (!game)
+            return;
+        QObject::connect(timer, &QTimer::timeout, game, [game] {
+            if (game->targetId().isEmpty() || !game->foundId().isEmpty())
+                return;
+            const auto& items = game->sceneItems();
+            for (int i = 0; i < items.size(); ++i) {
+                const bool target = items.at(i).id == game->targetId();
+                if (target == (game->wrongTaps() >= 2) && game->wrongId().isEmpty()) {
+                    game->choose(i);
+                    return;
+                }
+            }
+        });
+    } else {
+        return;
+    }
+    timer->start();
+}
 
 } // namespace
 
@@ -95,6 +169,7 @@ int main(int argc, char** argv)
         item->setParent(window->contentItem());
         item->setParentItem(window->contentItem());
     }
+    drive(root, scene);
     // Let the entrances finish before measuring.
     QTest::qWait(1500);
 
