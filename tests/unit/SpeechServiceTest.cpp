@@ -240,6 +240,24 @@ TEST_F(SpeechServiceTest, AnUtteranceThatNeverEndsIsStoppedAtTheBound)
     EXPECT_TRUE(engine->finished.isEmpty());
 }
 
+TEST(SpeechServiceBound, GrowsWithTheTextUpToTheCap)
+{
+    const struct {
+        const char* text;
+        std::chrono::milliseconds cap;
+        std::chrono::milliseconds expected;
+    } cases[] = {
+        {"cat", 8s, 2375ms},
+        {"  cat  ", 8s, 2375ms},
+        {"You listened and you did it!", 8s, 5500ms},
+        {"Hai ascoltato e hai fatto! Hai ascoltato e hai fatto! Hai ascoltato!", 8s, 8s},
+        {"cat", 100ms, 100ms},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpeechService::utteranceBound(QString::fromUtf8(c.text), c.cap), c.expected)
+            << c.text;
+}
+
 TEST_F(SpeechServiceTest, StopEndsTheUtteranceAndCancelsASetup)
 {
     engine->utterance = -1ms;

@@ -14,12 +14,23 @@ namespace {
 const QString kNativeCode = QStringLiteral("it");
 const QString kNativeLocale = QStringLiteral("it-IT");
 constexpr std::chrono::milliseconds kPauseBetweenLanguages{250};
+// Generous for a slow child-friendly voice: the server's start-up, then about 8 characters a
+// second.
+constexpr std::chrono::milliseconds kUtteranceLead{2000};
+constexpr std::chrono::milliseconds kPerCharacter{125};
 
 QString describe(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
 }
 } // namespace
+
+std::chrono::milliseconds SpeechService::utteranceBound(const QString& text,
+                                                        std::chrono::milliseconds cap)
+{
+    const auto length = static_cast<long>(text.trimmed().size());
+    return std::min(cap, kUtteranceLead + kPerCharacter * length);
+}
 
 SpeechService::SpeechService(std::shared_ptr<TtsEngine> engine, VoicePlayer voicePlayer,
                              std::chrono::milliseconds bound, QObject* parent)
@@ -74,7 +85,7 @@ QCoro::Task<> SpeechService::speak(QString text, QString locale)
         if (!self || generation_ != mine)
             co_return; // a newer request or a stop came in meanwhile
 
-        const auto finished = co_await within(engine->speak(text), bound_);
+        const auto finished = co_await within(engine->speak(text), utteranceBound(text, bound_));
         // An utterance that never reports its end is stopped, unless a newer one took over.
         if (!finished && self && generation_ == mine)
             co_await engine->stop();

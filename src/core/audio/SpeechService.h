@@ -1,6 +1,7 @@
 // Speaks the app's words, phrases and praise: parents' recorded voices first, otherwise the
 // platform voice resolved for the requested locale. The newest request always wins; no wait on
-// the engine lasts longer than the bound (8 s).
+// the engine lasts longer than the bound (8 s), and an utterance is given only as long as its
+// text could take to say.
 #pragma once
 
 #include "audio/TtsEngine.h"
@@ -25,6 +26,11 @@ public:
     static constexpr std::chrono::milliseconds defaultBound{8000};
     static constexpr double speechRate = 0.42;
     static constexpr double speechPitch = 1.05;
+
+    // How long an utterance of `text` may take before it is stopped: some speech servers never
+    // report the end (no sound device), and a short word must not hold a game for the full bound.
+    static std::chrono::milliseconds utteranceBound(const QString& text,
+                                                    std::chrono::milliseconds cap);
 
     SpeechService(std::shared_ptr<TtsEngine> engine, VoicePlayer voicePlayer = {},
                   std::chrono::milliseconds bound = defaultBound, QObject* parent = nullptr);
