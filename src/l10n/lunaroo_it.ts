@@ -10,6 +10,34 @@
     </message>
 </context>
 <context>
+    <name>BasketGamePage</name>
+    <message>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="36"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="72"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="151"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="182"/>
+        <source>The basket</source>
+        <translation>Il cestino</translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="53"/>
+        <source>This theme has no words in the chosen language yet</source>
+        <translation>Per questo tema mancano le parole nella lingua scelta</translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="72"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="182"/>
+        <source>Put %1 in the basket</source>
+        <extracomment>%1 is the property in the language being learned, such as &quot;brown&quot;</extracomment>
+        <translation>Metti %1 nel cestino</translation>
+    </message>
+    <message>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="182"/>
+        <source>The basket is full!</source>
+        <translation>Cestino pieno!</translation>
+    </message>
+</context>
+<context>
     <name>BasketSetup</name>
     <message>
         <location filename="../features/games/basket/BasketSetup.qml" line="8"/>
@@ -161,17 +189,17 @@
         <translation>Dov&apos;è?</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="73"/>
+        <location filename="../features/Catalog.h" line="74"/>
         <source>%1 says</source>
         <translation>%1 dice</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="77"/>
+        <location filename="../features/Catalog.h" line="79"/>
         <source>The basket</source>
         <translation>Il cestino</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="81"/>
+        <location filename="../features/Catalog.h" line="84"/>
         <source>Repeat with me</source>
         <translation>Ripeti con me</translation>
     </message>
@@ -373,27 +401,27 @@
         <translation>Suoniamo!</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="83"/>
+        <location filename="../features/Catalog.h" line="86"/>
         <source>Xylophone</source>
         <translation>Xilofono</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="85"/>
+        <location filename="../features/Catalog.h" line="88"/>
         <source>Piano</source>
         <translation>Pianoforte</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="87"/>
+        <location filename="../features/Catalog.h" line="90"/>
         <source>Drums</source>
         <translation>Tamburi</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="89"/>
+        <location filename="../features/Catalog.h" line="92"/>
         <source>Animal sounds</source>
         <translation>Versi</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="92"/>
+        <location filename="../features/Catalog.h" line="95"/>
         <source>Learn the songs</source>
         <translation>Impara le canzoni</translation>
     </message>
@@ -563,6 +591,58 @@
     </message>
 </context>
 <context>
+    <name>RepeatGamePage</name>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="17"/>
+        <source>Repeat with me</source>
+        <translation>Ripeti con me</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="39"/>
+        <source>The microphone permission is needed</source>
+        <translation>Serve il permesso del microfono</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="39"/>
+        <source>Repeat after me!</source>
+        <translation>Ripeti dopo di me!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="77"/>
+        <source>This theme has no words in the chosen language yet</source>
+        <translation>Per questo tema mancano le parole nella lingua scelta</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="97"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="99"/>
+        <source>I&apos;m listening</source>
+        <translation>Ti sto ascoltando</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="97"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="99"/>
+        <source>Hold and speak</source>
+        <translation>Tieni premuto e parla</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="136"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="139"/>
+        <source>Listen again</source>
+        <translation>Riascolta</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="146"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="148"/>
+        <source>Hear your voice</source>
+        <translation>Riascolta la tua voce</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="154"/>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+</context>
+<context>
     <name>RepeatSetup</name>
     <message>
         <location filename="../features/games/repeat/RepeatSetup.qml" line="8"/>
@@ -596,6 +676,66 @@
         <location filename="../app/RouterErrorPage.qml" line="45"/>
         <source>Back home</source>
         <translation>Torna a casa</translation>
+    </message>
+</context>
+<context>
+    <name>SimonSaysPage</name>
+    <message>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="16"/>
+        <source>%1 says</source>
+        <extracomment>%1 is the name of whoever gives the orders</extracomment>
+        <translation>%1 dice</translation>
+    </message>
+    <message>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="34"/>
+        <source>Do what %1 says</source>
+        <translation>Fai come dice %1</translation>
+    </message>
+    <message>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="95"/>
+        <source>This theme has no words in the chosen language yet</source>
+        <translation>Per questo tema mancano le parole nella lingua scelta</translation>
+    </message>
+    <message>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="122"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="125"/>
+        <source>Listen again</source>
+        <translation>Riascolta</translation>
+    </message>
+    <message>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="131"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="134"/>
+        <source>Done!</source>
+        <translation>Fatto!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="141"/>
+        <source>One more</source>
+        <translation>Un altro</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="159"/>
+        <source>%n command(s) done</source>
+        <translation>
+            <numerusform>%n comando fatto</numerusform>
+            <numerusform>%n comandi fatti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="167"/>
+        <source>The app chooses</source>
+        <translation>Sceglie l&apos;app</translation>
+    </message>
+    <message>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="174"/>
+        <source>I choose</source>
+        <translation>Scelgo io</translation>
+    </message>
+    <message>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="182"/>
+        <source>Now %1 gives the orders</source>
+        <extracomment>%1 is the name of whoever gives the orders next</extracomment>
+        <translation>Adesso comanda %1</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,12 @@ Harness::Harness(Engines engines)
     if (engines == Engines::fake) {
         overrides_.audioEngine = std::make_shared<FakeAudioEngine>();
         overrides_.ttsEngine = std::make_shared<FakeTtsEngine>();
-        overrides_.microphone = [] { return std::make_unique<FakeMicrophone>(); };
+        overrides_.microphone = [this] {
+            auto made = std::make_unique<FakeMicrophone>();
+            made->permitted = microphonePermitted;
+            microphone = made.get();
+            return made;
+        };
     }
     overrides_.steadyClock = [this] { return steadyMs; };
 }
@@ -167,6 +172,26 @@ bool Harness::press(const QString& objectName)
 void Harness::release()
 {
     QTest::mouseRelease(window(), Qt::LeftButton, {}, pressedAt_);
+}
+
+bool Harness::drag(const QString& from, const QString& to, const std::function<void()>& whileOver)
+{
+    settle();
+    QQuickItem* source = waitForItem(from) ? find(from) : nullptr;
+    QQuickItem* target = waitForItem(to) ? find(to) : nullptr;
+    if (!source || !target)
+        return false;
+    const QPointF start = source->mapToScene(QPointF(source->width() / 2, source->height() / 2));
+    const QPointF end = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mousePress(window(), Qt::LeftButton, {}, start.toPoint());
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(window(), (start + (end - start) * i / steps).toPoint(), 16);
+    }
+    if (whileOver)
+        whileOver();
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, end.toPoint());
+    return true;
 }
 
 bool Harness::holdGate()

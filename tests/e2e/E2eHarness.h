@@ -10,6 +10,10 @@
 #include <functional>
 #include <memory>
 
+namespace lunaroo {
+class FakeMicrophone;
+}
+
 namespace lunaroo::e2e {
 
 class Harness {
@@ -53,6 +57,9 @@ public:
     // A press in the middle of the item that stays down until release().
     bool press(const QString& objectName);
     void release();
+    // A real mouse drag from the middle of one item to the middle of another, in small steps;
+    // `whileOver` runs with the button still down over the target.
+    bool drag(const QString& from, const QString& to, const std::function<void()>& whileOver = {});
     // The parental gate, passed as a grown-up would: the hold runs on the harness's steady
     // clock (steadyMs, read by the app unless a test overrides it).
     // Holds the circle for three seconds; true once the number question shows.
@@ -63,6 +70,10 @@ public:
     int gateWrongOption() const;
     static QString gateOption(int number) { return QStringLiteral("gateOption_%1").arg(number); }
     qint64 steadyMs = 0;
+    // With the fake engines: the microphone of the last recorder made, and whether the next
+    // one may be used.
+    FakeMicrophone* microphone = nullptr;
+    bool microphonePermitted = true;
 
     // Saves the window next to the test's log.
     QString screenshot(const QString& name) const;

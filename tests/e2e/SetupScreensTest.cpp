@@ -1,6 +1,6 @@
 // The game setup screens in the real app: defaults by the child's age band on every visit, the
 // Follow me choice named after the first grown-up playing, the basket's themes, and the start
-// button of a game still to come opening its placeholder with the config.
+// button opening the game with the config.
 #include "AppFlow.h"
 #include "support/Profiles.h"
 
@@ -102,14 +102,14 @@ private Q_SLOTS:
                          (animals ? QStringLiteral("animals") : firstOffered)));
     }
 
-    void aGameStillToComeOpensItsPlaceholderWithTheConfig()
+    void letsPlayOpensTheGameWithTheConfig()
     {
         QVERIFY(open(QStringLiteral("/games/basket"), QStringLiteral("basketSetup")));
         QVERIFY(selected(QStringLiteral("sizeChip_8")));
         QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
         QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
         QVERIFY(harness->click(QStringLiteral("startButton")));
-        QVERIFY(harness->waitForItem(QStringLiteral("placeholderPage")));
+        QVERIFY(harness->waitForItem(QStringLiteral("basketGamePage")));
         QCOMPARE(harness->location(), QStringLiteral("/games/basket"));
         const QVariant extra =
             harness->registry().router().stack().last().value(QStringLiteral("extra"));
@@ -121,8 +121,7 @@ private Q_SLOTS:
         QVERIFY(config.playerIds.isEmpty());
 
         QVERIFY(harness->click(QStringLiteral("backButton")));
-        QVERIFY(
-            harness->waitFor([&] { return !harness->find(QStringLiteral("placeholderPage")); }));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("basketGamePage")); }));
         QVERIFY(selected(QStringLiteral("sizeChip_4")));
     }
 

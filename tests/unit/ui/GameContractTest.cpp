@@ -3,9 +3,12 @@
 // screen is shown), a digit beyond the options does nothing, and reduced motion fires no burst.
 // A new game adds its traits and joins the list. The rounds of the base come first: a round
 // stays live while its screen is shown and no newer round has started.
+#include "features/games/basket/BasketGameController.h"
 #include "features/games/follow/FollowGameController.h"
 #include "features/games/memory/MemoryGameController.h"
 #include "features/games/missing/MissingGameController.h"
+#include "features/games/repeat/RepeatGameController.h"
+#include "features/games/simon_says/SimonSaysController.h"
 #include "features/games/where_is/WhereIsGameController.h"
 #include "support/Profiles.h"
 #include "unit/ui/GameRegistryFixture.h"
@@ -166,6 +169,89 @@ template <> struct GameTraits<WhereIsGameController> {
     static constexpr bool celebrates = true;
 };
 
+template <> struct GameTraits<SimonSaysController> {
+    static std::unique_ptr<SimonSaysController> make(Registry& registry)
+    {
+        auto game = std::make_unique<SimonSaysController>(registry, QStringLiteral("it"));
+        game->setPace(0.05);
+        return game;
+    }
+    // The first command starts the game.
+    static void speakMidRound(SimonSaysController&) {}
+    // Five "Done!"; the fifth earns the star.
+    static void succeed(SimonSaysController& game, const std::function<void()>& last)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.hasCurrent(); }));
+        for (int done = 1; done <= GameController::successesPerStar; ++done) {
+            if (done == GameController::successesPerStar)
+                last();
+            game.confirm();
+        }
+    }
+    static constexpr int starsPerSuccess = 1;
+    static constexpr bool celebrates = true;
+};
+
+template <> struct GameTraits<BasketGameController> {
+    static std::unique_ptr<BasketGameController> make(Registry& registry)
+    {
+        GameConfig config;
+        config.themeId = QStringLiteral("farm");
+        config.size = 8;
+        auto game = std::make_unique<BasketGameController>(registry, QStringLiteral("it"));
+        game->setGameConfig(config);
+        game->setPace(0.05);
+        return game;
+    }
+    // The prompt starts the round.
+    static void speakMidRound(BasketGameController&) {}
+    // Every full basket earns a star.
+    static void succeed(BasketGameController& game, const std::function<void()>& last)
+    {
+        const auto matching = [&] {
+            for (int i = 0; i < game.trayItems().size(); ++i)
+                if (game.trayItems()[i].hasTag(game.criterionId()))
+                    return i;
+            return -1;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return game.hasCriterion() && game.basketItems().isEmpty() && matching() >= 0;
+        }));
+        const auto left = [&] {
+            return std::count_if(game.trayItems().cbegin(), game.trayItems().cend(),
+                                 [&](const Item& item) { return item.hasTag(game.criterionId()); });
+        };
+        while (matching() >= 0) {
+            if (left() == 1)
+                last();
+            game.choose(matching());
+        }
+    }
+    static constexpr int starsPerSuccess = 1;
+    static constexpr bool celebrates = true;
+};
+
+// No stars in this game: the reward contract does not apply.
+template <> struct GameTraits<RepeatGameController> {
+    static std::unique_ptr<RepeatGameController> make(Registry& registry)
+    {
+        GameConfig config;
+        config.themeId = QStringLiteral("farm");
+        config.size = 6;
+        auto game = std::make_unique<RepeatGameController>(registry, QStringLiteral("it"));
+        game->setGameConfig(config);
+        game->setPace(0.05);
+        return game;
+    }
+    // The first word starts the game.
+    static void speakMidRound(RepeatGameController&) {}
+};
+
+template <typename Traits> constexpr bool rewards = requires
+{
+    Traits::starsPerSuccess;
+};
+
 template <typename Game> class GameContract : public test::GameRegistryFixture {
 protected:
     using Traits = GameTraits<Game>;
@@ -199,7 +285,8 @@ protected:
 };
 
 using Games = ::testing::Types<MemoryGameController, MissingGameController, FollowGameController,
-                               WhereIsGameController>;
+                               WhereIsGameController, SimonSaysController, BasketGameController,
+                               RepeatGameController>;
 TYPED_TEST_SUITE(GameContract, Games);
 
 class GameRoundTest : public test::GameRegistryFixture {
@@ -273,22 +360,27 @@ TYPED_TEST(GameContract, LeavingMidSentenceSaysNothingMore)
 
 TYPED_TEST(GameContract, TheRewardedSuccessGivesItsStarsAndTheSurpriseOnlyWhileShown)
 {
-    this->givenAStickerIsDue();
-    QSignalSpy celebrations(this->game.get(), &GameController::celebrate);
-    TestFixture::Traits::succeed(*this->game, [] {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return this->game->surprise()->isOpen(); }));
-    EXPECT_EQ(this->registry->gameRewards().stars(), 4 + TestFixture::Traits::starsPerSuccess);
-    EXPECT_EQ(celebrations.count(), TestFixture::Traits::celebrates ? 1 : 0);
-    this->game->surprise()->close();
+    if constexpr (!rewards<typename TestFixture::Traits>) {
+        GTEST_SKIP() << "a game without stars";
+    } else {
+        this->givenAStickerIsDue();
+        QSignalSpy celebrations(this->game.get(), &GameController::celebrate);
+        TestFixture::Traits::succeed(*this->game, [] {});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return this->game->surprise()->isOpen(); }));
+        EXPECT_EQ(this->registry->gameRewards().stars(), 4 + TestFixture::Traits::starsPerSuccess);
+        EXPECT_EQ(celebrations.count(), TestFixture::Traits::celebrates ? 1 : 0);
+        this->game->surprise()->close();
 
-    // Covered by another screen when the success comes: the stars, no dialog.
-    this->givenAStickerIsDue();
-    this->game->start();
-    TestFixture::Traits::succeed(*this->game, [this] { this->game->setShown(false); });
-    const int expected = 8 + 2 * TestFixture::Traits::starsPerSuccess;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return this->registry->gameRewards().stars() == expected; }));
-    QTest::qWait(50);
-    EXPECT_FALSE(this->game->surprise()->isOpen());
+        // Covered by another screen when the success comes: the stars, no dialog.
+        this->givenAStickerIsDue();
+        this->game->start();
+        TestFixture::Traits::succeed(*this->game, [this] { this->game->setShown(false); });
+        const int expected = 8 + 2 * TestFixture::Traits::starsPerSuccess;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return this->registry->gameRewards().stars() == expected; }));
+        QTest::qWait(50);
+        EXPECT_FALSE(this->game->surprise()->isOpen());
+    }
 }
 
 TYPED_TEST(GameContract, ADigitBeyondTheOptionsDoesNothing)
@@ -304,11 +396,15 @@ TYPED_TEST(GameContract, ADigitBeyondTheOptionsDoesNothing)
 
 TYPED_TEST(GameContract, ReducedMotionFiresNoBurst)
 {
-    this->registry->settingsNotifier().setReduceMotion(true);
-    QSignalSpy celebrations(this->game.get(), &GameController::celebrate);
-    TestFixture::Traits::succeed(*this->game, [] {});
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return this->registry->gameRewards().stars() == TestFixture::Traits::starsPerSuccess;
-    }));
-    EXPECT_EQ(celebrations.count(), 0);
+    if constexpr (!rewards<typename TestFixture::Traits>) {
+        GTEST_SKIP() << "a game without stars";
+    } else {
+        this->registry->settingsNotifier().setReduceMotion(true);
+        QSignalSpy celebrations(this->game.get(), &GameController::celebrate);
+        TestFixture::Traits::succeed(*this->game, [] {});
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return this->registry->gameRewards().stars() == TestFixture::Traits::starsPerSuccess;
+        }));
+        EXPECT_EQ(celebrations.count(), 0);
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/FakeAudioEngine.h"
+#include "audio/FakeMicrophone.h"
 #include "audio/FakeTtsEngine.h"
 #include "preferences/Preferences.h"
 #include "providers/Registry.h"
@@ -32,6 +33,12 @@ protected:
         overrides.audioEngine = audio;
         overrides.ttsEngine = tts;
         overrides.random = seededRandom(5);
+        overrides.microphone = [this] {
+            auto made = std::make_unique<FakeMicrophone>();
+            made->permitted = microphonePermitted;
+            microphone = made.get();
+            return made;
+        };
         registry = std::make_unique<Registry>(overrides);
         await(registry->loadPersistentServices());
         await(registry->audioService().init());
@@ -47,6 +54,9 @@ protected:
     std::shared_ptr<FakeAudioEngine> audio = std::make_shared<FakeAudioEngine>();
     std::shared_ptr<FakeTtsEngine> tts = std::make_shared<FakeTtsEngine>();
     std::unique_ptr<Registry> registry;
+    // The microphone of the last recorder made, and whether new ones may be used.
+    FakeMicrophone* microphone = nullptr;
+    bool microphonePermitted = true;
 };
 
 } // namespace lunaroo::test

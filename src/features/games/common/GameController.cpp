@@ -4,6 +4,7 @@
 #include "app/AppLookup.h"
 #include "audio/SpeechService.h"
 #include "common/Detached.h"
+#include "games/GameSetup.h"
 #include "learning/LanguageSession.h"
 #include "rewards/GameRewards.h"
 
@@ -56,7 +57,26 @@ void GameController::attach(GameServices services, QString language)
 {
     services_ = std::move(services);
     language_ = std::move(language);
+    if (services_.watchFamily)
+        services_.watchFamily(this, [this] { Q_EMIT namesChanged(); });
+    Q_EMIT namesChanged();
     onAttached();
+}
+
+QString GameController::childName() const
+{
+    if (attached())
+        if (const auto child = services_.family().activeChild())
+            return child->name;
+    return phrase("Child", "Bambino");
+}
+
+QString GameController::adultName() const
+{
+    if (attached())
+        if (const auto name = firstSessionAdultName(services_.family()))
+            return *name;
+    return phrase("Grown-up", "Adulto");
 }
 
 void GameController::setConfig(const QVariant& config)
@@ -146,6 +166,16 @@ QCoro::Task<> GameController::sayItem(Item item)
 void GameController::startSayingItem(const Item& item)
 {
     startDetached(sayItem(item), "Gioco: parola non detta");
+}
+
+QCoro::Task<> GameController::sayInTarget(Item item)
+{
+    if (!attached())
+        co_return;
+    noteSpeech();
+    // Kept while it speaks: a change of child may rebuild the session meanwhile.
+    const auto session = services_.language();
+    co_await session->sayInTarget(std::move(item));
 }
 
 void GameController::praise(bool afterRetry)

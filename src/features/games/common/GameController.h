@@ -35,6 +35,9 @@ class GameController : public QObject, public QQmlParserStatus {
     // The id of the option marked wrong (it shakes while marked); empty when none.
     Q_PROPERTY(QString wrongId READ wrongId NOTIFY wrongIdChanged)
     Q_PROPERTY(lunaroo::SurprisePresenter* surprise READ surprise CONSTANT)
+    // The names games put in their texts: the active child's, the first session grown-up's.
+    Q_PROPERTY(QString childName READ childName NOTIFY namesChanged)
+    Q_PROPERTY(QString adultName READ adultName NOTIFY namesChanged)
 
 public:
     // A round as a sequence sees it: live while the controller exists, its screen is shown and
@@ -76,6 +79,10 @@ public:
     QString wrongId() const { return wrongId_; }
     SurprisePresenter* surprise() { return &surprise_; }
     const QString& language() const { return language_; }
+    // The active child's name, or "Child".
+    QString childName() const;
+    // The first session grown-up's name, or "Grown-up".
+    QString adultName() const;
     // Tests play the sequences faster: every wait of a round is multiplied by this (1 in play).
     void setPace(double factor) { pace_ = factor; }
 
@@ -90,6 +97,7 @@ Q_SIGNALS:
     void shownChanged();
     void optionsChanged();
     void wrongIdChanged();
+    void namesChanged();
     // Fire the celebration burst (never sent with reduced motion).
     void celebrate();
 
@@ -111,6 +119,8 @@ protected:
     QCoro::Task<> sayItem(Item item);
     // The same without waiting for it.
     void startSayingItem(const Item& item);
+    // Says the item's word in the target language (its recorded voice first), nothing recorded.
+    QCoro::Task<> sayInTarget(Item item);
     // Says the game's praise sentence (the retry sentence after a retry).
     void praise(bool afterRetry = false);
     // The same, awaited.

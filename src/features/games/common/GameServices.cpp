@@ -18,6 +18,7 @@ GameServices GameServices::of(Registry& registry)
     s.rewards = [r] { return r->gameRewardsHandle(); };
     s.speech = [r]() -> SpeechService& { return r->speechService(); };
     s.audio = [r]() -> AudioService& { return r->audioService(); };
+    s.recorder = [r] { return r->makeVoiceRecorder(); };
     s.random = r->random();
     s.watchFamily = [r](QObject* context, std::function<void()> react) {
         QObject::connect(r, &Registry::familyChanged, context, std::move(react));

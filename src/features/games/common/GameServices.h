@@ -22,6 +22,7 @@ class GameRewards;
 class LanguageSession;
 class Registry;
 class SpeechService;
+class VoiceRecorder;
 
 struct GameServices {
     // Calls `react` (with `context` as its receiver) every time the watched state changes.
@@ -38,6 +39,8 @@ struct GameServices {
     std::function<std::shared_ptr<GameRewards>()> rewards;
     std::function<SpeechService&()> speech;
     std::function<AudioService&()> audio;
+    // A voice recorder on the default microphone, for the screen that makes it to own.
+    std::function<std::unique_ptr<VoiceRecorder>()> recorder;
     RandomSource random;
     Watch watchFamily;
     Watch watchLook;

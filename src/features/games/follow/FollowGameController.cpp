@@ -28,31 +28,9 @@ FollowGameController::FollowGameController(Registry& registry, QString language,
     attach(GameServices::of(registry), std::move(language));
 }
 
-void FollowGameController::onAttached()
-{
-    services().watchFamily(this, [this] { Q_EMIT namesChanged(); });
-    Q_EMIT namesChanged();
-}
-
 bool FollowGameController::canWatchAgain() const
 {
     return !round_.sequence().isEmpty() && round_.phase() != FollowPhase::showing;
-}
-
-QString FollowGameController::childName() const
-{
-    if (attached())
-        if (const auto child = services().family().activeChild())
-            return child->name;
-    return phrase("Child", "Bambino");
-}
-
-QString FollowGameController::adultName() const
-{
-    if (attached())
-        if (const auto name = firstSessionAdultName(services().family()))
-            return *name;
-    return phrase("Grown-up", "Adulto");
 }
 
 void FollowGameController::startGame()

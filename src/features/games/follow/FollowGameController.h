@@ -28,8 +28,6 @@ class FollowGameController : public lunaroo::GameController {
     Q_PROPERTY(int steps READ steps NOTIFY stateChanged)
     Q_PROPERTY(bool canWatchAgain READ canWatchAgain NOTIFY stateChanged)
     // The active child's name and the first session adult's, or the words for them.
-    Q_PROPERTY(QString childName READ childName NOTIFY namesChanged)
-    Q_PROPERTY(QString adultName READ adultName NOTIFY namesChanged)
 
 public:
     enum Phase { Ready, Showing, Waiting, Recording };
@@ -49,8 +47,6 @@ public:
     QString message() const { return message_; }
     int steps() const { return static_cast<int>(round_.sequence().size()); }
     bool canWatchAgain() const;
-    QString childName() const;
-    QString adultName() const;
     int optionCount() const override { return round_.buttons(); }
     const FollowRound& round() const { return round_; }
 
@@ -67,10 +63,8 @@ Q_SIGNALS:
     void buttonsChanged();
     void litChanged();
     void stateChanged();
-    void namesChanged();
 
 protected:
-    void onAttached() override;
     void startGame() override;
     void chooseOption(int index) override;
 

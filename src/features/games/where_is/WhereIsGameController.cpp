@@ -11,12 +11,6 @@ namespace lunaroo {
 
 namespace {
 constexpr qsizetype kLayoutSeeds = qsizetype(1) << 30;
-
-// Keeps the session while it speaks: a change of child may rebuild it meanwhile.
-QCoro::Task<> sayInTarget(std::shared_ptr<LanguageSession> session, Item item)
-{
-    co_await session->sayInTarget(std::move(item));
-}
 } // namespace
 
 WhereIsGameController::WhereIsGameController(QObject* parent)
@@ -111,7 +105,7 @@ QCoro::Task<> WhereIsGameController::sayTarget()
     if (question_)
         co_await session->say(*question_);
     else
-        co_await session->sayInTarget(*target_);
+        co_await sayInTarget(*target_);
 }
 
 void WhereIsGameController::listenAgain()
@@ -134,8 +128,7 @@ void WhereIsGameController::chooseOption(int index)
     hint_ = wrongTaps_ >= 2;
     Q_EMIT stateChanged();
     noteSpeech();
-    startDetached(wrongTap(item.id, sayInTarget(services().language(), item)),
-                  "Dov'è: parola non detta");
+    startDetached(wrongTap(item.id, sayInTarget(item)), "Dov'è: parola non detta");
 }
 
 QCoro::Task<> WhereIsGameController::found(Round round, Item target, int wrongTaps)
