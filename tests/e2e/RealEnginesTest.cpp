@@ -1,15 +1,19 @@
 // The app as a family gets it, with the real platform engines instead of the fakes: OpenAL Soft
 // (its "wave" output, so the mix is written to a file on a machine without a sound card), Qt
 // TextToSpeech against whatever speech server the machine has (none, silent, or answering) and
-// QAudioSource. A first run, the pairs game played fast to its end and a second round. Faults in
+// QAudioSource. A first run, the pairs game played fast to its end and a second round, the
+// language games, and the speaking games with the machine's own microphone. Faults in
 // the engines' glue only show here: the sanitizers turn them into a failed test.
 #include "AppFlow.h"
 #include "MemoryTable.h"
 
 #include "audio/SpeechService.h"
 #include "db/AppDatabase.h"
+#include "features/games/basket/BasketGameController.h"
 #include "features/games/follow/FollowGameController.h"
 #include "features/games/missing/MissingGameController.h"
+#include "features/games/repeat/RepeatGameController.h"
+#include "features/games/simon_says/SimonSaysController.h"
 #include "features/games/where_is/WhereIsGameController.h"
 
 #include <QFile>
@@ -210,6 +214,75 @@ private Q_SLOTS:
         QVERIFY(harness->waitFor([&] { return whereIs->solved() == 1; }, 30000));
         QVERIFY(harness->waitFor([&] { return whereIs->targetId() != first; }, 60000));
         QVERIFY(leave(whereIsPage));
+    }
+
+    // A command confirmed, a picture put in the basket, and the machine's own microphone: it
+    // records, or it is reported missing within a second; then away from each.
+    void theSpeakingGamesPlayedAndLeft()
+    {
+        givenAdaWithStars(0);
+        QVERIFY(harness->start());
+        bool listed = false;
+        auto listing = listVoices(harness->registry().speechService(), &listed);
+        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+
+        const QString simonPage = QStringLiteral("simonSaysPage");
+        QVERIFY(harness->click(QStringLiteral("tile_games")));
+        QVERIFY(harness->click(QStringLiteral("tile_simonSays")));
+        QVERIFY(harness->waitForItem(simonPage));
+        auto* simon = controllerOf<SimonSaysController>(simonPage);
+        QVERIFY(simon);
+        QVERIFY(harness->waitFor([&] { return simon->hasCurrent(); }, 30000));
+        const QString command = simon->currentId();
+        QVERIFY(harness->click(QStringLiteral("doneButton")));
+        QVERIFY(harness->waitFor([&] { return simon->currentId() != command; }, 30000));
+        QVERIFY(leave(simonPage));
+
+        const QString basketPage = QStringLiteral("basketGamePage");
+        QVERIFY(harness->click(QStringLiteral("tile_basket")));
+        QVERIFY(harness->waitForItem(QStringLiteral("sizeChip_4")));
+        QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
+        QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
+        QVERIFY(harness->click(QStringLiteral("startButton")));
+        QVERIFY(harness->waitForItem(basketPage));
+        auto* basket = controllerOf<BasketGameController>(basketPage);
+        QVERIFY(basket);
+        QVERIFY(harness->waitFor([&] { return basket->hasCriterion(); }, 30000));
+        QVERIFY(harness->waitForItem(QStringLiteral("trayItem0")));
+        for (int i = 0; i < basket->trayItems().size(); ++i) {
+            if (basket->trayItems().at(i).hasTag(basket->criterionId())) {
+                QVERIFY(harness->click(QStringLiteral("trayItem%1").arg(i)));
+                break;
+            }
+        }
+        QVERIFY(harness->waitFor([&] { return basket->basketItems().size() == 1; }));
+        QVERIFY(leave(basketPage));
+
+        const QString repeatPage = QStringLiteral("repeatGamePage");
+        QVERIFY(harness->click(QStringLiteral("backButton")));
+        QVERIFY(harness->click(QStringLiteral("tile_repeat")));
+        QVERIFY(harness->waitForItem(QStringLiteral("startButton")));
+        QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
+        QVERIFY(harness->click(QStringLiteral("startButton")));
+        QVERIFY(harness->waitForItem(repeatPage));
+        auto* repeat = controllerOf<RepeatGameController>(repeatPage);
+        QVERIFY(repeat);
+        QVERIFY(harness->waitFor([&] { return repeat->hasCurrent(); }, 30000));
+        QVERIFY(harness->press(QStringLiteral("holdToTalkButton")));
+        QVERIFY(harness->waitFor(
+            [&] {
+                return repeat->phase() == RepeatGameController::Recording ||
+                       repeat->permissionRefused();
+            },
+            1000));
+        QTest::qWait(300);
+        harness->release();
+        QVERIFY(harness->waitFor([&] { return repeat->phase() == RepeatGameController::Listen; },
+                                 30000));
+        if (repeat->permissionRefused())
+            QCOMPARE(harness->property(QStringLiteral("repeatMascot"), "speech").toString(),
+                     QStringLiteral("The microphone permission is needed"));
+        QVERIFY(leave(repeatPage));
     }
 
 private:

@@ -1,8 +1,11 @@
 // Walks the app to each main screen in a real window and saves a PNG at 1280×800 and 800×600.
 // Usage (under an X server): screenshot_tour OUTPUT_FOLDER
 #include "E2eHarness.h"
+#include "features/games/basket/BasketGameController.h"
 #include "features/games/follow/FollowGameController.h"
 #include "features/games/missing/MissingGameController.h"
+#include "features/games/repeat/RepeatGameController.h"
+#include "features/games/simon_says/SimonSaysController.h"
 #include "features/games/where_is/WhereIsGameController.h"
 
 #include <QDir>
@@ -280,6 +283,65 @@ void shootLanguageGames(e2e::Harness& harness, const QString& folder)
     }
 }
 
+// Simon says with the big card and with the grid; the basket's tray, a picture dragged over the
+// basket and a full basket; repeat the word before and while recording.
+void shootSpeakingGames(e2e::Harness& harness, const QString& folder)
+{
+    harness.window()->resize(1280, 800);
+    harness.registry().router().go(QStringLiteral("/games/simon-says"));
+    if (harness.waitForItem(QStringLiteral("simonSaysPage"))) {
+        auto* simon =
+            harness.find(QStringLiteral("simonSaysPage"))->findChild<SimonSaysController*>();
+        harness.waitFor([&] { return simon->hasCurrent(); }, 20000);
+        shoot(harness, folder, QStringLiteral("simonsays-card"));
+        harness.click(QStringLiteral("optionChip_me"));
+        simon->pick(3);
+        shoot(harness, folder, QStringLiteral("simonsays-grid"));
+    }
+    if (auto* basket = openGame<BasketGameController>(harness, QStringLiteral("/games/basket"), 8,
+                                                      QStringLiteral("basketGamePage"))) {
+        basket->setPace(30);
+        harness.waitFor([&] { return basket->hasCriterion(); }, 20000);
+        shoot(harness, folder, QStringLiteral("basket-tray"));
+        const auto matching = [&] {
+            for (int i = 0; i < basket->trayItems().size(); ++i)
+                if (basket->trayItems()[i].hasTag(basket->criterionId()))
+                    return i;
+            return -1;
+        };
+        basket->choose(matching());
+        // A picture held over the basket, at both sizes.
+        for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+            harness.window()->resize(size);
+            QTest::qWait(400);
+            harness.drag(QStringLiteral("trayItem%1").arg(std::max(0, matching())),
+                         QStringLiteral("basket"), [&] {
+                             QTest::qWait(300);
+                             save(harness.window(), folder, QStringLiteral("basket-drag"));
+                         });
+            QTest::qWait(300);
+        }
+        while (matching() >= 0)
+            basket->choose(matching());
+        QTest::qWait(300);
+        shoot(harness, folder, QStringLiteral("basket-full"));
+    }
+    if (auto* repeat = openGame<RepeatGameController>(harness, QStringLiteral("/games/repeat"), 6,
+                                                      QStringLiteral("repeatGamePage"))) {
+        harness.waitFor([&] { return repeat->hasCurrent(); }, 20000);
+        shoot(harness, folder, QStringLiteral("repeat-listen"));
+        repeat->press();
+        harness.waitFor([&] {
+            return repeat->phase() == RepeatGameController::Recording ||
+                   repeat->permissionRefused();
+        });
+        shoot(harness, folder,
+              repeat->permissionRefused() ? QStringLiteral("repeat-no-microphone")
+                                          : QStringLiteral("repeat-recording"));
+        repeat->release();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -381,6 +443,7 @@ int main(int argc, char** argv)
     }
     shootMemoryGame(harness, folder);
     shootLanguageGames(harness, folder);
+    shootSpeakingGames(harness, folder);
 
     // The play-time limit: the sleeping cat on a game, then the good-night screen and its gate.
     harness.registry().settingsNotifier().setSessionMinutes(1);

@@ -11,18 +11,19 @@ import Lunaroo
 GamePage {
     id: page
 
-    // The tray position being dragged (-1: none), its face, and where the pointer is.
+    // The tray position being dragged (-1: none), its face, and where the pointer is (in the
+    // coordinates of the dragged copy's parent).
     property int dragIndex: -1
     property var dragFace: ({})
     property point dragPoint
     readonly property var trayFaces: controller.tray
-    readonly property bool overBasket: dragIndex >= 0 && basket.contains(basket.mapFromItem(page, dragPoint))
+    readonly property bool overBasket: dragIndex >= 0 && basket.contains(basket.mapFromItem(dragCopy.parent, dragPoint))
 
     function follow(tile: TrayItem, index: int) {
         if (tile.dragging) {
             dragIndex = index;
             dragFace = tile.item;
-            dragPoint = tile.mapToItem(page, tile.dragPoint);
+            dragPoint = tile.mapToItem(dragCopy.parent, tile.dragPoint);
         }
     }
 
@@ -217,6 +218,8 @@ GamePage {
 
     // The copy of the picture being dragged, above everything.
     Rectangle {
+        id: dragCopy
+
         objectName: "dragCopy"
         visible: page.dragIndex >= 0
         z: 10

@@ -20,6 +20,7 @@ void SimonSaysController::onAttached()
 {
     // The names in the title and on the chip follow the family.
     connect(this, &GameController::namesChanged, this, &SimonSaysController::modeChanged);
+    Q_EMIT modeChanged();
 }
 
 QVariantMap SimonSaysController::faceOf(const TprCommand& command) const

@@ -112,9 +112,13 @@ GamePage {
             big: false
         }
 
-        Flow {
+        Row {
+            // One line, shrunk to fit a narrow window.
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: page.width - 24
+            Layout.preferredWidth: implicitWidth * scale
+            Layout.preferredHeight: implicitHeight * scale
+            scale: Math.min(1, (page.width - 24) / implicitWidth)
+            transformOrigin: Item.TopLeft
             spacing: 12
 
             OutlinedButton {
@@ -145,11 +149,14 @@ GamePage {
             }
         }
 
-        Flow {
+        Row {
             id: modes
 
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: page.width - 24
+            Layout.preferredWidth: implicitWidth * scale
+            Layout.preferredHeight: implicitHeight * scale
+            scale: Math.min(1, (page.width - 24) / implicitWidth)
+            transformOrigin: Item.TopLeft
             spacing: 12
 
             Text {
