@@ -356,11 +356,13 @@ int main(int argc, char** argv)
     qint64 steadyMs = 0;
     harness.overrides().clock = [&now] { return now; };
     harness.overrides().steadyClock = [&steadyMs] { return steadyMs; };
-    // LUNAROO_TOUR_REAL_SOUND=1: the real audio and speech engines instead of the silent fakes,
-    // to hear the games (OpenAL Soft's wave driver can write what is played to a file).
+    // LUNAROO_TOUR_REAL_SOUND=1: the real audio and speech engines and the machine's microphone
+    // instead of the silent fakes, to hear the games (OpenAL Soft's wave driver can write what is
+    // played to a file).
     if (qEnvironmentVariableIsSet("LUNAROO_TOUR_REAL_SOUND")) {
         harness.overrides().audioEngine.reset();
         harness.overrides().ttsEngine.reset();
+        harness.overrides().microphone = {};
     }
     if (!harness.start())
         return 1;

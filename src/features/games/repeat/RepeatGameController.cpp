@@ -8,6 +8,8 @@
 #include "games/RepeatGame.h"
 #include "learning/LanguageSession.h"
 
+#include <QDebug>
+
 namespace lunaroo {
 
 RepeatGameController::RepeatGameController(QObject* parent)
@@ -129,6 +131,8 @@ QCoro::Task<> RepeatGameController::startRecording()
         co_return;
     starting_ = false;
     permissionRefused_ = !started;
+    if (!started)
+        qWarning().noquote() << QStringLiteral("Ripeti: microfono negato, assente o non avviato");
     if (started && shown())
         setPhase(Recording);
     Q_EMIT phaseChanged();

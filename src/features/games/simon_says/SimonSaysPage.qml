@@ -51,7 +51,7 @@ GamePage {
                 visible: controller.choosing
                 clip: true
                 cellWidth: width / columns
-                cellHeight: 134
+                cellHeight: 122
                 model: controller.commands
                 boundsBehavior: Flickable.StopAtBounds
 
@@ -106,7 +106,8 @@ GamePage {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            Layout.preferredHeight: implicitHeight
+            // Shrinks on a low window so that the grid keeps a row.
+            Layout.preferredHeight: Math.min(implicitHeight, page.height * 0.2)
             visible: controller.choosing && controller.hasCurrent
             command: controller.current
             big: false
