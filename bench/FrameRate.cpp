@@ -11,12 +11,21 @@
 //          follow          follow me with six buttons, repeated and lengthened: lights, glow
 //          whereis         where is it with eight pictures: two wrong taps (shakes, the hint's
 //                          glow) then the find, the burst every fifth
+//          simon           Simon says with the grid: a command picked and done every tick, the
+//                          burst every fifth
+//          basket          the basket with eight pictures: a wrong put (shake) then the right
+//                          ones, the burst every round
+//          repeat          repeat the word: a recording started, spoken into and played back,
+//                          then the next word
 #include "app/AppRoot.h"
 #include "audio/FakeAudioEngine.h"
 #include "audio/FakeMicrophone.h"
 #include "audio/FakeTtsEngine.h"
+#include "features/games/basket/BasketGameController.h"
 #include "features/games/follow/FollowGameController.h"
 #include "features/games/missing/MissingGameController.h"
+#include "features/games/repeat/RepeatGameController.h"
+#include "features/games/simon_says/SimonSaysController.h"
 #include "features/games/where_is/WhereIsGameController.h"
 #include "preferences/Preferences.h"
 
@@ -58,6 +67,32 @@ Celebration {
 }
 )";
 
+// The controller of the game page shown, found through the visual tree (pages on the router's
+// stack are not QObject children of the window).
+template <typename Controller> Controller* shownGame(QQuickItem* item)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (auto* game = item->findChild<Controller*>(QString(), Qt::FindDirectChildrenOnly))
+        return game;
+    for (QQuickItem* child : item->childItems())
+        if (auto* game = shownGame<Controller>(child))
+            return game;
+    return nullptr;
+}
+
+template <typename Controller> Controller* waitForGame(AppRoot& root)
+{
+    Controller* game = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+        game = shownGame<Controller>(root.window()->contentItem());
+        return game != nullptr;
+    });
+    if (!opened)
+        qCritical() << "the game did not open";
+    return opened ? game : nullptr;
+}
+
 // Opens a game page on its setup screen's route, as "Let's play!" does.
 template <typename Controller>
 Controller* openGame(AppRoot& root, const char* route, const char* page, int size)
@@ -66,13 +101,11 @@ Controller* openGame(AppRoot& root, const char* route, const char* page, int siz
     config.size = size;
     root.registry().router().go(QString::fromLatin1(route));
     root.registry().router().open(QString::fromLatin1(page), QVariant::fromValue(config));
-    Controller* game = nullptr;
-    const bool opened = QTest::qWaitFor([&] {
-        game = root.window()->contentItem()->findChild<Controller*>();
-        return game != nullptr;
-    });
-    return opened ? game : nullptr;
+    return waitForGame<Controller>(root);
 }
+
+// The microphone of the last recorder made (the repeat scene speaks into it).
+FakeMicrophone* lastMicrophone = nullptr;
 
 // Plays a game on its own, as a quick child would, every tenth of a second.
 void drive(AppRoot& root, const QString& scene)
@@ -92,6 +125,8 @@ void drive(AppRoot& root, const QString& scene)
     } else if (scene == QLatin1String("follow")) {
         auto* game = openGame<FollowGameController>(root, "/games/follow",
                                                     "features/games/follow/FollowGamePage.qml", 6);
+        if (!game)
+            return;
         QObject::connect(timer, &QTimer::timeout, game, [game] {
             if (game->phase() == FollowGameController::Waiting)
                 game->choose(game->round().sequence().at(game->round().progress()));
@@ -117,6 +152,55 @@ void drive(AppRoot& root, const QString& scene)
                 }
             }
         });
+    } else if (scene == QLatin1String("simon")) {
+        root.registry().router().go(QStringLiteral("/games/simon-says"));
+        auto* game = waitForGame<SimonSaysController>(root);
+        if (!game)
+            return;
+        game->setChoosing(true);
+        QObject::connect(timer, &QTimer::timeout, game, [game, tick = 0]() mutable {
+            if (game->surprise()->isOpen())
+                game->surprise()->close(); // as the child taps "Look!"
+            if (game->commandList().isEmpty())
+                return;
+            game->pick(tick++ % static_cast<int>(game->commandList().size()));
+            game->confirm();
+        });
+    } else if (scene == QLatin1String("basket")) {
+        auto* game = openGame<BasketGameController>(root, "/games/basket",
+                                                    "features/games/basket/BasketGamePage.qml", 8);
+        if (!game)
+            return;
+        QObject::connect(timer, &QTimer::timeout, game, [game, round = -1]() mutable {
+            if (game->surprise()->isOpen())
+                game->surprise()->close(); // as the child taps "Look!"
+            // A wrong put first in every round, then the right ones.
+            const bool wrongFirst = game->rounds() != round;
+            round = game->rounds();
+            const auto& tray = game->trayItems();
+            for (int i = 0; i < tray.size(); ++i) {
+                if (tray.at(i).hasTag(game->criterionId()) != wrongFirst) {
+                    game->choose(i);
+                    return;
+                }
+            }
+        });
+    } else if (scene == QLatin1String("repeat")) {
+        auto* game = openGame<RepeatGameController>(root, "/games/repeat",
+                                                    "features/games/repeat/RepeatGamePage.qml", 10);
+        if (!game)
+            return;
+        QObject::connect(timer, &QTimer::timeout, game, [game, tick = 0]() mutable {
+            ++tick;
+            if (game->phase() == RepeatGameController::Listen && tick % 10 == 0)
+                game->next();
+            else if (game->phase() == RepeatGameController::Listen)
+                game->press();
+            else if (game->phase() == RepeatGameController::Recording && lastMicrophone) {
+                lastMicrophone->push(QByteArray(22050, '\0'));
+                game->release();
+            }
+        });
     } else {
         return;
     }
@@ -140,7 +224,11 @@ int main(int argc, char** argv)
     overrides.documentsFolder = [documents] { return documents; };
     overrides.audioEngine = std::make_shared<FakeAudioEngine>();
     overrides.ttsEngine = std::make_shared<FakeTtsEngine>();
-    overrides.microphone = [] { return std::make_unique<FakeMicrophone>(); };
+    overrides.microphone = [] {
+        auto made = std::make_unique<FakeMicrophone>();
+        lastMicrophone = made.get();
+        return made;
+    };
 
     AppRoot root(overrides);
     auto start = root.start();

@@ -51,6 +51,14 @@ QVariantList BasketGameController::facesOf(const QList<Item>& items) const
     return faces;
 }
 
+void BasketGameController::publishTray()
+{
+    trayFaces_ = facesOf(tray_);
+    basketFaces_ = facesOf(basket_);
+    Q_EMIT trayChanged();
+    Q_EMIT optionsChanged();
+}
+
 void BasketGameController::startGame()
 {
     startDetached(playRound(), "Cestino: turno interrotto");
@@ -78,7 +86,7 @@ QCoro::Task<> BasketGameController::playRound()
     wrongIds_.clear();
     noCriteria_ = false;
     Q_EMIT stateChanged();
-    Q_EMIT optionsChanged();
+    publishTray();
     co_await speakPrompt();
 }
 
@@ -110,8 +118,7 @@ void BasketGameController::chooseOption(int index)
         basket_.append(item);
         // The put that empties the tray of matches is the one that ends the round.
         const bool last = !anyMatches(tray_, criterion_->id);
-        Q_EMIT stateChanged();
-        Q_EMIT optionsChanged();
+        publishTray();
         startDetached(putRight(currentRound(), item, !wrongIds_.contains(item.id), last),
                       "Cestino: risposta interrotta");
         return;

@@ -28,10 +28,10 @@ class BasketGameController : public lunaroo::GameController {
     // The property in the target language; empty when it has no label there.
     Q_PROPERTY(QString criterionLabel READ criterionLabel NOTIFY stateChanged)
     // The pictures still on the tray and those in the basket, as item faces with `targetWord`.
-    Q_PROPERTY(QVariantList tray READ tray NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList basket READ basket NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList tray READ tray NOTIFY trayChanged)
+    Q_PROPERTY(QVariantList basket READ basket NOTIFY trayChanged)
     // Something is in the basket and nothing on the tray belongs there.
-    Q_PROPERTY(bool full READ full NOTIFY stateChanged)
+    Q_PROPERTY(bool full READ full NOTIFY trayChanged)
 
 public:
     explicit BasketGameController(QObject* parent = nullptr);
@@ -45,8 +45,8 @@ public:
     bool hasCriterion() const { return criterion_.has_value(); }
     QString criterionIcon() const { return criterion_ ? criterion_->icon : QString(); }
     QString criterionLabel() const;
-    QVariantList tray() const { return facesOf(tray_); }
-    QVariantList basket() const { return facesOf(basket_); }
+    QVariantList tray() const { return trayFaces_; }
+    QVariantList basket() const { return basketFaces_; }
     bool full() const;
     int optionCount() const override { return static_cast<int>(tray_.size()); }
 
@@ -60,6 +60,8 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    // A picture moved, or a new tray was dealt.
+    void trayChanged();
 
 protected:
     void startGame() override;
@@ -68,6 +70,8 @@ protected:
 
 private:
     QVariantList facesOf(const QList<Item>& items) const;
+    // The faces QML reads, made once per change.
+    void publishTray();
     QCoro::Task<> playRound();
     QCoro::Task<> speakPrompt();
     QCoro::Task<> putRight(Round round, Item item, bool correct, bool last);
@@ -76,6 +80,8 @@ private:
     std::optional<ItemTag> criterion_;
     QList<Item> tray_;
     QList<Item> basket_;
+    QVariantList trayFaces_;
+    QVariantList basketFaces_;
     QSet<QString> wrongIds_;
     bool noCriteria_ = false;
     int rounds_ = 0;
