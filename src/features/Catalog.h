@@ -85,6 +85,7 @@ inline constexpr std::array activities{
     Activity{.id = "xylophone", .menu = Menu::music, .route = "/music/xylophone",
              .tile = {"🎼", QT_TRANSLATE_NOOP("MusicMenuPage", "Xylophone"), palette::leaf}},
     Activity{.id = "piano", .menu = Menu::music, .route = "/music/piano",
+             .page = "features/music/PianoPage.qml",
              .tile = {"🎹", QT_TRANSLATE_NOOP("MusicMenuPage", "Piano"), palette::cream}},
     Activity{.id = "drums", .menu = Menu::music, .route = "/music/drums",
              .tile = {"🥁", QT_TRANSLATE_NOOP("MusicMenuPage", "Drums"), palette::berry}},

@@ -12,27 +12,27 @@
 <context>
     <name>BasketGamePage</name>
     <message>
-        <location filename="../features/games/basket/BasketGamePage.qml" line="36"/>
-        <location filename="../features/games/basket/BasketGamePage.qml" line="72"/>
-        <location filename="../features/games/basket/BasketGamePage.qml" line="151"/>
-        <location filename="../features/games/basket/BasketGamePage.qml" line="182"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="38"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="74"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="158"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="189"/>
         <source>The basket</source>
         <translation>Il cestino</translation>
     </message>
     <message>
-        <location filename="../features/games/basket/BasketGamePage.qml" line="53"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="55"/>
         <source>This theme has no words in the chosen language yet</source>
         <translation>Per questo tema mancano le parole nella lingua scelta</translation>
     </message>
     <message>
-        <location filename="../features/games/basket/BasketGamePage.qml" line="72"/>
-        <location filename="../features/games/basket/BasketGamePage.qml" line="182"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="74"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="189"/>
         <source>Put %1 in the basket</source>
         <extracomment>%1 is the property in the language being learned, such as &quot;brown&quot;</extracomment>
         <translation>Metti %1 nel cestino</translation>
     </message>
     <message>
-        <location filename="../features/games/basket/BasketGamePage.qml" line="182"/>
+        <location filename="../features/games/basket/BasketGamePage.qml" line="189"/>
         <source>The basket is full!</source>
         <translation>Cestino pieno!</translation>
     </message>
@@ -406,22 +406,22 @@
         <translation>Xilofono</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="88"/>
+        <location filename="../features/Catalog.h" line="89"/>
         <source>Piano</source>
         <translation>Pianoforte</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="90"/>
+        <location filename="../features/Catalog.h" line="91"/>
         <source>Drums</source>
         <translation>Tamburi</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="92"/>
+        <location filename="../features/Catalog.h" line="93"/>
         <source>Animal sounds</source>
         <translation>Versi</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="95"/>
+        <location filename="../features/Catalog.h" line="96"/>
         <source>Learn the songs</source>
         <translation>Impara le canzoni</translation>
     </message>
@@ -455,6 +455,29 @@
         <source>Tap the number %1</source>
         <extracomment>{word} is the Italian word of a number, also in the English interface.</extracomment>
         <translation>Tocca il numero %1</translation>
+    </message>
+</context>
+<context>
+    <name>PianoPage</name>
+    <message>
+        <location filename="../features/music/PianoPage.qml" line="40"/>
+        <source>Piano</source>
+        <translation>Pianoforte</translation>
+    </message>
+    <message>
+        <location filename="../features/music/PianoPage.qml" line="58"/>
+        <source>Lower octave</source>
+        <translation>Ottava più bassa</translation>
+    </message>
+    <message>
+        <location filename="../features/music/PianoPage.qml" line="64"/>
+        <source>Octave</source>
+        <translation>Ottava</translation>
+    </message>
+    <message>
+        <location filename="../features/music/PianoPage.qml" line="76"/>
+        <source>Higher octave</source>
+        <translation>Ottava più alta</translation>
     </message>
 </context>
 <context>
@@ -593,51 +616,51 @@
 <context>
     <name>RepeatGamePage</name>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="17"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="18"/>
         <source>Repeat with me</source>
         <translation>Ripeti con me</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="39"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="40"/>
         <source>The microphone permission is needed</source>
         <translation>Serve il permesso del microfono</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="39"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="40"/>
         <source>Repeat after me!</source>
         <translation>Ripeti dopo di me!</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="77"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="78"/>
         <source>This theme has no words in the chosen language yet</source>
         <translation>Per questo tema mancano le parole nella lingua scelta</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="97"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="99"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="98"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="100"/>
         <source>I&apos;m listening</source>
         <translation>Ti sto ascoltando</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="97"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="99"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="98"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="100"/>
         <source>Hold and speak</source>
         <translation>Tieni premuto e parla</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="136"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="139"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="137"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="140"/>
         <source>Listen again</source>
         <translation>Riascolta</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="146"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="148"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="147"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="149"/>
         <source>Hear your voice</source>
         <translation>Riascolta la tua voce</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="154"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="155"/>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
@@ -697,24 +720,24 @@
         <translation>Per questo tema mancano le parole nella lingua scelta</translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="122"/>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="125"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="127"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="130"/>
         <source>Listen again</source>
         <translation>Riascolta</translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="131"/>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="134"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="136"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="139"/>
         <source>Done!</source>
         <translation>Fatto!</translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="141"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="146"/>
         <source>One more</source>
         <translation>Un altro</translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="159"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="167"/>
         <source>%n command(s) done</source>
         <translation>
             <numerusform>%n comando fatto</numerusform>
@@ -722,17 +745,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="167"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="175"/>
         <source>The app chooses</source>
         <translation>Sceglie l&apos;app</translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="174"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="182"/>
         <source>I choose</source>
         <translation>Scelgo io</translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="182"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="190"/>
         <source>Now %1 gives the orders</source>
         <extracomment>%1 is the name of whoever gives the orders next</extracomment>
         <translation>Adesso comanda %1</translation>

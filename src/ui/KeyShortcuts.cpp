@@ -4,11 +4,7 @@
 
 namespace lunaroo {
 
-KeyShortcuts::KeyShortcuts(QQuickItem* parent) : QQuickItem(parent)
-{
-    setFlag(ItemIsFocusScope);
-    setActiveFocusOnTab(false);
-}
+KeyShortcuts::KeyShortcuts(QQuickItem* parent) : KeyFocusItem(parent) {}
 
 void KeyShortcuts::setKeys(KeyList keys)
 {
@@ -62,35 +58,6 @@ bool KeyShortcuts::handle(QKeyEvent* event)
         Q_EMIT triggered(*position);
     }
     return true;
-}
-
-void KeyShortcuts::keyPressEvent(QKeyEvent* event)
-{
-    event->setAccepted(handle(event));
-}
-
-void KeyShortcuts::keyReleaseEvent(QKeyEvent* event)
-{
-    event->setAccepted(handle(event));
-}
-
-void KeyShortcuts::componentComplete()
-{
-    QQuickItem::componentComplete();
-    takeFocusWhenShown();
-}
-
-void KeyShortcuts::itemChange(ItemChange change, const ItemChangeData& value)
-{
-    QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
-        takeFocusWhenShown();
-}
-
-void KeyShortcuts::takeFocusWhenShown()
-{
-    if (isComponentComplete() && isVisible() && window())
-        forceActiveFocus(Qt::OtherFocusReason);
 }
 
 } // namespace lunaroo

@@ -3,14 +3,14 @@
 // triggers once per press; holding it never repeats.
 #pragma once
 
+#include "KeyFocusItem.h"
 #include "ShortcutKeys.h"
 
-#include <QQuickItem>
 #include <QSet>
 
 namespace lunaroo {
 
-class KeyShortcuts : public QQuickItem {
+class KeyShortcuts : public lunaroo::KeyFocusItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(KeyList keys READ keys WRITE setKeys NOTIFY keysChanged)
@@ -32,8 +32,7 @@ public:
     bool hasSpaceAction() const { return hasSpaceAction_; }
     void setHasSpaceAction(bool has);
 
-    // The handling of one key event; true when handled.
-    bool handle(QKeyEvent* event);
+    bool handle(QKeyEvent* event) override;
 
 Q_SIGNALS:
     void triggered(int position);
@@ -42,15 +41,7 @@ Q_SIGNALS:
     void countChanged();
     void hasSpaceActionChanged();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void componentComplete() override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
-
 private:
-    void takeFocusWhenShown();
-
     KeyList keys_ = Digits;
     int count_ = -1;
     bool hasSpaceAction_ = false;

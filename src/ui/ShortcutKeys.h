@@ -2,6 +2,8 @@
 // things on any layout (AZERTY digits need Shift; a QWERTZ "Z" sits elsewhere).
 #pragma once
 
+#include "input/PhysicalKey.h"
+
 #include <QList>
 #include <QtGlobal>
 #include <optional>
@@ -9,38 +11,6 @@
 class QKeyEvent;
 
 namespace lunaroo {
-
-enum class PhysicalKey {
-    digit1,
-    digit2,
-    digit3,
-    digit4,
-    digit5,
-    digit6,
-    digit7,
-    digit8,
-    digit9,
-    numpad1,
-    numpad2,
-    numpad3,
-    numpad4,
-    numpad5,
-    numpad6,
-    numpad7,
-    numpad8,
-    numpad9,
-    keyZ,
-    keyX,
-    keyC,
-    keyV,
-    keyB,
-    keyN,
-    keyM,
-    comma,
-    period,
-    slash,
-    space,
-};
 
 // Where the native code of a key event comes from.
 enum class KeyPlatform {

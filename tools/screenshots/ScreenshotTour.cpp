@@ -437,6 +437,8 @@ int main(int argc, char** argv)
              h.registry().router().go(QStringLiteral("/"));
              h.registry().router().push(QStringLiteral("/music"));
          }},
+        {"piano",
+         [](e2e::Harness& h) { h.registry().router().push(QStringLiteral("/music/piano")); }},
         {"error", [](e2e::Harness& h) { h.registry().router().go(QStringLiteral("/nowhere")); }},
     };
     for (const auto& stop : stops) {

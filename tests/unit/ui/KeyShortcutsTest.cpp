@@ -1,6 +1,7 @@
 // Physical keys: the native code tables of each platform, the Qt-key fallback of synthetic
 // events, and the press/repeat/release handling of KeyShortcuts.
 #include "ui/KeyShortcuts.h"
+#include "ui/MusicKeys.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -33,6 +34,16 @@ INSTANTIATE_TEST_SUITE_P(
         NativeCase{KeyPlatform::evdev, 83, P::numpad4}, NativeCase{KeyPlatform::evdev, 52, P::keyZ},
         NativeCase{KeyPlatform::evdev, 61, P::slash}, NativeCase{KeyPlatform::evdev, 65, P::space},
         NativeCase{KeyPlatform::evdev, 38, std::nullopt}, // A
+        // The music keyboard's other rows and the arrows.
+        NativeCase{KeyPlatform::evdev, 24, P::keyQ},
+        NativeCase{KeyPlatform::evdev, 47, P::semicolon},
+        NativeCase{KeyPlatform::evdev, 21, P::equal}, NativeCase{KeyPlatform::evdev, 19, P::digit0},
+        NativeCase{KeyPlatform::evdev, 113, P::arrowLeft},
+        NativeCase{KeyPlatform::windows, 0x1B, P::bracketRight},
+        NativeCase{KeyPlatform::windows, 0x14D, P::arrowRight},
+        NativeCase{KeyPlatform::windows, 0x4D, P::numpad6},
+        NativeCase{KeyPlatform::macos, 0x29, P::semicolon},
+        NativeCase{KeyPlatform::macos, 0x7B, P::arrowLeft},
         NativeCase{KeyPlatform::evdev, 3, std::nullopt},
         // Windows set 1; 0x100 marks extended keys such as Home on the keypad's 7.
         NativeCase{KeyPlatform::windows, 0x02, P::digit1},
@@ -64,6 +75,8 @@ TEST(ShortcutKeys, SyntheticEventsFallBackToTheQtKey)
     EXPECT_EQ(ShortcutKeys::fromQtKey(Qt::Key_3, Qt::NoModifier), P::digit3);
     EXPECT_EQ(ShortcutKeys::fromQtKey(Qt::Key_3, Qt::KeypadModifier), P::numpad3);
     EXPECT_EQ(ShortcutKeys::fromQtKey(Qt::Key_Comma, Qt::NoModifier), P::comma);
+    EXPECT_EQ(ShortcutKeys::fromQtKey(Qt::Key_Q, Qt::NoModifier), P::keyQ);
+    EXPECT_EQ(ShortcutKeys::fromQtKey(Qt::Key_Left, Qt::NoModifier), P::arrowLeft);
     EXPECT_EQ(ShortcutKeys::fromQtKey(Qt::Key_A, Qt::NoModifier), std::nullopt);
 }
 
@@ -148,3 +161,52 @@ TEST_F(Shortcuts, UnmappedKeysGoOnToTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+QKeyEvent keyEvent(QEvent::Type type, quint32 evdev, bool autoRepeat = false)
+{
+    return QKeyEvent(type, Qt::Key_unknown, Qt::NoModifier, evdev + 8, 0, 0, QString(), autoRepeat);
+}
+
+} // namespace
+
+#if !defined(Q_OS_MACOS) && !defined(Q_OS_WIN)
+TEST(MusicKeys, NotesArrowsAndSpaceOncePerPressOthersGoOn)
+{
+    MusicKeys keys;
+    QSignalSpy notes(&keys, &MusicKeys::notePressed);
+    QSignalSpy arrows(&keys, &MusicKeys::arrowPressed);
+    QSignalSpy spaces(&keys, &MusicKeys::spaceTriggered);
+
+    auto press = keyEvent(QEvent::KeyPress, 16); // Q
+    auto repeat = keyEvent(QEvent::KeyPress, 16, true);
+    auto release = keyEvent(QEvent::KeyRelease, 16);
+    EXPECT_TRUE(keys.handle(&press));
+    EXPECT_TRUE(keys.handle(&repeat));
+    EXPECT_TRUE(keys.handle(&press)); // still held
+    EXPECT_FALSE(keys.handle(&release));
+    EXPECT_TRUE(keys.handle(&press));
+    EXPECT_EQ(notes.count(), 2);
+    EXPECT_EQ(notes.first().first().toInt(), static_cast<int>(PhysicalKey::keyQ));
+
+    auto left = keyEvent(QEvent::KeyPress, 105);
+    auto right = keyEvent(QEvent::KeyPress, 106);
+    EXPECT_TRUE(keys.handle(&left));
+    EXPECT_TRUE(keys.handle(&right));
+    EXPECT_EQ(arrows.count(), 2);
+    EXPECT_EQ(arrows.at(0).first().toInt(), -1);
+    EXPECT_EQ(arrows.at(1).first().toInt(), 1);
+
+    // Space only with an action; A, digit 1 and Escape are the rest of the app's.
+    auto space = keyEvent(QEvent::KeyPress, 57);
+    EXPECT_FALSE(keys.handle(&space));
+    keys.setHasSpaceAction(true);
+    EXPECT_TRUE(keys.handle(&space));
+    EXPECT_EQ(spaces.count(), 1);
+    for (const quint32 other : {30u, 2u, 1u}) {
+        auto event = keyEvent(QEvent::KeyPress, other);
+        EXPECT_FALSE(keys.handle(&event)) << other;
+    }
+}
+#endif

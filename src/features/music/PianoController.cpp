@@ -1,0 +1,87 @@
+#include "PianoController.h"
+
+#include "app/AppFacade.h"
+#include "app/AppLookup.h"
+#include "audio/AudioService.h"
+#include "common/Detached.h"
+#include "input/PhysicalKey.h"
+#include "music/KeyboardMapping.h"
+#include "providers/Registry.h"
+
+#include <algorithm>
+
+namespace lunaroo {
+
+PianoController::PianoController(QObject* parent) : QObject(parent) {}
+
+PianoController::PianoController(Registry& registry, QObject* parent)
+    : QObject(parent), registry_(&registry)
+{}
+
+void PianoController::componentComplete()
+{
+    if (auto* app = appFacadeFor(this))
+        registry_ = &app->registry();
+}
+
+AudioService* PianoController::audio() const
+{
+    return registry_ ? &registry_->audioService() : nullptr;
+}
+
+void PianoController::setWide(bool wide)
+{
+    if (wide == wide_)
+        return;
+    wide_ = wide;
+    Q_EMIT keyboardChanged();
+}
+
+QVariantMap PianoController::labels() const
+{
+    QVariantMap map;
+    const auto labels = keyboard::labelsFor(wide_ ? startBase : base_);
+    for (auto it = labels.cbegin(); it != labels.cend(); ++it)
+        map.insert(QString::number(it.key()), it.value());
+    return map;
+}
+
+void PianoController::start()
+{
+    prewarm();
+}
+
+void PianoController::prewarm()
+{
+    if (auto* sound = audio()) {
+        std::vector<int> notes;
+        for (int midi = base_; midi <= base_ + 24; ++midi)
+            notes.push_back(midi);
+        startDetached(sound->prewarm(Instrument::piano, std::move(notes)),
+                      "Pianoforte: note non preparate");
+    }
+}
+
+void PianoController::shiftOctave(int direction)
+{
+    const int shifted = std::clamp(base_ + 12 * direction, lowest, highest - 24);
+    if (shifted != base_) {
+        base_ = shifted;
+        Q_EMIT keyboardChanged();
+    }
+    prewarm();
+}
+
+void PianoController::play(int midi)
+{
+    if (auto* sound = audio())
+        sound->play(Instrument::piano, midi);
+}
+
+void PianoController::playKey(int key)
+{
+    if (const auto midi = keyboard::midiFor(static_cast<PhysicalKey>(key), base_))
+        play(std::clamp(*midi, lowest, highest));
+}
+
+} // namespace lunaroo
