@@ -1,6 +1,9 @@
-// The tile grid of the home and menu screens. Every tile enters after the ones before it
+// The tile grid of the home, menu and toy screens. Every tile enters after the ones before it
 // (the shared entrance), unless reduced motion is on; tapping a tile pushes its route so
-// that leaving the opened screen comes back here.
+// that leaving the opened screen comes back here, or, for tiles without a route, only reports
+// which one was tapped.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Lunaroo
@@ -8,8 +11,10 @@ import Lunaroo
 Flickable {
     id: menu
 
-    // [{ key, emoji, label, color, route }] in display order.
+    // [{ key, emoji, label, color, route?, keyLabel?, activeLine? }] in display order.
     property var tiles: []
+    // The tile shown active (yellow, with its activeLine under the label); empty for none.
+    property string activeKey
     // Columns when the window is wider than 700 points, and at most.
     property int wideColumns: 3
     readonly property int columns: width > 700 ? wideColumns : 2
@@ -19,6 +24,7 @@ Flickable {
     readonly property real tileHeight: rows > 0 ? Math.min(260, Math.max(130, (height - gap * (rows + 1)) / rows)) : 0
 
     signal opened(string route)
+    signal tapped(int index)
 
     contentWidth: width
     contentHeight: layout.implicitHeight + 2 * gap
@@ -43,6 +49,9 @@ Flickable {
             onItemAdded: (index, item) => {
                 item.Layout.preferredHeight = Qt.binding(() => menu.tileHeight);
                 item.chosen.connect(route => {
+                    menu.tapped(index);
+                    if (!route)
+                        return;
                     menu.opened(route);
                     App.router.push(route);
                 });
@@ -64,8 +73,12 @@ Flickable {
                     objectName: "tile_" + entry.modelData.key
                     emoji: entry.modelData.emoji
                     label: entry.modelData.label
-                    tileColor: entry.modelData.color
-                    onClicked: entry.chosen(entry.modelData.route)
+                    readonly property bool active: menu.activeKey !== "" && menu.activeKey === entry.modelData.key
+
+                    tileColor: active ? Theme.sun : entry.modelData.color
+                    secondLine: active ? entry.modelData.activeLine ?? "" : ""
+                    keyLabel: entry.modelData.keyLabel ?? ""
+                    onClicked: entry.chosen(entry.modelData.route ?? "")
                 }
             }
         }

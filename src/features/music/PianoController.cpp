@@ -40,7 +40,7 @@ void PianoController::setWide(bool wide)
 QVariantMap PianoController::labels() const
 {
     QVariantMap map;
-    const auto labels = keyboard::labelsFor(wide_ ? startBase : base_);
+    const auto labels = keyboard::labelsFor(base_);
     for (auto it = labels.cbegin(); it != labels.cend(); ++it)
         map.insert(QString::number(it.key()), it.value());
     return map;
@@ -78,10 +78,14 @@ void PianoController::play(int midi)
         sound->play(Instrument::piano, midi);
 }
 
-void PianoController::playKey(int key)
+int PianoController::playKey(int key)
 {
-    if (const auto midi = keyboard::midiFor(static_cast<PhysicalKey>(key), base_))
-        play(std::clamp(*midi, lowest, highest));
+    const auto midi = keyboard::midiFor(static_cast<PhysicalKey>(key), base_);
+    if (!midi)
+        return -1;
+    const int note = std::clamp(*midi, lowest, highest);
+    play(note);
+    return note;
 }
 
 } // namespace lunaroo

@@ -55,8 +55,8 @@ public:
     // An octave down (−1) or up (+1), kept between 36 and 72; the new notes made ready.
     Q_INVOKABLE void shiftOctave(int direction);
     Q_INVOKABLE void play(int midi);
-    // A computer key (a PhysicalKey) of the music keyboard.
-    Q_INVOKABLE void playKey(int key);
+    // A computer key (a PhysicalKey) of the music keyboard; the note played, or -1.
+    Q_INVOKABLE int playKey(int key);
 
 Q_SIGNALS:
     void keyboardChanged();

@@ -24,6 +24,11 @@ Item {
         if (midi < low || midi > high)
             return;
         keyPlayed(midi);
+        flash(midi);
+    }
+
+    // Lights a key briefly: touched, or played from the computer keyboard.
+    function flash(midi: int) {
         for (let i = 0; i < keys.count; ++i) {
             const key = keys.itemAt(i) as PianoKey;
             if (key && key.midi === midi)

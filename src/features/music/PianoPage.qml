@@ -31,7 +31,7 @@ Item {
 
         objectName: "musicKeys"
         anchors.fill: parent
-        onNotePressed: key => piano.playKey(key)
+        onNotePressed: key => keyboard.flash(piano.playKey(key))
         onArrowPressed: direction => piano.shiftOctave(direction)
 
         KidScaffold {
@@ -80,6 +80,8 @@ Item {
                 }
 
                 PianoKeyboard {
+                    id: keyboard
+
                     objectName: "pianoKeyboard"
                     Layout.fillWidth: true
                     Layout.fillHeight: true

@@ -39,7 +39,8 @@ TEST_F(PianoControllerTest, NarrowAndWideKeyboards)
     piano.setWide(true);
     EXPECT_EQ(std::tuple(piano.low(), piano.high()), std::tuple(36, 96));
     EXPECT_EQ(std::tuple(piano.lowOctave(), piano.highOctave()), std::tuple(2, 7));
-    EXPECT_EQ(piano.labels().value("60").toString(), "Z"); // the wide labels stay at 60
+    // The labels follow the octave the arrows chose, also on the wide keyboard.
+    EXPECT_EQ(piano.labels().value("48").toString(), "Z");
 }
 
 TEST_F(PianoControllerTest, OctavesStayWithinTheirBoundsAndEveryShiftPrewarms)

@@ -30,15 +30,16 @@ QCoro::Task<bool> GameController::Round::sleep(std::chrono::milliseconds duratio
     const Round round = *this; // the caller's token may not outlive the wait
     if (owner_)
         duration = std::chrono::milliseconds(qRound64(double(duration.count()) * owner_->pace_));
-    co_await QCoro::sleepFor(duration);
+    if (owner_ && owner_->sleeper_)
+        co_await owner_->sleeper_(duration);
+    else
+        co_await QCoro::sleepFor(duration);
     co_return round.live();
 }
 
 GameController::GameController(const catalog::Activity& activity, QObject* parent)
-    : QObject(parent), praise_(activity.praise.value_or(GamePraise::memory))
-{
-    Q_ASSERT(activity.praise);
-}
+    : QObject(parent), praise_(activity.praise)
+{}
 
 GameController::~GameController()
 {
@@ -236,7 +237,7 @@ QCoro::Task<> GameController::presentSurprise(RewardOutcome outcome, Round round
 
 QString GameController::praiseText(bool afterRetry) const
 {
-    return praiseFor(language_, praise_, afterRetry);
+    return praise_ ? praiseFor(language_, *praise_, afterRetry) : QString();
 }
 
 QCoro::Task<> GameController::wrongTap(QString id, QCoro::Task<> saying)

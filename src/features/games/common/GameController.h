@@ -16,6 +16,7 @@
 #include <QQmlParserStatus>
 #include <QVariant>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -58,7 +59,7 @@ public:
 
     static constexpr int successesPerStar = 5;
 
-    // The game's row of the catalog gives its praise.
+    // The game's row of the catalog gives its praise (toys without one never praise).
     explicit GameController(const catalog::Activity& activity, QObject* parent = nullptr);
     ~GameController() override;
 
@@ -85,6 +86,9 @@ public:
     QString adultName() const;
     // Tests play the sequences faster: every wait of a round is multiplied by this (1 in play).
     void setPace(double factor) { pace_ = factor; }
+    // Tests wait on their own clock: every wait of a round goes through this (after the pace).
+    using Sleeper = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+    void setSleeper(Sleeper sleeper) { sleeper_ = std::move(sleeper); }
 
     // The first round, once the screen is drawn (the page calls it after its first frame).
     Q_INVOKABLE void start();
@@ -153,12 +157,13 @@ protected:
 private:
     void stopSpeaking();
 
-    GamePraise praise_;
+    std::optional<GamePraise> praise_;
     GameServices services_;
     QString language_ = QStringLiteral("en");
     GameConfig config_;
     bool shown_ = true;
     double pace_ = 1.0;
+    Sleeper sleeper_;
     quint64 round_ = 0;
     int successes_ = 0;
     bool spoke_ = false;

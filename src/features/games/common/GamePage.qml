@@ -17,12 +17,16 @@ Item {
     property alias calm: scaffold.calm
     property alias burst: burst
     default property alias body: scaffold.body
+    // Which keys choose the options: the digits, or the lower letter row of the toys.
+    property alias keyList: shortcuts.keys
     // The space bar's action, for games that have one.
     property bool hasSpaceAction: false
     // The first round has been started.
     property bool started: false
 
     signal spacePressed
+    // A key chose the option at `position` (within range).
+    signal chosen(int position)
 
     function startOnce() {
         if (started || !game.shown)
@@ -57,10 +61,12 @@ Item {
 
         objectName: "gameKeys"
         anchors.fill: parent
-        keys: KeyShortcuts.Digits
         count: page.game.optionCount
         hasSpaceAction: page.hasSpaceAction
-        onTriggered: position => page.game.choose(position)
+        onTriggered: position => {
+            page.game.choose(position);
+            page.chosen(position);
+        }
         onSpaceTriggered: page.spacePressed()
 
         Celebration {
