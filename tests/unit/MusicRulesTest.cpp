@@ -1,10 +1,12 @@
 // The music toys' rules without a screen: note names and colours (also below MIDI 0), the
 // computer keyboard's notes and labels, the song engine in its modes, the song player's
-// keyboard range and computer-key base, and the spacing of notes when a song is listened to.
+// keyboard range and computer-key base, the spacing of notes when a song is listened to, the
+// xylophone's bars, the languages an animal is told in, and song titles.
 #include "music/KeyboardMapping.h"
 #include "music/NoteNames.h"
 #include "music/PianoLayout.h"
 #include "music/SongEngine.h"
+#include "music/SoundToys.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -209,4 +211,62 @@ TEST(PianoLayout, KeysLieWhereThePianoDrawsThem)
     // A range ending on a black key's neighbour: Si3 to Do4 has no black key between them.
     EXPECT_EQ(PianoLayout(59, 60, QSizeF(200, 100)).midiAt(QPointF(100, 10)), 60);
     EXPECT_EQ(PianoLayout(61, 61, QSizeF(200, 100)).midiAt(QPointF(100, 10)), std::nullopt);
+}
+
+TEST(SoundToys, XylophoneBarsUnderTheFinger)
+{
+    // A column 800 tall: bars of 100.
+    const struct {
+        double y;
+        int bar;
+    } cases[] = {{0, 0}, {99.9, 0}, {100, 1}, {450, 4}, {799, 7}, {800, 7}, {-5, 0}, {2000, 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(xylophone::barAt(c.y, 800), c.bar) << c.y;
+    EXPECT_EQ(xylophone::barAt(10, 0), 0); // before the first layout
+    EXPECT_DOUBLE_EQ(xylophone::widthShare(0), 1.0);
+    EXPECT_DOUBLE_EQ(xylophone::widthShare(7), 1.0 - 7.0 / 18.0);
+}
+
+TEST(SoundToys, AnimalsAreToldInTheWordsModesLanguagesWithTheRegionalFallback)
+{
+    EXPECT_EQ(animals::languagesFor(WordsMode::native, TargetLanguage::ptBr), QStringList{"it-IT"});
+    EXPECT_EQ(animals::languagesFor(WordsMode::target, TargetLanguage::ptBr), QStringList{"pt-BR"});
+    EXPECT_EQ(animals::languagesFor(WordsMode::both, TargetLanguage::es419),
+              (QStringList{"it-IT", "es-419"}));
+
+    AnimalSound dog;
+    dog.id = "dog";
+    dog.verse =
+        LocalizedText({{"it", "Il cane fa:"}, {"pt", "O cão faz:"}, {"pt-BR", "O cachorro faz:"}});
+    dog.cry = LocalizedText({{"it", "Bau bau!"}, {"pt", "Ão, ão!"}, {"es", "¡Guau!"}});
+    using Line = animals::Line;
+    // pt-BR has its own verse and falls back to "pt" for the cry.
+    EXPECT_EQ(animals::linesFor(dog, {"it-IT", "pt-BR"}),
+              (QList<Line>{{"it-IT", "Il cane fa:", "Bau bau!"},
+                           {"pt-BR", "O cachorro faz:", "Ão, ão!"}}));
+    // A language with a cry but no verse (or none at all) is left out.
+    EXPECT_EQ(animals::linesFor(dog, {"it-IT", "es-ES"}),
+              (QList<Line>{{"it-IT", "Il cane fa:", "Bau bau!"}}));
+    EXPECT_TRUE(animals::linesFor(dog, {"en-GB"}).isEmpty());
+    EXPECT_EQ(animals::noteFor(0), 60);
+    EXPECT_EQ(animals::noteFor(3), 66);
+}
+
+TEST(SoundToys, SongTitlesFallBackToItalianThenTheId)
+{
+    Song song;
+    song.id = "ciranda";
+    song.title = LocalizedText({{"it", "Girotondo"}, {"en", "Ring dance"}, {"he", "מעגל"}});
+    const struct {
+        const char* language;
+        const char* title;
+    } cases[] = {{"en", "Ring dance"},
+                 {"it", "Girotondo"},
+                 {"fr", "Girotondo"},
+                 // A system that still reports the replaced code for Hebrew.
+                 {"iw", "מעגל"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(songTitle(song, c.language), c.title) << c.language;
+    song.title = LocalizedText({{"en", "Ring dance"}});
+    EXPECT_EQ(songTitle(song, "fr"), "ciranda");
 }
