@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>AnimalSoundsPage</name>
+    <message>
+        <location filename="../features/music/AnimalSoundsPage.qml" line="13"/>
+        <source>Animal sounds</source>
+        <translation>Versi</translation>
+    </message>
+</context>
+<context>
     <name>BasketGamePage</name>
     <message>
         <location filename="../features/games/basket/BasketGamePage.qml" line="38"/>
@@ -53,6 +61,14 @@
         <location filename="../features/games/basket/BasketSetup.qml" line="10"/>
         <source>Ask “why does this one go here?” and wait for the answer, however long it takes.</source>
         <translation>Chiedi «perché questo va qui?» e aspetta la risposta, anche se ci mette un po&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DrumsPage</name>
+    <message>
+        <location filename="../features/music/DrumsPage.qml" line="10"/>
+        <source>Drums</source>
+        <translation>Tamburi</translation>
     </message>
 </context>
 <context>
@@ -401,27 +417,27 @@
         <translation>Suoniamo!</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="86"/>
+        <location filename="../features/Catalog.h" line="87"/>
         <source>Xylophone</source>
         <translation>Xilofono</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="89"/>
+        <location filename="../features/Catalog.h" line="90"/>
         <source>Piano</source>
         <translation>Pianoforte</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="91"/>
+        <location filename="../features/Catalog.h" line="93"/>
         <source>Drums</source>
         <translation>Tamburi</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="93"/>
+        <location filename="../features/Catalog.h" line="96"/>
         <source>Animal sounds</source>
         <translation>Versi</translation>
     </message>
     <message>
-        <location filename="../features/Catalog.h" line="96"/>
+        <location filename="../features/Catalog.h" line="100"/>
         <source>Learn the songs</source>
         <translation>Impara le canzoni</translation>
     </message>
@@ -460,7 +476,7 @@
 <context>
     <name>PianoPage</name>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="40"/>
+        <location filename="../features/music/PianoPage.qml" line="39"/>
         <source>Piano</source>
         <translation>Pianoforte</translation>
     </message>
@@ -475,7 +491,7 @@
         <translation>Ottava</translation>
     </message>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="76"/>
+        <location filename="../features/music/PianoPage.qml" line="77"/>
         <source>Higher octave</source>
         <translation>Ottava più alta</translation>
     </message>
@@ -762,6 +778,42 @@
     </message>
 </context>
 <context>
+    <name>SongPlayerPage</name>
+    <message>
+        <location filename="../features/music/SongPlayerPage.qml" line="66"/>
+        <source>Learn the songs</source>
+        <translation>Impara le canzoni</translation>
+    </message>
+    <message>
+        <location filename="../features/music/SongPlayerPage.qml" line="90"/>
+        <source>Magic</source>
+        <translation>Magia</translation>
+    </message>
+    <message>
+        <location filename="../features/music/SongPlayerPage.qml" line="98"/>
+        <source>Yellow key</source>
+        <translation>Tasto giallo</translation>
+    </message>
+    <message>
+        <location filename="../features/music/SongPlayerPage.qml" line="106"/>
+        <source>Listen</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <location filename="../features/music/SongPlayerPage.qml" line="114"/>
+        <source>From the start</source>
+        <translation>Da capo</translation>
+    </message>
+</context>
+<context>
+    <name>SongsPage</name>
+    <message>
+        <location filename="../features/music/SongsPage.qml" line="12"/>
+        <source>Learn the songs</source>
+        <translation>Impara le canzoni</translation>
+    </message>
+</context>
+<context>
     <name>SurpriseDialog</name>
     <message>
         <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
@@ -857,6 +909,14 @@
         <location filename="../features/family/WhoPlaysPage.qml" line="107"/>
         <source>Let&apos;s play!</source>
         <translation>Si gioca!</translation>
+    </message>
+</context>
+<context>
+    <name>XylophonePage</name>
+    <message>
+        <location filename="../features/music/XylophonePage.qml" line="13"/>
+        <source>Xylophone</source>
+        <translation>Xilofono</translation>
     </message>
 </context>
 </TS>

@@ -294,11 +294,27 @@ VoiceHandle OpenAlEngine::play(SoundHandle sound, double volume)
 
 unsigned OpenAlEngine::sourceFor(VoiceHandle voice) const
 {
+    if (voice.id == 0)
+        return 0; // never a voice; also what an unused source holds
     for (const auto& source : sources_) {
         if (source.voice == voice.id)
             return source.id;
     }
     return 0;
+}
+
+std::optional<std::int64_t> OpenAlEngine::playedFrames(VoiceHandle voice) const
+{
+    const unsigned source = sourceFor(voice);
+    if (source == 0)
+        return std::nullopt;
+    ALint state = AL_INITIAL;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING && state != AL_PAUSED)
+        return std::nullopt;
+    ALint offset = 0;
+    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+    return offset;
 }
 
 void OpenAlEngine::setSpeed(VoiceHandle voice, double speed)

@@ -49,6 +49,9 @@ public:
     Figures figures() const;
     // Frames mixed since the device opened (ALC_SOFT_device_clock), if the device tells.
     std::optional<std::int64_t> deviceClockFrames() const;
+    // Frames of the voice's sound the mixer has gone past: 0 until its first mixed block, none
+    // once the voice has ended or given its source to a newer one.
+    std::optional<std::int64_t> playedFrames(VoiceHandle voice) const;
 
     // Asks OpenAL Soft for the mixing period through a configuration file read once per
     // process, before the first device opens. A user's own ALSOFT_CONF is appended, so its

@@ -1,6 +1,5 @@
 #include "SoundToys.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -24,10 +23,10 @@ double widthShare(int index)
 namespace drums {
 // clang-format off
 const std::array<Pad, 4> pads{{
-    {"🥁", QT_TRANSLATE_NOOP("DrumsPage", "Bass drum"), 0xFFEE4F78, Instrument::kick, 36, "Z"},
-    {"🪘", QT_TRANSLATE_NOOP("DrumsPage", "Drum"), 0xFFFF9F43, Instrument::snare, 38, "X"},
-    {"👏", QT_TRANSLATE_NOOP("DrumsPage", "Clap"), 0xFFFFD447, Instrument::clap, 39, "C"},
-    {"🔔", QT_TRANSLATE_NOOP("DrumsPage", "Bell"), 0xFF4FC3E6, Instrument::bell, 84, "V"},
+    {"🥁", "Bass drum", "Grancassa", 0xFFEE4F78, Instrument::kick, 36, "Z"},
+    {"🪘", "Drum", "Tamburo", 0xFFFF9F43, Instrument::snare, 38, "X"},
+    {"👏", "Clap", "Battimani", 0xFFFFD447, Instrument::clap, 39, "C"},
+    {"🔔", "Bell", "Campanella", 0xFF4FC3E6, Instrument::bell, 84, "V"},
 }};
 // clang-format on
 } // namespace drums

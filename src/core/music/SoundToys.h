@@ -28,8 +28,9 @@ double widthShare(int index);
 namespace drums {
 struct Pad {
     const char* emoji;
-    // Source text in the "DrumsPage" translation context.
-    const char* label;
+    // The label in the two interface languages.
+    const char* english;
+    const char* italian;
     QRgb colour;
     Instrument instrument;
     int midi;

@@ -26,6 +26,13 @@ AnimalSoundsController::AnimalSoundsController(Registry& registry, QString langu
 
 void AnimalSoundsController::onAttached()
 {
+    loadAnimals();
+    if (services().watchContent)
+        services().watchContent(this, [this] { loadAnimals(); });
+}
+
+void AnimalSoundsController::loadAnimals()
+{
     const ContentRepository& repository = services().repository();
     animals_ = repository.animalSounds().mid(0, animals::maxAnimals);
     tiles_.clear();

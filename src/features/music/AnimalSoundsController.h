@@ -45,6 +45,7 @@ protected:
     void chooseOption(int index) override { tell(index); }
 
 private:
+    void loadAnimals();
     void setTellingId(const QString& id);
 
     QList<AnimalSound> animals_;

@@ -23,8 +23,14 @@ namespace lunaroo {
 
 void SongListController::componentComplete()
 {
-    if (auto* app = appFacadeFor(this))
-        load(app->registry().loadedContent().songs(), app->language());
+    auto* app = appFacadeFor(this);
+    if (!app)
+        return;
+    Registry* registry = &app->registry();
+    const QString language = app->language();
+    load(registry->loadedContent().songs(), language);
+    connect(registry, &Registry::loadedContentChanged, this,
+            [this, registry, language] { load(registry->loadedContent().songs(), language); });
 }
 
 void SongListController::load(const QList<Song>& songs, const QString& language)
@@ -101,11 +107,23 @@ void SongPlayerController::updateLabels()
     Q_EMIT keysChanged();
 }
 
+void SongPlayerController::onAttached()
+{
+    // Opened before the content was there: the song is looked up again once it is.
+    if (services().watchContent)
+        services().watchContent(this, [this] {
+            if (opened_ && !engine_)
+                startGame();
+        });
+}
+
 void SongPlayerController::startGame()
 {
+    opened_ = true;
     song_ = services().repository().song(songId_);
     if (!song_) {
-        qWarning().noquote() << QStringLiteral("Canzoni: nessuna canzone \"%1\"").arg(songId_);
+        if (!services().repository().songs().isEmpty())
+            qWarning().noquote() << QStringLiteral("Canzoni: nessuna canzone \"%1\"").arg(songId_);
         return;
     }
     engine_.emplace(song_->notes);

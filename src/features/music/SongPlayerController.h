@@ -100,6 +100,7 @@ Q_SIGNALS:
     void keysChanged();
 
 protected:
+    void onAttached() override;
     void startGame() override;
 
 private:
@@ -116,6 +117,7 @@ private:
     std::optional<int> listenNote_;
     int keyOctaveOffset_ = 0;
     bool celebrated_ = false;
+    bool opened_ = false;
     QVariantMap labels_;
 };
 

@@ -6,20 +6,17 @@ KidScaffold {
     id: page
 
     property var routeEntry: ({})
+    readonly property SongList songs: SongList {}
 
     objectName: "songsPage"
     title: qsTr("Learn the songs")
     showBack: true
     background: "sunset"
 
-    SongList {
-        id: songs
-    }
-
     MenuGrid {
         objectName: "songsGrid"
         anchors.fill: parent
         wideColumns: 3
-        tiles: songs.tiles
+        tiles: page.songs.tiles
     }
 }

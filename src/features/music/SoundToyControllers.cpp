@@ -6,7 +6,6 @@
 #include "music/SoundToys.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <vector>
 
 namespace lunaroo {
@@ -65,10 +64,10 @@ DrumsController::DrumsController(QObject* parent)
     : GameController(catalog::activity("drums"), parent)
 {}
 
-DrumsController::DrumsController(Registry& registry, QObject* parent)
+DrumsController::DrumsController(Registry& registry, QString language, QObject* parent)
     : GameController(catalog::activity("drums"), parent)
 {
-    attach(GameServices::of(registry), QStringLiteral("en"));
+    attach(GameServices::of(registry), std::move(language));
 }
 
 QVariantList DrumsController::pads() const
@@ -78,7 +77,7 @@ QVariantList DrumsController::pads() const
         list.append(QVariantMap{
             {QStringLiteral("key"), QString::number(list.size())},
             {QStringLiteral("emoji"), QString::fromUtf8(pad.emoji)},
-            {QStringLiteral("label"), QCoreApplication::translate("DrumsPage", pad.label)},
+            {QStringLiteral("label"), phrase(pad.english, pad.italian)},
             {QStringLiteral("color"), QColor::fromRgba(pad.colour)},
             {QStringLiteral("keyLabel"), QString::fromLatin1(pad.keyLabel)},
         });

@@ -37,11 +37,11 @@ class DrumsController : public lunaroo::GameController {
     Q_OBJECT
     QML_NAMED_ELEMENT(Drums)
     // In order, as menu tiles: {key (the position), emoji, label, color, keyLabel}.
-    Q_PROPERTY(QVariantList pads READ pads CONSTANT)
+    Q_PROPERTY(QVariantList pads READ pads NOTIFY optionsChanged)
 
 public:
     explicit DrumsController(QObject* parent = nullptr);
-    DrumsController(Registry& registry, QObject* parent = nullptr);
+    DrumsController(Registry& registry, QString language, QObject* parent = nullptr);
 
     QVariantList pads() const;
     int optionCount() const override;
@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void hit(int index);
 
 protected:
+    // The labels follow the interface language, known from here on.
+    void onAttached() override { Q_EMIT optionsChanged(); }
     // Drum hits are made on the first hit, not before.
     void startGame() override {}
     void chooseOption(int index) override { hit(index); }

@@ -76,7 +76,7 @@ TEST_F(MusicToysControllerTest, XylophoneAndDrumsPlayByKeyPositionWithinTheirCou
         [&] { return registry->audioService().isLoaded(Instrument::xylophone, 72); }));
     for (int key = 0; key < 10; ++key)
         xylophone.choose(key); // the period and the slash (8, 9) play nothing
-    DrumsController drums(*registry);
+    DrumsController drums(*registry, "it");
     drums.start();
     for (int key = 0; key < 5; ++key)
         drums.choose(key); // B (4) plays nothing
@@ -86,6 +86,7 @@ TEST_F(MusicToysControllerTest, XylophoneAndDrumsPlayByKeyPositionWithinTheirCou
                                      "xylophone_67", "xylophone_69", "xylophone_71", "xylophone_72",
                                      "kick_36", "snare_38", "clap_39", "bell_84"}));
     EXPECT_EQ(drums.pads().at(3).toMap().value("keyLabel"), "V");
+    EXPECT_EQ(drums.pads().at(0).toMap().value("label"), "Grancassa");
 }
 
 TEST_F(MusicToysControllerTest, AnimalsWithoutAPictureHaveNoTileButKeepTheirKey)

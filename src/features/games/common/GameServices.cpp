@@ -26,6 +26,9 @@ GameServices GameServices::of(Registry& registry)
     s.watchLook = [r](QObject* context, std::function<void()> react) {
         QObject::connect(r, &Registry::lookChanged, context, std::move(react));
     };
+    s.watchContent = [r](QObject* context, std::function<void()> react) {
+        QObject::connect(r, &Registry::loadedContentChanged, context, std::move(react));
+    };
     return s;
 }
 

@@ -44,6 +44,8 @@ struct GameServices {
     RandomSource random;
     Watch watchFamily;
     Watch watchLook;
+    // The content finished loading (screens opened before that fill in then).
+    Watch watchContent;
 
     bool alive() const { return !owner.isNull(); }
 
