@@ -31,6 +31,8 @@ struct Stop {
 
 void shoot(e2e::Harness& harness, const QString& folder, const QString& name)
 {
+    // A screen still sliding in would show the one under it.
+    harness.settle();
     for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
         harness.window()->resize(size);
         QTest::qWait(400); // layout, transitions and content settle
@@ -39,6 +41,14 @@ void shoot(e2e::Harness& harness, const QString& folder, const QString& name)
         harness.window()->grabWindow().save(file);
         qInfo().noquote() << file;
     }
+}
+
+// A music screen opened from the music menu, as a child reaches it.
+void openMusic(e2e::Harness& harness, const char* route)
+{
+    harness.registry().router().go(QStringLiteral("/"));
+    harness.registry().router().push(QStringLiteral("/music"));
+    harness.registry().router().push(QString::fromLatin1(route));
 }
 
 void save(QQuickWindow* window, const QString& folder, const QString& name)
@@ -439,6 +449,24 @@ int main(int argc, char** argv)
          }},
         {"piano",
          [](e2e::Harness& h) { h.registry().router().push(QStringLiteral("/music/piano")); }},
+        {"xylophone", [](e2e::Harness& h) { openMusic(h, "/music/xylophone"); }},
+        {"drums", [](e2e::Harness& h) { openMusic(h, "/music/drums"); }},
+        {"animals",
+         [](e2e::Harness& h) {
+             openMusic(h, "/music/animals");
+             h.waitForItem(QStringLiteral("tile_cow"));
+             h.settle();
+             QTest::keyClick(h.window(), Qt::Key_3); // the cow is told: its tile turns yellow
+         }},
+        {"songs", [](e2e::Harness& h) { openMusic(h, "/music/songs"); }},
+        {"song-player",
+         [](e2e::Harness& h) {
+             h.registry().router().push(QStringLiteral("/music/songs/twinkle"));
+             h.waitForItem(QStringLiteral("pianoKey60"));
+             h.settle();
+             for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Z, Qt::Key_B})
+                 QTest::keyClick(h.window(), key);
+         }},
         {"error", [](e2e::Harness& h) { h.registry().router().go(QStringLiteral("/nowhere")); }},
     };
     for (const auto& stop : stops) {

@@ -20,8 +20,10 @@ Flickable {
     readonly property int columns: width > 700 ? wideColumns : 2
     readonly property int rows: Math.ceil(tiles.length / columns)
     readonly property real gap: 16
+    // How tall a tile may grow when the height is there (the drum pads take it all).
+    property real maxTileHeight: 260
     // Tiles share the height when it is enough, scroll when it is not.
-    readonly property real tileHeight: rows > 0 ? Math.min(260, Math.max(130, (height - gap * (rows + 1)) / rows)) : 0
+    readonly property real tileHeight: rows > 0 ? Math.min(maxTileHeight, Math.max(130, (height - gap * (rows + 1)) / rows)) : 0
 
     signal opened(string route)
     signal tapped(int index)

@@ -18,6 +18,8 @@ GamePage {
         objectName: "drumsGrid"
         anchors.fill: parent
         wideColumns: 4
+        // Pads as big as the screen allows: they are there to be banged.
+        maxTileHeight: height
         tiles: drums.pads
         onTapped: index => drums.hit(index)
     }
