@@ -2,8 +2,9 @@
 // (its "wave" output, so the mix is written to a file on a machine without a sound card), Qt
 // TextToSpeech against whatever speech server the machine has (none, silent, or answering) and
 // QAudioSource. A first run, the pairs game played fast to its end and a second round, the
-// language games, and the speaking games with the machine's own microphone. Faults in
-// the engines' glue only show here: the sanitizers turn them into a failed test.
+// language games, the speaking games with the machine's own microphone, and the music toys
+// and a song. Faults in the engines' glue only show here: the sanitizers turn them into a
+// failed test.
 #include "AppFlow.h"
 #include "MemoryTable.h"
 
@@ -15,9 +16,13 @@
 #include "features/games/repeat/RepeatGameController.h"
 #include "features/games/simon_says/SimonSaysController.h"
 #include "features/games/where_is/WhereIsGameController.h"
+#include "features/music/SongPlayerController.h"
+#include "rewards/RewardService.h"
+#include "support/Profiles.h"
 
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -285,7 +290,86 @@ private Q_SLOTS:
         QVERIFY(leave(repeatPage));
     }
 
+    // Every music screen played for real and left while it still sounds: a drag across the
+    // xylophone, a drum roll, an animal told and interrupted, a glissando over five octaves,
+    // and a song played by keys to its end, then listened to and left mid-song.
+    void theMusicToysPlayedAndLeft()
+    {
+        givenAdaWithStars(4);
+        QVERIFY(harness->start());
+        bool listed = false;
+        auto listing = listVoices(harness->registry().speechService(), &listed);
+        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        QVERIFY(harness->click(QStringLiteral("tile_music")));
+
+        QVERIFY(harness->click(QStringLiteral("tile_xylophone")));
+        QVERIFY(harness->waitForItem(QStringLiteral("xylophonePage")));
+        sweep(QStringLiteral("xylophoneTouch"), Qt::Vertical);
+        QVERIFY(leave(QStringLiteral("xylophonePage")));
+
+        QVERIFY(harness->click(QStringLiteral("tile_drums")));
+        QVERIFY(harness->waitForItem(QStringLiteral("drumsPage")));
+        for (int i = 0; i < 24; ++i)
+            QTest::keyClick(harness->window(), "zxcv"[i % 4], Qt::NoModifier, 15);
+        QVERIFY(leave(QStringLiteral("drumsPage")));
+
+        QVERIFY(harness->click(QStringLiteral("tile_animals")));
+        QVERIFY(harness->waitForItem(QStringLiteral("tile_cat")));
+        QVERIFY(harness->click(QStringLiteral("tile_cat")));
+        QTest::qWait(300);
+        QTest::keyClick(harness->window(), Qt::Key_2);
+        QTest::qWait(300);
+        QVERIFY(leave(QStringLiteral("animalSoundsPage")));
+
+        QVERIFY(harness->click(QStringLiteral("tile_piano")));
+        QVERIFY(harness->waitForItem(QStringLiteral("pianoKey96")));
+        sweep(QStringLiteral("pianoTouch"), Qt::Horizontal);
+        QVERIFY(leave(QStringLiteral("pianoPage")));
+
+        const QString playerPage = QStringLiteral("songPlayerPage");
+        QVERIFY(harness->click(QStringLiteral("tile_songs")));
+        QVERIFY(harness->click(QStringLiteral("tile_hot_cross_buns")));
+        QVERIFY(harness->waitForItem(playerPage));
+        auto* player = controllerOf<SongPlayerController>(playerPage);
+        QVERIFY(player);
+        QVERIFY(harness->waitFor([&] { return player->loaded(); }));
+        QVERIFY(harness->click(QStringLiteral("magicButton")));
+        for (int i = 0; i < 100 && !player->finished(); ++i)
+            QTest::keyClick(harness->window(), Qt::Key_Z, Qt::NoModifier, 20);
+        QVERIFY(player->finished());
+        QVERIFY(harness->waitFor(
+            [&] {
+                return harness->registry()
+                    .rewardService()
+                    .badges(test::ada().id)
+                    .contains(QStringLiteral("first_song"));
+            },
+            30000));
+        QVERIFY(closeSurpriseIfAny());
+        QVERIFY(harness->click(QStringLiteral("listenButton")));
+        QTest::qWait(1500);
+        QVERIFY(leave(playerPage));
+        QVERIFY(heardSomething(mixed()));
+    }
+
 private:
+    // A real mouse drag along the whole of an item, across or down it.
+    void sweep(const QString& objectName, Qt::Orientation orientation)
+    {
+        QQuickItem* item = harness->find(objectName);
+        QVERIFY(item);
+        const bool across = orientation == Qt::Horizontal;
+        const QPointF from = item->mapToScene(across ? QPointF(2, item->height() * 0.85)
+                                                     : QPointF(item->width() / 2, 2));
+        const QPointF to =
+            item->mapToScene(across ? QPointF(item->width() - 2, item->height() * 0.85)
+                                    : QPointF(item->width() / 2, item->height() - 2));
+        QTest::mousePress(harness->window(), Qt::LeftButton, {}, from.toPoint());
+        for (int i = 1; i <= 60; ++i)
+            QTest::mouseMove(harness->window(), (from + (to - from) * i / 60).toPoint(), 5);
+        QTest::mouseRelease(harness->window(), Qt::LeftButton, {}, to.toPoint());
+    }
+
     QString mixed() const { return output.filePath(QStringLiteral("mixed.wav")); }
 
     // Back to the setup screen; nothing may be said or touched after the game is gone.
