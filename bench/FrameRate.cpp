@@ -17,6 +17,10 @@
 //                          ones, the burst every round
 //          repeat          repeat the word: a recording started, spoken into and played back,
 //                          then the next word
+//          piano           the five-octave piano played from the computer keys, a key every
+//                          tick (the key lights up)
+//          song            Twinkle in the song player, a key every tick in Magic mode (coming
+//                          notes move on, keys light), started again at its end with a burst
 #include "app/AppRoot.h"
 #include "audio/FakeAudioEngine.h"
 #include "audio/FakeMicrophone.h"
@@ -27,6 +31,7 @@
 #include "features/games/repeat/RepeatGameController.h"
 #include "features/games/simon_says/SimonSaysController.h"
 #include "features/games/where_is/WhereIsGameController.h"
+#include "features/music/SongPlayerController.h"
 #include "preferences/Preferences.h"
 
 #include <QCommandLineParser>
@@ -200,6 +205,22 @@ void drive(AppRoot& root, const QString& scene)
                 lastMicrophone->push(QByteArray(22050, '\0'));
                 game->release();
             }
+        });
+    } else if (scene == QLatin1String("piano")) {
+        root.registry().router().go(QStringLiteral("/music/piano"));
+        QObject::connect(timer, &QTimer::timeout, root.window(), [&root, tick = 0]() mutable {
+            QTest::keyClick(root.window(), "zsxdcvgbhnjm"[tick++ % 12]);
+        });
+    } else if (scene == QLatin1String("song")) {
+        root.registry().router().go(QStringLiteral("/music/songs/twinkle"));
+        auto* game = waitForGame<SongPlayerController>(root);
+        if (!game)
+            return;
+        game->chooseMagic();
+        QObject::connect(timer, &QTimer::timeout, game, [&root, game] {
+            if (game->surprise()->isOpen())
+                game->surprise()->close(); // as the child taps "Look!"
+            QTest::keyClick(root.window(), game->finished() ? ' ' : 'z');
         });
     } else {
         return;
