@@ -1,7 +1,6 @@
 #include "PianoKeys.h"
 
 #include "music/NoteNames.h"
-#include "music/PianoLayout.h"
 
 #include <QColor>
 
@@ -33,7 +32,7 @@ void PianoKeys::setSize(QSizeF size)
 
 void PianoKeys::relayout()
 {
-    const PianoLayout layout(low_, high_, size_);
+    const PianoLayout& layout = layout_.emplace(low_, high_, size_);
     QVariantList keys;
     for (const PianoKey& key : layout.keys()) {
         keys.append(QVariantMap{
@@ -55,7 +54,9 @@ void PianoKeys::relayout()
 
 int PianoKeys::midiAt(double x, double y) const
 {
-    return PianoLayout(low_, high_, size_).midiAt(QPointF(x, y)).value_or(-1);
+    if (!layout_)
+        return -1;
+    return layout_->midiAt(QPointF(x, y)).value_or(-1);
 }
 
 } // namespace lunaroo

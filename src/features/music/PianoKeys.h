@@ -2,10 +2,13 @@
 // place, colour, names and whether it is black; and the key under a point.
 #pragma once
 
+#include "music/PianoLayout.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QSizeF>
 #include <QVariantList>
+#include <optional>
 
 namespace lunaroo {
 
@@ -43,6 +46,8 @@ private:
     int low_ = 60;
     int high_ = 84;
     QSizeF size_;
+    // Hit testing runs on every move of a drag: the layout is made once per change.
+    std::optional<PianoLayout> layout_;
     QVariantList keys_;
     double whiteWidth_ = 0;
 };
