@@ -25,7 +25,7 @@ RouteTable appRoutes()
     routes.append(catalog::routes());
     routes.append({
         screen("/adventure"),
-        screen("/style"),
+        screen("/style", "features/style/MyStylePage.qml"),
         screen("/album"),
         screen("/garden"),
         screen("/parents"),

@@ -1,0 +1,70 @@
+// The my-style screen's view model: the preview of the child's look, the six sections of
+// cosmetic tiles (which are open at the child's stars, which one is chosen) and choosing one,
+// which changes the look of every screen at once. QML draws it (MyStylePage.qml).
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QVariantList>
+
+namespace lunaroo {
+
+class Registry;
+
+class MyStyleController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_NAMED_ELEMENT(MyStyle)
+    // The active child's star total.
+    Q_PROPERTY(int stars READ stars NOTIFY sectionsChanged)
+    // In order: {kind, title, tiles: [{id, asset, starsRequired, available, coloured, colour}]};
+    // remade when the content arrives or the stars change, not when the look does.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    // By section: the id of the tile the look chooses, or "" when none.
+    Q_PROPERTY(QStringList selectedIds READ selectedIds NOTIFY lookChanged)
+    // The preview: the avatar's emoji, the card back and the background's name.
+    Q_PROPERTY(QString avatar READ avatar NOTIFY lookChanged)
+    Q_PROPERTY(QColor cardBackColor READ cardBackColor NOTIFY lookChanged)
+    Q_PROPERTY(QString cardBackSymbol READ cardBackSymbol NOTIFY lookChanged)
+    Q_PROPERTY(QString cardBackPattern READ cardBackPattern NOTIFY lookChanged)
+    Q_PROPERTY(QString background READ background NOTIFY lookChanged)
+
+public:
+    explicit MyStyleController(QObject* parent = nullptr);
+    // Without QML: the registry given.
+    explicit MyStyleController(Registry& registry, QObject* parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    int stars() const;
+    QVariantList sections() const { return sections_; }
+    QStringList selectedIds() const;
+    QString avatar() const;
+    QColor cardBackColor() const;
+    QString cardBackSymbol() const;
+    QString cardBackPattern() const;
+    QString background() const;
+
+    // Makes the cosmetic of that kind ("avatar", "background", ...) and id part of the look,
+    // published at once and then saved; false (and nothing changed) when it is unknown or not
+    // open at the child's stars.
+    Q_INVOKABLE bool choose(const QString& kind, const QString& id);
+
+Q_SIGNALS:
+    void sectionsChanged();
+    void lookChanged();
+
+private:
+    void watch(Registry* registry);
+    void rebuildSections();
+
+    QPointer<Registry> registry_;
+    QVariantList sections_;
+};
+
+} // namespace lunaroo
