@@ -26,8 +26,8 @@ RouteTable appRoutes()
     routes.append({
         screen("/adventure"),
         screen("/style", "features/style/MyStylePage.qml"),
-        screen("/album"),
-        screen("/garden"),
+        screen("/album", "features/rewards/AlbumPage.qml"),
+        screen("/garden", "features/rewards/GardenPage.qml"),
         screen("/parents"),
         screen("/parents/missions"),
         screen("/parents/progress"),
