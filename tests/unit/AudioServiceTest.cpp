@@ -1,12 +1,16 @@
-// The audio service's rules on the fake engine: readiness, volumes, the loading guard, the
-// jingle's timing, recordings, failures and disposal.
+// The audio service's rules on the fake engine: readiness, volumes, the loading guard, fast runs
+// of notes, the jingle's timing, recordings, failures and disposal.
 #include "audio/AudioService.h"
 #include "audio/FakeAudioEngine.h"
 #include "audio/WavFile.h"
+#include "music/SoundToys.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <qcoro/qcorotimer.h>
 
 using namespace lunaroo;
@@ -24,6 +28,15 @@ void pause(std::chrono::milliseconds ms)
 QByteArray recording(double seconds)
 {
     return wavFromPcm16(QByteArray(static_cast<qsizetype>(seconds * 22050) * 2, '\0'));
+}
+
+// Runs the event loop until done() holds, for at most ten seconds; the caller checks done() again.
+void waitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
 }
 
 class AudioServiceTest : public ::testing::Test {
@@ -130,6 +143,70 @@ TEST_F(AudioServiceTest, PrewarmLoadsEveryNoteInOrderOnce)
                                           QStringLiteral("piano_64")}));
     EXPECT_TRUE(engine->plays.isEmpty());
     EXPECT_TRUE(audio.isLoaded(Instrument::piano, 64));
+}
+
+// A glissando over the wide piano's five octaves and a fast roll on the drum pads, prewarmed as
+// the screens do: each press reaches the engine inside play() itself, in the order pressed, and
+// nothing is loaded meanwhile (a note is only ever synthesized to be loaded).
+TEST_F(AudioServiceTest, FastRunsOfPrewarmedSoundsPlayEveryPressAtOnceWithoutSynthesis)
+{
+    givenReady();
+    using Hit = std::pair<Instrument, int>;
+    std::vector<Hit> glissando, roll;
+    for (int midi = 36; midi <= 96; ++midi)
+        glissando.emplace_back(Instrument::piano, midi);
+    // Pads again and again, the same one twice in a row too: a retriggered pad is a new voice.
+    for (const int pad : {0, 1, 1, 2, 1, 1, 3, 0, 0, 1, 2, 2, 3, 3, 1, 0})
+        roll.emplace_back(drums::pads[std::size_t(pad)].instrument,
+                          drums::pads[std::size_t(pad)].midi);
+    const struct {
+        const char* name;
+        std::vector<Hit> hits;
+    } runs[] = {{"glissando", glissando}, {"drum roll", roll}};
+
+    for (const auto& run : runs) {
+        std::map<Instrument, std::vector<int>> byInstrument;
+        for (const auto& [instrument, midi] : run.hits)
+            byInstrument[instrument].push_back(midi);
+        for (const auto& [instrument, midis] : byInstrument)
+            await(audio.prewarm(instrument, midis));
+        const auto loads = engine->loads.size();
+        const auto before = engine->plays.size();
+
+        for (std::size_t i = 0; i < run.hits.size(); ++i) {
+            const auto [instrument, midi] = run.hits[i];
+            audio.play(instrument, midi);
+            ASSERT_EQ(engine->plays.size(), before + qsizetype(i) + 1)
+                << run.name << ": press " << i << " did not sound within play()";
+            EXPECT_EQ(engine->plays.last().name, AudioService::keyOf(instrument, midi))
+                << run.name << ", press " << i;
+        }
+        EXPECT_EQ(engine->loads.size(), loads) << run.name << ": a note was made during play";
+    }
+}
+
+// Cold, every note of a fast glissando is made once and sounds once it is ready: a note still
+// being made holds back only its own later presses, never another note's.
+TEST_F(AudioServiceTest, AColdGlissandoSoundsEveryNoteOnceItsSampleIsReady)
+{
+    givenReady();
+    engine->loadDelay = 5ms;
+    QStringList expected;
+    for (int midi = 36; midi <= 96; ++midi) {
+        audio.play(Instrument::piano, midi);
+        expected.append(AudioService::keyOf(Instrument::piano, midi));
+    }
+    waitUntil([&] { return engine->plays.size() >= expected.size(); });
+
+    QStringList played;
+    for (const auto& p : engine->plays)
+        played.append(p.name);
+    played.sort();
+    expected.sort();
+    EXPECT_EQ(played, expected);
+    QStringList loaded = engine->loads;
+    loaded.sort();
+    EXPECT_EQ(loaded, expected);
 }
 
 TEST_F(AudioServiceTest, JingleSpacesItsNotes90MsApart)

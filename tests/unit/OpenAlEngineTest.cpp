@@ -1,5 +1,6 @@
 // The real OpenAL Soft engine, heard headless: OpenAL Soft's "wave" output driver writes what
-// the mixer produces to a file, which the tests read back.
+// the mixer produces to a file, which the tests read back. OpenAL Soft reads its configuration
+// once per process, so every case here runs on that driver.
 #include "audio/OpenAlEngine.h"
 #include "audio/AudioService.h"
 #include "audio/ToneSynth.h"
@@ -103,6 +104,15 @@ double powerAt(const std::vector<float>& x, std::size_t from, std::size_t count,
 void pause(std::chrono::milliseconds ms)
 {
     await(QCoro::sleepFor(ms));
+}
+
+// Silence far longer than any test, so that no voice playing it ends by itself while watched.
+QByteArray longSilence()
+{
+    constexpr std::uint32_t rate = 8000, seconds = 120;
+    QByteArray wav(kWavHeaderSize + rate * seconds * 2, '\0');
+    writeWavHeader(wav.data(), rate, rate * seconds * 2);
+    return wav;
 }
 
 } // namespace
@@ -230,4 +240,59 @@ TEST(OpenAlEngine, VoicesShareAPoolAndSoundsReportTheirLength)
     EXPECT_THROW(await(engine.load(QByteArray("RIFF....WAVEjunk"), {})), AudioError);
     engine.shutdown();
     EXPECT_THROW(engine.play(voice, 1.0), AudioError);
+}
+
+// A glissando over five octaves, then a fast drum roll, on the app's 32 sources: while a source is
+// free no sounding voice is cut; once all are busy each new voice takes the oldest one's source,
+// so the voices still sounding are always the newest 32. A voice that ended by itself leaves its
+// source to the next one, which then cuts nobody.
+TEST(OpenAlEngine, AFullPoolGivesAwayTheOldestVoiceAndOnlyThen)
+{
+    waveOutput();
+    OpenAlEngine engine;
+    await(engine.init());
+    const auto sources = static_cast<std::size_t>(OpenAlOptions{}.sourceCount);
+    const SoundHandle note = await(engine.load(longSilence(), QStringLiteral("note")));
+    const SoundHandle drum = await(engine.load(longSilence(), QStringLiteral("drum")));
+
+    std::vector<VoiceHandle> voices;
+    // Voices by their place in play order.
+    using Places = std::vector<std::size_t>;
+    const auto sounding = [&] {
+        Places now;
+        for (std::size_t i = 0; i < voices.size(); ++i) {
+            if (engine.playedFrames(voices[i]))
+                now.push_back(i);
+        }
+        return now;
+    };
+    const auto newest = [&](std::size_t count) {
+        Places places;
+        for (std::size_t i = voices.size() - std::min(count, voices.size()); i < voices.size(); ++i)
+            places.push_back(i);
+        return places;
+    };
+    for (int midi = 36; midi <= 96; ++midi) {
+        voices.push_back(engine.play(note, 0.5));
+        ASSERT_EQ(sounding(), newest(sources)) << "glissando up to " << midi;
+    }
+    for (int hit = 0; hit < 40; ++hit) {
+        voices.push_back(engine.play(drum, 0.5));
+        ASSERT_EQ(sounding(), newest(sources)) << "drum hit " << hit;
+    }
+
+    // A short click takes the oldest source, then ends by itself.
+    const SoundHandle click =
+        await(engine.load(ToneSynth::toWav(std::vector<double>(441, 0.5)), QStringLiteral("c")));
+    voices.push_back(engine.play(click, 0.5));
+    for (int i = 0; i < 500 && engine.playedFrames(voices.back()); ++i)
+        pause(10ms);
+    ASSERT_FALSE(engine.playedFrames(voices.back())) << "the click never ended";
+    Places expected = newest(sources);
+    expected.pop_back();
+    ASSERT_EQ(sounding(), expected);
+
+    voices.push_back(engine.play(note, 0.5));
+    expected.push_back(voices.size() - 1);
+    EXPECT_EQ(sounding(), expected) << "a sounding voice was cut while a source was free";
 }

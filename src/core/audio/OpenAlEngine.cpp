@@ -119,13 +119,18 @@ void OpenAlEngine::requestLowLatency(int refreshHz, int periods)
 {
     std::call_once(lowLatencyOnce, [&] {
         const int periodFrames = ((kFrequency / std::max(refreshHz, 1)) + 3) & ~3;
+        // A short period leaves the mixer little slack: at real-time priority, where the system
+        // grants it (else OpenAL Soft carries on as before), a busy machine no longer makes it
+        // late by more than the buffer (bench/KeyToSoundBench.cpp).
         QByteArray text = "# Written by Lunaroo: a short mixing period for responsive keys.\n"
                           "[general]\n"
                           "period_size = " +
                           QByteArray::number(periodFrames) +
                           "\n"
                           "periods = " +
-                          QByteArray::number(periods) + "\n";
+                          QByteArray::number(periods) +
+                          "\n"
+                          "rt-prio = 1\n";
         userConfig = qgetenv("ALSOFT_CONF");
         if (!userConfig.isEmpty()) {
             QFile user(QString::fromLocal8Bit(userConfig));

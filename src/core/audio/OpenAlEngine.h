@@ -16,10 +16,12 @@
 namespace lunaroo {
 
 struct OpenAlOptions {
-    // Mixing updates per second: 200 gives 220-frame periods (5 ms) at 44.1 kHz, where OpenAL
-    // Soft's own default is 1024 frames (23 ms), too slow for a piano key.
-    int refreshHz = 200;
-    int periods = 3;
+    // Mixing updates per second and the periods buffered: 400 gives 112-frame periods (2.5 ms)
+    // at 44.1 kHz and four of them buffer 10 ms, so a key sounds within 15 ms with the buffer
+    // (bench/KeyToSoundBench.cpp). OpenAL Soft's own 3 × 1024 frames take 70 ms; 3 × 220 left
+    // 20 ms; 3 × 112 ran dry when the mixer woke late on a busy machine.
+    int refreshHz = 400;
+    int periods = 4;
     int sourceCount = 32;
     // Opening the device runs on a worker; a device that has not opened by then counts as absent.
     std::chrono::milliseconds openTimeout{4000};
