@@ -104,6 +104,36 @@ void shootGallery(const QString& folder)
     }
 }
 
+// My style with the tour child's few stars, then with many and a new look chosen by taps (also
+// scrolled to its last sections); the look goes back to the default for the screens after it.
+void shootStyle(e2e::Harness& harness, const QString& folder)
+{
+    harness.registry().router().go(QStringLiteral("/"));
+    harness.registry().router().push(QStringLiteral("/style"));
+    harness.waitForItem(QStringLiteral("styleTile_background_space"));
+    shoot(harness, folder, QStringLiteral("style-few-stars"));
+
+    harness.window()->resize(1280, 800);
+    QTest::qWait(300);
+    const int stars = harness.registry().gameRewards().stars();
+    harness.registry().gameRewards().grantStars(std::max(0, 120 - stars));
+    for (const char* tile : {"styleTile_avatar_panda", "styleTile_cardBackColor_leaf",
+                             "styleTile_cardBackSymbol_moon", "styleTile_cardBackPattern_hearts",
+                             "styleTile_background_space", "styleTile_cursor_rocket"})
+        harness.click(QString::fromLatin1(tile));
+    QTest::qWait(400); // the preview's background fades over
+    harness.find(QStringLiteral("styleList"))->setProperty("contentY", 0);
+    shoot(harness, folder, QStringLiteral("style-many-stars"));
+    for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+        harness.window()->resize(size);
+        QTest::qWait(400);
+        harness.scrollToEnd(QStringLiteral("styleList"));
+        QTest::qWait(200);
+        save(harness.window(), folder, QStringLiteral("style-many-stars-end"));
+    }
+    harness.registry().lookNotifier().update(Customization{});
+}
+
 // The pairs game: its setup screen, a game of 16 cards mid-play, a matched pair, the end panel
 // under the celebration and the sticker surprise; with the frame rate of a flip and of the end.
 void shootMemoryGame(e2e::Harness& harness, const QString& folder)
@@ -473,6 +503,7 @@ int main(int argc, char** argv)
         stop.go(harness);
         shoot(harness, folder, QString::fromLatin1(stop.name));
     }
+    shootStyle(harness, folder);
     shootMemoryGame(harness, folder);
     shootLanguageGames(harness, folder);
     shootSpeakingGames(harness, folder);

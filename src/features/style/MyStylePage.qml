@@ -10,7 +10,8 @@ KidScaffold {
 
     property var routeEntry: ({})
     readonly property MyStyle style: MyStyle {}
-    readonly property real contentWidth: Math.min(1000, width - 32)
+    // A whole number of 72-point tiles 10 apart, so the rows sit centred on the page.
+    readonly property real contentWidth: Math.max(72, Math.floor((Math.min(1000, width - 32) + 10) / 82) * 82 - 10)
 
     objectName: "myStylePage"
     title: qsTr("My style")

@@ -47,6 +47,7 @@ Column {
                 coloured: modelData.coloured
                 fill: modelData.coloured ? modelData.colour : Theme.cream
                 selected: modelData.id === block.selectedId
+                haloColor: block.titleColor
                 onClicked: block.chosen(modelData.id)
             }
         }

@@ -14,6 +14,9 @@ AbstractButton {
     property bool coloured: false
     property color fill: Theme.cream
     property bool selected: false
+    // A ring around the chosen tile that stands out on the page's own background, since the dark
+    // outline alone disappears on the night skies.
+    property color haloColor: Theme.ink
     readonly property string caption: qsTr("%n stars", "", starsRequired)
 
     implicitWidth: 72
@@ -50,6 +53,16 @@ AbstractButton {
             color: "transparent"
             border.width: 4
             border.color: Theme.ink
+            visible: tile.selected
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -5
+            radius: 23
+            color: "transparent"
+            border.width: 3
+            border.color: tile.haloColor
             visible: tile.selected
         }
     }
