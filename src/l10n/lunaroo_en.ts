@@ -10,6 +10,29 @@
     </message>
 </context>
 <context>
+    <name>AlbumPage</name>
+    <message>
+        <location filename="../features/rewards/AlbumPage.qml" line="19"/>
+        <source>Given to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/rewards/AlbumPage.qml" line="28"/>
+        <source>Sticker album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/rewards/AlbumPage.qml" line="72"/>
+        <source>Stickers arrive while you play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/rewards/AlbumPage.qml" line="144"/>
+        <source>Give</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnimalSoundsPage</name>
     <message>
         <location filename="../features/music/AnimalSoundsPage.qml" line="13"/>
@@ -217,6 +240,19 @@
     <message>
         <location filename="../features/Catalog.h" line="84"/>
         <source>Repeat with me</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GardenPage</name>
+    <message>
+        <location filename="../features/rewards/GardenPage.qml" line="24"/>
+        <source>My garden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/rewards/GardenPage.qml" line="72"/>
+        <source>The words you learn will grow here</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -439,6 +475,44 @@
     <message>
         <location filename="../features/Catalog.h" line="100"/>
         <source>Learn the songs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyStylePage</name>
+    <message>
+        <location filename="../features/style/MyStylePage.qml" line="17"/>
+        <source>My style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="20"/>
+        <source>My avatar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="22"/>
+        <source>Card back colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="24"/>
+        <source>Card back symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="26"/>
+        <source>Card back pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="28"/>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="30"/>
+        <source>Mouse pointer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -811,6 +885,26 @@
         <location filename="../features/music/SongsPage.qml" line="12"/>
         <source>Learn the songs</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StickerSlot</name>
+    <message>
+        <location filename="../features/rewards/StickerSlot.qml" line="89"/>
+        <location filename="../features/rewards/StickerSlot.qml" line="91"/>
+        <source>Give</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StyleTile</name>
+    <message numerus="yes">
+        <location filename="../features/style/StyleTile.qml" line="20"/>
+        <source>%n stars</source>
+        <translation>
+            <numerusform>%n star</numerusform>
+            <numerusform>%n stars</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,29 @@
     </message>
 </context>
 <context>
+    <name>AlbumPage</name>
+    <message>
+        <location filename="../features/rewards/AlbumPage.qml" line="19"/>
+        <source>Given to %1</source>
+        <translation>Regalata a %1</translation>
+    </message>
+    <message>
+        <location filename="../features/rewards/AlbumPage.qml" line="28"/>
+        <source>Sticker album</source>
+        <translation>Album delle figurine</translation>
+    </message>
+    <message>
+        <location filename="../features/rewards/AlbumPage.qml" line="72"/>
+        <source>Stickers arrive while you play</source>
+        <translation>Le figurine arrivano giocando</translation>
+    </message>
+    <message>
+        <location filename="../features/rewards/AlbumPage.qml" line="144"/>
+        <source>Give</source>
+        <translation>Regala</translation>
+    </message>
+</context>
+<context>
     <name>AnimalSoundsPage</name>
     <message>
         <location filename="../features/music/AnimalSoundsPage.qml" line="13"/>
@@ -218,6 +241,19 @@
         <location filename="../features/Catalog.h" line="84"/>
         <source>Repeat with me</source>
         <translation>Ripeti con me</translation>
+    </message>
+</context>
+<context>
+    <name>GardenPage</name>
+    <message>
+        <location filename="../features/rewards/GardenPage.qml" line="24"/>
+        <source>My garden</source>
+        <translation>Il mio giardino</translation>
+    </message>
+    <message>
+        <location filename="../features/rewards/GardenPage.qml" line="72"/>
+        <source>The words you learn will grow here</source>
+        <translation>Qui cresceranno le parole che impari</translation>
     </message>
 </context>
 <context>
@@ -440,6 +476,44 @@
         <location filename="../features/Catalog.h" line="100"/>
         <source>Learn the songs</source>
         <translation>Impara le canzoni</translation>
+    </message>
+</context>
+<context>
+    <name>MyStylePage</name>
+    <message>
+        <location filename="../features/style/MyStylePage.qml" line="17"/>
+        <source>My style</source>
+        <translation>Il mio stile</translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="20"/>
+        <source>My avatar</source>
+        <translation>Il mio avatar</translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="22"/>
+        <source>Card back colour</source>
+        <translation>Colore del dorso</translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="24"/>
+        <source>Card back symbol</source>
+        <translation>Simbolo del dorso</translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="26"/>
+        <source>Card back pattern</source>
+        <translation>Fantasia del dorso</translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="28"/>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <location filename="../features/style/MyStyleController.cpp" line="30"/>
+        <source>Mouse pointer</source>
+        <translation>Puntatore del mouse</translation>
     </message>
 </context>
 <context>
@@ -811,6 +885,26 @@
         <location filename="../features/music/SongsPage.qml" line="12"/>
         <source>Learn the songs</source>
         <translation>Impara le canzoni</translation>
+    </message>
+</context>
+<context>
+    <name>StickerSlot</name>
+    <message>
+        <location filename="../features/rewards/StickerSlot.qml" line="89"/>
+        <location filename="../features/rewards/StickerSlot.qml" line="91"/>
+        <source>Give</source>
+        <translation>Regala</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTile</name>
+    <message numerus="yes">
+        <location filename="../features/style/StyleTile.qml" line="20"/>
+        <source>%n stars</source>
+        <translation>
+            <numerusform>%n stella</numerusform>
+            <numerusform>%n stelle</numerusform>
+        </translation>
     </message>
 </context>
 <context>

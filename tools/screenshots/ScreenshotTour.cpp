@@ -7,6 +7,7 @@
 #include "features/games/repeat/RepeatGameController.h"
 #include "features/games/simon_says/SimonSaysController.h"
 #include "features/games/where_is/WhereIsGameController.h"
+#include "rewards/RewardService.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -132,6 +133,42 @@ void shootStyle(e2e::Harness& harness, const QString& folder)
         save(harness.window(), folder, QStringLiteral("style-many-stars-end"));
     }
     harness.registry().lookNotifier().update(Customization{});
+}
+
+// The album and the garden, empty and then filled: stickers of the animals (a double of the
+// cat), plants of learned words, the stars of the first decorations; the garden at night too.
+void shootAlbumAndGarden(e2e::Harness& harness, const QString& folder, QDateTime& now)
+{
+    const QString child = harness.registry().activeProfileId();
+    RewardService& rewards = harness.registry().rewardService();
+    harness.registry().router().go(QStringLiteral("/"));
+    harness.registry().router().push(QStringLiteral("/album"));
+    harness.waitForItem(QStringLiteral("themeChip_animals"));
+    shoot(harness, folder, QStringLiteral("album-empty"));
+    harness.registry().router().go(QStringLiteral("/"));
+    harness.registry().router().push(QStringLiteral("/garden"));
+    harness.waitForItem(QStringLiteral("gardenMascot"));
+    shoot(harness, folder, QStringLiteral("garden-empty"));
+
+    for (const char* id : {"cat", "cat", "dog", "cow", "pig", "horse", "sheep", "hen", "chick",
+                           "duck", "rabbit", "lion", "elephant", "monkey", "frog", "owl"})
+        rewards.addSticker(child, QString::fromLatin1(id));
+    for (const char* id : {"cat", "dog", "apple", "sun", "car", "ball", "fish", "bear"})
+        rewards.plant(child, QString::fromLatin1(id));
+    rewards.grantStars(child, std::max(0, 55 - rewards.stars(child)), {QStringLiteral("cat")});
+    harness.waitForItem(QStringLiteral("plant_cat"));
+    shoot(harness, folder, QStringLiteral("garden"));
+    const QDateTime day = now;
+    now.setTime(QTime(21, 0));
+    harness.registry().router().go(QStringLiteral("/"));
+    harness.registry().router().push(QStringLiteral("/garden"));
+    harness.waitForItem(QStringLiteral("plant_cat"));
+    shoot(harness, folder, QStringLiteral("garden-night"));
+    now = day;
+    harness.registry().router().go(QStringLiteral("/"));
+    harness.registry().router().push(QStringLiteral("/album"));
+    harness.waitForItem(QStringLiteral("stickerSlot_cat"));
+    shoot(harness, folder, QStringLiteral("album"));
 }
 
 // The pairs game: its setup screen, a game of 16 cards mid-play, a matched pair, the end panel
@@ -503,6 +540,7 @@ int main(int argc, char** argv)
         stop.go(harness);
         shoot(harness, folder, QString::fromLatin1(stop.name));
     }
+    shootAlbumAndGarden(harness, folder, now);
     shootStyle(harness, folder);
     shootMemoryGame(harness, folder);
     shootLanguageGames(harness, folder);
