@@ -1,0 +1,40 @@
+// A continuous slider from 0 to 1 in the theme's colours.
+import QtQuick
+import QtQuick.Controls.Basic
+import Lunaroo
+
+Slider {
+    id: control
+
+    from: 0
+    to: 1
+    implicitHeight: 48
+    Accessible.role: Accessible.Slider
+
+    background: Rectangle {
+        x: control.leftPadding
+        y: control.topPadding + control.availableHeight / 2 - height / 2
+        width: control.availableWidth
+        height: 6
+        radius: 3
+        color: Theme.surfaceVariant
+
+        Rectangle {
+            width: control.visualPosition * parent.width
+            height: parent.height
+            radius: 3
+            color: Theme.primary
+        }
+    }
+
+    handle: Rectangle {
+        x: control.leftPadding + control.visualPosition * (control.availableWidth - width)
+        y: control.topPadding + control.availableHeight / 2 - height / 2
+        width: 24
+        height: 24
+        radius: 12
+        color: control.pressed ? Qt.darker(Theme.primary, 1.15) : Theme.primary
+        border.width: control.visualFocus ? 3 : 0
+        border.color: Theme.onSurface
+    }
+}
