@@ -1,0 +1,94 @@
+// The grown-ups' progress page's view model: the active child's words in the target language
+// (learned count, the five learning states as bars, the current week, the words worth reviewing
+// together, each of which can be heard again). QML draws it (ProgressPage.qml).
+#pragma once
+
+#include "content/ContentRecords.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <array>
+
+namespace lunaroo {
+
+class Registry;
+
+namespace progress {
+
+inline constexpr int stateCount = 5;
+using StateCounts = std::array<int, stateCount>;
+
+// Counts by state 0 to 4; a state missing from the map counts as 0, other keys are ignored.
+StateCounts stateCounts(const QMap<int, int>& byBox);
+// Each count over the largest of the five (at least 1): the fullest state fills its bar.
+std::array<double, stateCount> barFractions(const StateCounts& counts);
+// The word under the locale code ("en-GB", then "en"), else the item's id.
+QString reviewTitle(const Item& item, const QString& localeCode);
+
+} // namespace progress
+
+class ProgressController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_NAMED_ELEMENT(Progress)
+    // Written by the page: the words may have moved while another screen was on top.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+    // "{language} · {n} words learned"
+    Q_PROPERTY(QString heading READ heading NOTIFY changed)
+    Q_PROPERTY(int learned READ learned NOTIFY changed)
+    // "Current week: {id}", or "" when the curriculum has no week.
+    Q_PROPERTY(QString weekLine READ weekLine NOTIFY changed)
+    // In state order 0 to 4: {label, colour, count, fraction}.
+    Q_PROPERTY(QVariantList states READ states NOTIFY changed)
+    // False while no word is in any state: the page shows a hint instead of the bars.
+    Q_PROPERTY(bool hasWords READ hasWords NOTIFY changed)
+    // Due words: {itemId, item: {emoji, image}, title, subtitle}.
+    Q_PROPERTY(QVariantList reviews READ reviews NOTIFY changed)
+
+public:
+    explicit ProgressController(QObject* parent = nullptr);
+    // Without QML: the registry given.
+    explicit ProgressController(Registry& registry, QObject* parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    bool shown() const { return shown_; }
+    void setShown(bool shown);
+    QString heading() const { return heading_; }
+    int learned() const { return learned_; }
+    QString weekLine() const { return weekLine_; }
+    QVariantList states() const { return states_; }
+    bool hasWords() const { return hasWords_; }
+    QVariantList reviews() const { return reviews_; }
+
+    // Says the review word at `index` in the target language.
+    Q_INVOKABLE void listen(int index);
+
+Q_SIGNALS:
+    void shownChanged();
+    void changed();
+
+private:
+    void watch(Registry* registry);
+    void rebuild();
+    void rebuildStates(const QMap<int, int>& byBox);
+    void rebuildReviews(const QString& code);
+
+    QPointer<Registry> registry_;
+    bool shown_ = true;
+    QString heading_;
+    int learned_ = 0;
+    QString weekLine_;
+    QVariantList states_;
+    bool hasWords_ = false;
+    QVariantList reviews_;
+    QList<Item> reviewItems_;
+    QString reviewCode_;
+};
+
+} // namespace lunaroo

@@ -1,0 +1,273 @@
+// The progress page's view model on a real registry, without a window: the bars' fractions and
+// titles as tables, a child who never played, the figures after answers, the words to review
+// (their titles, heard again in the target language), and the figures following the target
+// language and the active child.
+#include "features/parents/ProgressController.h"
+#include "l10n/Localization.h"
+#include "support/Profiles.h"
+#include "unit/ui/GameRegistryFixture.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace lunaroo;
+using lunaroo::test::await;
+
+namespace {
+
+const QString kAda = test::ada().id;
+
+class ProgressControllerTest : public test::GameRegistryFixture {
+protected:
+    void SetUp() override
+    {
+        GameRegistryFixture::SetUp();
+        registry->familyNotifier().upsert(test::ada());
+    }
+
+    // The child's word moves up `correct` boxes (0: only seen, so it is in box 0 and due).
+    void givenWord(const QString& itemId, int correct, const QString& lang = "en-GB",
+                   const QString& childId = kAda)
+    {
+        await(registry->srsService().recordExposure(childId, itemId, lang));
+        for (int i = 0; i < correct; ++i)
+            await(registry->srsService().recordAnswer(childId, itemId, lang, true));
+    }
+    void showAgain(ProgressController& progress)
+    {
+        progress.setShown(false);
+        progress.setShown(true);
+    }
+    static QList<int> counts(const ProgressController& progress)
+    {
+        QList<int> counts;
+        for (const QVariant& row : progress.states())
+            counts.append(row.toMap().value("count").toInt());
+        return counts;
+    }
+    static QList<double> fractions(const ProgressController& progress)
+    {
+        QList<double> fractions;
+        for (const QVariant& row : progress.states())
+            fractions.append(row.toMap().value("fraction").toDouble());
+        return fractions;
+    }
+    // Each review row as "itemId title/subtitle".
+    static QStringList reviews(const ProgressController& progress)
+    {
+        QStringList rows;
+        for (const QVariant& review : progress.reviews()) {
+            const QVariantMap r = review.toMap();
+            rows.append(r.value("itemId").toString() + ' ' + r.value("title").toString() + '/' +
+                        r.value("subtitle").toString());
+        }
+        return rows;
+    }
+};
+
+// Content without curriculum weeks.
+class ProgressWithoutWeeksTest : public ProgressControllerTest {
+protected:
+    void SetUp() override
+    {
+        content.write("curriculum/cycleA.json", Json::parse(R"({"weeks": []})"));
+        ProgressControllerTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST(ProgressRules, EachBarIsItsCountOverTheLargest)
+{
+    const struct {
+        QMap<int, int> byBox;
+        progress::StateCounts counts;
+        std::array<double, 5> fractions;
+    } cases[] = {
+        {{{0, 3}, {1, 0}, {2, 6}, {3, 0}, {4, 1}}, {3, 0, 6, 0, 1}, {0.5, 0, 1, 0, 1.0 / 6}},
+        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+        {{}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+        // Missing states count 0; keys outside 0 to 4 are no state.
+        {{{4, 2}, {7, 9}, {-1, 5}}, {0, 0, 0, 0, 2}, {0, 0, 0, 0, 1}},
+        {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}},
+        {{{1, 4}, {3, 1}}, {0, 4, 0, 1, 0}, {0, 1, 0, 0.25, 0}},
+    };
+    for (const auto& c : cases) {
+        const progress::StateCounts counts = progress::stateCounts(c.byBox);
+        EXPECT_EQ(counts, c.counts);
+        const auto fractions = progress::barFractions(counts);
+        for (int state = 0; state < 5; ++state)
+            EXPECT_DOUBLE_EQ(fractions[state], c.fractions[state]) << "state " << state;
+    }
+}
+
+TEST(ProgressRules, AReviewTitleIsTheWordInTheTargetLanguageElseTheId)
+{
+    const Item sun = test::item("sun_1", {{"it", "sole"}, {"en", "sun"}, {"en-US", "sunny"}});
+    const Item moon = test::item("moon_1", {{"it", "luna"}, {"pt-BR", "lua"}});
+    const struct {
+        const Item& item;
+        const char* code;
+        const char* title;
+    } cases[] = {
+        {sun, "en-US", "sunny"},  {sun, "en-GB", "sun"},     {sun, "es-ES", "sun_1"},
+        {moon, "pt-BR", "lua"},   {moon, "pt-PT", "moon_1"}, {moon, "es-419", "moon_1"},
+        {sun, "es-419", "sun_1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(progress::reviewTitle(c.item, c.code), c.title)
+            << c.item.id.toStdString() << " " << c.code;
+}
+
+TEST_F(ProgressControllerTest, AChildWhoNeverPlayedSeesZeroAndTheHints)
+{
+    ProgressController progress(*registry);
+    EXPECT_EQ(progress.learned(), 0);
+    EXPECT_TRUE(progress.heading().startsWith(QStringLiteral("English · ")));
+    EXPECT_FALSE(progress.hasWords());
+    EXPECT_EQ(counts(progress), (QList<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(fractions(progress), (QList<double>{0, 0, 0, 0, 0}));
+    EXPECT_TRUE(progress.reviews().isEmpty());
+    // The curriculum starts every child in its first week.
+    EXPECT_EQ(progress.weekLine(), "Current week: a-1");
+
+    QStringList labels;
+    QList<QRgb> colours;
+    for (const QVariant& row : progress.states()) {
+        labels.append(row.toMap().value("label").toString());
+        colours.append(row.toMap().value("colour").value<QColor>().rgba());
+    }
+    EXPECT_EQ(labels, (QStringList{"New", "Seen", "Recognised", "Consolidated", "Learned"}));
+    EXPECT_EQ(colours, (QList<QRgb>{0xFF4FC3E6, 0xFFB39DDB, 0xFFFFD447, 0xFFFF9F43, 0xFF69B259}));
+}
+
+TEST_F(ProgressWithoutWeeksTest, NoWeekMeansNoWeekLine)
+{
+    ProgressController progress(*registry);
+    EXPECT_EQ(progress.weekLine(), "");
+    EXPECT_FALSE(progress.hasWords());
+}
+
+TEST_F(ProgressControllerTest, AnswersShowInTheStatesWhenThePageIsShownAgain)
+{
+    ProgressController progress(*registry);
+    // Three seen, six recognised, one learned: the spec's 3, 0, 6, 0, 1.
+    for (const char* id : {"cow", "duck", "hen"})
+        givenWord(id, 0);
+    for (const char* id : {"dog", "owl", "pig", "horse", "fish", "crab"})
+        givenWord(id, 2);
+    givenWord("whale", 4);
+    await(registry->curriculumService().setWeek(kAda, "a-2"));
+    EXPECT_FALSE(progress.hasWords()); // nothing says the words moved
+
+    showAgain(progress);
+    EXPECT_TRUE(progress.hasWords());
+    EXPECT_EQ(counts(progress), (QList<int>{3, 0, 6, 0, 1}));
+    const QList<double> shown = fractions(progress);
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_DOUBLE_EQ(shown[0], 0.5);
+    EXPECT_DOUBLE_EQ(shown[2], 1.0);
+    EXPECT_DOUBLE_EQ(shown[4], 1.0 / 6);
+    EXPECT_EQ(progress.learned(), 1);
+    EXPECT_EQ(progress.weekLine(), "Current week: a-2");
+    // Only the words seen and not yet answered are due now.
+    EXPECT_EQ(reviews(progress),
+              (QStringList{"cow cow/mucca", "duck duck/anatra", "hen hen/gallina"}));
+
+    // Three days on, the recognised words are due as well.
+    clock.advanceDays(3);
+    showAgain(progress);
+    EXPECT_EQ(progress.reviews().size(), 9);
+}
+
+TEST_F(ProgressControllerTest, ReviewRowsCarryTheirPictureAndTitleFallsBackToTheId)
+{
+    registry->settingsNotifier().setTargetLanguage(TargetLanguage::esEs);
+    // "photo" has no Spanish word (nor an English one); "dog" is "perro".
+    givenWord("dog", 0, "es-ES");
+    clock.advanceSecs(1);
+    givenWord("photo", 0, "es-ES");
+    ProgressController progress(*registry);
+    EXPECT_EQ(reviews(progress), (QStringList{"dog perro/cane", "photo photo/foto"}));
+    const QVariantMap photo = progress.reviews().at(1).toMap().value("item").toMap();
+    EXPECT_EQ(photo.value("image"), "custom:42");
+    EXPECT_EQ(photo.value("emoji").toString(), QString::fromUtf8("📷"));
+    EXPECT_TRUE(progress.heading().startsWith(QString::fromUtf8("Español · ")));
+}
+
+TEST_F(ProgressControllerTest, ListenSaysTheWordInTheTargetLanguage)
+{
+    givenWord("cow", 0);
+    clock.advanceSecs(1);
+    givenWord("dog", 0);
+    ProgressController progress(*registry);
+    ASSERT_EQ(progress.reviews().size(), 2);
+
+    progress.listen(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tts->spoken.isEmpty(); }));
+    EXPECT_EQ(tts->spoken, (QStringList{"dog"}));
+    EXPECT_TRUE(tts->calls.contains("language en-GB")) << tts->calls.join(", ").toStdString();
+
+    // Out of range: nothing is said.
+    progress.listen(2);
+    progress.listen(-1);
+    QTest::qWait(50);
+    EXPECT_EQ(tts->spoken, (QStringList{"dog"}));
+}
+
+TEST_F(ProgressControllerTest, FiguresFollowTheTargetLanguageAndTheActiveChild)
+{
+    givenWord("cow", 4);
+    givenWord("dog", 0);
+    givenWord("cat", 1, "es-ES");
+    ProgressController progress(*registry);
+    EXPECT_EQ(progress.learned(), 1);
+    EXPECT_EQ(counts(progress), (QList<int>{1, 0, 0, 0, 1}));
+    EXPECT_EQ(reviews(progress), (QStringList{"dog dog/cane"}));
+
+    registry->settingsNotifier().setTargetLanguage(TargetLanguage::esEs);
+    EXPECT_EQ(progress.learned(), 0);
+    EXPECT_EQ(counts(progress), (QList<int>{0, 1, 0, 0, 0}));
+    EXPECT_TRUE(progress.reviews().isEmpty());
+    EXPECT_TRUE(progress.heading().startsWith(QString::fromUtf8("Español · ")));
+
+    // Another child has words of their own; with no child at all, "anonimo" has none.
+    registry->familyNotifier().upsert(test::child("2002", "Bo"));
+    registry->familyNotifier().selectChild("2002");
+    EXPECT_FALSE(progress.hasWords());
+    givenWord("pig", 0, "es-ES", kAnonymousProfileId);
+    registry->familyNotifier().remove("2002");
+    registry->familyNotifier().remove(kAda);
+    ASSERT_EQ(registry->activeProfileId(), kAnonymousProfileId);
+    EXPECT_EQ(reviews(progress), (QStringList{"pig cerdo/maiale"}));
+}
+
+TEST_F(ProgressControllerTest, TheHeadingCountsWordsInTheInterfacesPluralForms)
+{
+    const struct {
+        const char* language;
+        int learned;
+        QString heading;
+    } cases[] = {
+        {"en", 0, QStringLiteral("English · 0 words learned")},
+        {"en", 1, QStringLiteral("English · 1 word learned")},
+        {"en", 2, QStringLiteral("English · 2 words learned")},
+        {"it", 0, QStringLiteral("English · 0 parole imparate")},
+        {"it", 1, QStringLiteral("English · 1 parola imparata")},
+        {"it", 2, QStringLiteral("English · 2 parole imparate")},
+    };
+    int children = 0;
+    for (const auto& c : cases) {
+        Localization localization;
+        localization.install(*QCoreApplication::instance(), c.language);
+        const QString child = QString::number(3000 + ++children);
+        registry->familyNotifier().upsert(test::child(child));
+        registry->familyNotifier().selectChild(child);
+        for (int i = 0; i < c.learned; ++i)
+            givenWord(QStringList{"cow", "dog"}.at(i), 4, "en-GB", child);
+        ProgressController progress(*registry);
+        EXPECT_EQ(progress.heading().toStdString(), c.heading.toStdString())
+            << c.language << " " << c.learned;
+    }
+}
