@@ -48,12 +48,16 @@ bool AppFacade::contentLoaded()
 
 QVariantList AppFacade::licenses() const
 {
-    QVariantList result;
+    QVariantList rows;
     for (const auto& entry : licenses_.collect()) {
-        result.append(QVariantMap{{QStringLiteral("package"), entry.package},
-                                  {QStringLiteral("paragraphs"), entry.paragraphs}});
+        rows.append(QVariantMap{{QStringLiteral("heading"), true},
+                                {QStringLiteral("text"), entry.package}});
+        for (const auto& paragraph : entry.paragraphs) {
+            rows.append(QVariantMap{{QStringLiteral("heading"), false},
+                                    {QStringLiteral("text"), paragraph}});
+        }
     }
-    return result;
+    return rows;
 }
 
 QVariant AppFacade::activeChild()

@@ -53,7 +53,8 @@ public:
     bool needsOnboarding() { return registry_.family().needsOnboarding(); }
     bool reduceMotion() { return registry_.settings().reduceMotion; }
 
-    // [{package, paragraphs}] for the licences page; the texts are read now.
+    // The licences page's rows, each package's name ({heading: true, text}) followed by its
+    // paragraphs ({heading: false, text}); the texts are read now.
     Q_INVOKABLE QVariantList licenses() const;
 
     QVariant activeChild();

@@ -1,12 +1,14 @@
 #include "AppRoot.h"
 
 #include "AppRoutes.h"
+#include "DesktopPhotoSource.h"
 #include "app/theme/Theme.h"
 #include "common/Log.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
@@ -17,10 +19,45 @@ Q_LOGGING_CATEGORY(lcStartup, "lunaroo.startup", QtWarningMsg)
 
 namespace lunaroo {
 
+namespace {
+// A notice shipped with the app followed by the full licence text the system keeps, when it
+// keeps one (Debian's base system has them all under /usr/share/common-licenses).
+LicenseRegistry::TextReader noticeWithSystemText(const QString& asset, const QString& systemFile)
+{
+    return [notice = LicenseRegistry::assetReader(asset), systemFile] {
+        QString text = notice();
+        QFile file(systemFile);
+        if (file.open(QIODevice::ReadOnly))
+            text += QStringLiteral("\n\n") + QString::fromUtf8(file.readAll());
+        return text;
+    };
+}
+
+void registerLicenses(LicenseRegistry& licenses)
+{
+    const auto asset = [](const char* path) {
+        return LicenseRegistry::assetReader(QString::fromLatin1(path));
+    };
+    licenses.add(QStringLiteral("Fluent Emoji"), asset("assets/licenses/fluent-emoji-LICENSE.txt"));
+    licenses.add(QStringLiteral("Baloo 2"), asset("assets/fonts/OFL.txt"));
+    licenses.add(QStringLiteral("Qt"),
+                 noticeWithSystemText(QStringLiteral("assets/licenses/qt-NOTICE.txt"),
+                                      QStringLiteral("/usr/share/common-licenses/LGPL-3")));
+    licenses.add(QStringLiteral("OpenAL Soft"),
+                 noticeWithSystemText(QStringLiteral("assets/licenses/openal-soft-NOTICE.txt"),
+                                      QStringLiteral("/usr/share/common-licenses/LGPL-2")));
+    licenses.add(QStringLiteral("QCoro"), asset("assets/licenses/qcoro-LICENSE.txt"));
+    licenses.add(QStringLiteral("JSON for Modern C++"),
+                 asset("assets/licenses/nlohmann-json-LICENSE.txt"));
+}
+} // namespace
+
 AppRoot::AppRoot(RegistryOverrides overrides) : overrides_(std::move(overrides))
 {
     sinceStart_.start();
     overrides_.routes = appRoutes();
+    if (!overrides_.photoSource)
+        overrides_.photoSource = std::make_shared<DesktopPhotoSource>([this] { return window(); });
 }
 
 AppRoot::~AppRoot()
@@ -58,9 +95,9 @@ QCoro::Task<> AppRoot::start()
     localization_.install(*QCoreApplication::instance(),
                           Localization::choose(QLocale::system().uiLanguages()));
 
-    // 2. The artwork licence, read only when the licences page asks.
-    licenses_.add(QStringLiteral("Fluent Emoji"), LicenseRegistry::assetReader(QStringLiteral(
-                                                      "assets/licenses/fluent-emoji-LICENSE.txt")));
+    // 2. The licences of the artwork, the font and the libraries, read only when the licences
+    // page asks.
+    registerLicenses(licenses_);
 
     // 3-4. The preferences store and the registry on it.
     if (!overrides_.sharedPreferences)

@@ -13,7 +13,7 @@ Page {
     // Children of the column, laid out top to bottom at the column's width.
     default property alias content: column.data
     // Controls at the right of the top bar (IconButton).
-    property alias actions: actionRow.data
+    property alias actions: bar.actions
     // objectName of the scrolling list, for the tests.
     property alias scrollName: scroller.objectName
     property alias scroller: scroller
@@ -30,54 +30,10 @@ Page {
         color: Theme.background
     }
 
-    header: ToolBar {
+    header: AdultTopBar {
         id: bar
 
-        implicitHeight: 64
-        background: Rectangle {
-            color: Theme.surface
-
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 1
-                color: Theme.fade(Theme.ink, 0.12)
-            }
-        }
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
-            spacing: 8
-
-            IconButton {
-                objectName: "backButton"
-                glyph: "←"
-                plainGlyph: true
-                tip: qsTr("Back")
-                onClicked: App.router.pop()
-            }
-
-            Label {
-                objectName: "titleLabel"
-                Layout.fillWidth: true
-                text: page.title
-                elide: Text.ElideRight
-                color: Theme.onSurface
-                font.pixelSize: 24
-                font.weight: Font.DemiBold
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-
-            Row {
-                id: actionRow
-
-                spacing: 4
-            }
-        }
+        title: page.title
     }
 
     Flickable {

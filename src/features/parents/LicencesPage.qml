@@ -1,0 +1,71 @@
+// The licences of the software, font and artwork the app is made of, as registered at start-up.
+// A long text: the rows are made only as they scroll into view.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Lunaroo
+
+Page {
+    id: page
+
+    property var routeEntry: ({})
+    // Read once: the texts are loaded when the page opens.
+    readonly property var rows: App.licenses()
+    readonly property real columnWidth: Math.min(860, width - 32)
+
+    objectName: "licencesPage"
+    background: Rectangle {
+        color: Theme.background
+    }
+
+    header: AdultTopBar {
+        title: qsTr("All licences")
+    }
+
+    ListView {
+        id: list
+
+        objectName: "licencesList"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.rows
+        header: Label {
+            objectName: "licencesAppName"
+            x: (list.width - page.columnWidth) / 2
+            width: page.columnWidth
+            topPadding: 16
+            text: "Lunaroo"
+            color: Theme.onSurface
+            font.pixelSize: 32
+            font.weight: Font.Bold
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        footer: Item {
+            height: 32
+        }
+
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: Label {
+            required property var modelData
+            required property int index
+            readonly property bool heading: modelData.heading
+
+            objectName: heading ? "licenceHeading_" + index : ""
+            x: (list.width - page.columnWidth) / 2
+            width: page.columnWidth
+            topPadding: heading ? 24 : 4
+            bottomPadding: heading ? 8 : 4
+            text: modelData.text
+            color: Theme.onSurface
+            font.pixelSize: heading ? 24 : Theme.bodySize - 2
+            font.weight: heading ? Font.Bold : Font.Normal
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            Accessible.role: heading ? Accessible.Heading : Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,294 @@
+#include "ParentsController.h"
+
+#include "app/AppFacade.h"
+#include "app/AppLookup.h"
+#include "common/Detached.h"
+#include "providers/Registry.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <algorithm>
+
+namespace lunaroo {
+
+namespace {
+QString bandDigits(AgeBand band)
+{
+    switch (band) {
+    case AgeBand::a23:
+        return QStringLiteral("2-3");
+    case AgeBand::a45:
+        return QStringLiteral("4-5");
+    case AgeBand::a67:
+        return QStringLiteral("6-7");
+    }
+    return {};
+}
+
+QVariantMap rowOf(const Profile& profile)
+{
+    const bool child = isChild(profile);
+    QVariantMap row{
+        {QStringLiteral("id"), profileId(profile)},
+        {QStringLiteral("child"), child},
+        {QStringLiteral("subtitle"), ParentsController::subtitleOf(profile)},
+    };
+    std::visit(
+        [&row](const auto& person) {
+            row.insert(QStringLiteral("avatar"), person.avatarId);
+            row.insert(QStringLiteral("name"), person.name);
+            row.insert(QStringLiteral("profile"), QVariant::fromValue(person));
+        },
+        profile);
+    return row;
+}
+} // namespace
+
+ParentsController::ParentsController(QObject* parent) : QObject(parent) {}
+
+ParentsController::ParentsController(Registry& registry, QObject* parent) : QObject(parent)
+{
+    watch(&registry);
+}
+
+void ParentsController::componentComplete()
+{
+    if (auto* app = appFacadeFor(this))
+        watch(&app->registry());
+}
+
+void ParentsController::watch(Registry* registry)
+{
+    registry_ = registry;
+    connect(registry, &Registry::familyChanged, this, &ParentsController::familyChanged);
+    connect(registry, &Registry::settingsChanged, this, [this] {
+        Q_EMIT settingsChanged();
+        askVoice();
+    });
+    Q_EMIT familyChanged();
+    Q_EMIT settingsChanged();
+    askVoice();
+}
+
+QString ParentsController::subtitleOf(const Profile& profile)
+{
+    if (const auto* child = std::get_if<ChildProfile>(&profile))
+        return QString(bandDigits(child->ageBand) + QStringLiteral(" · ") +
+                       genderText(child->gender));
+    const auto& adult = std::get<AdultProfile>(profile);
+    const QString custom = adult.roleCustom.value_or(QString()).trimmed();
+    return custom.isEmpty() ? adultRoleText(adult.role) : custom;
+}
+
+QString ParentsController::voiceSample(TargetLanguage language)
+{
+    switch (language) {
+    case TargetLanguage::enGb:
+    case TargetLanguage::enUs:
+        return QStringLiteral("Hello! Shall we play together?");
+    case TargetLanguage::esEs:
+    case TargetLanguage::es419:
+        return QStringLiteral("¡Hola! ¿Jugamos juntos?");
+    case TargetLanguage::ptPt:
+    case TargetLanguage::ptBr:
+        return QStringLiteral("Olá! Vamos brincar juntos?");
+    }
+    return {};
+}
+
+void ParentsController::setShown(bool shown)
+{
+    if (shown_ == shown)
+        return;
+    shown_ = shown;
+    Q_EMIT shownChanged();
+    // Back from the device settings or another page: a voice may have been installed.
+    if (shown_)
+        askVoice();
+}
+
+QVariantList ParentsController::profiles() const
+{
+    QVariantList rows;
+    if (!registry_)
+        return rows;
+    for (const Profile& profile : registry_->family().profiles)
+        rows.append(rowOf(profile));
+    return rows;
+}
+
+QVariantList ParentsController::languages() const
+{
+    QVariantList rows;
+    for (const TargetLanguage language : allTargetLanguages) {
+        rows.append(QVariantMap{
+            {QStringLiteral("code"), localeCode(language)},
+            {QStringLiteral("label"),
+             QString(localeCode(language) + QStringLiteral(" · ") + displayName(language))},
+        });
+    }
+    return rows;
+}
+
+int ParentsController::languageIndex() const
+{
+    if (!registry_)
+        return 0;
+    const auto* found = std::find(std::begin(allTargetLanguages), std::end(allTargetLanguages),
+                                  registry_->settings().targetLanguage);
+    return static_cast<int>(found - std::begin(allTargetLanguages));
+}
+
+QString ParentsController::languageName() const
+{
+    return registry_ ? displayName(registry_->settings().targetLanguage) : QString();
+}
+
+QString ParentsController::voiceText() const
+{
+    if (voiceState_ == QLatin1String("ready"))
+        return QCoreApplication::translate("ParentsPage", "System voice ready for %1")
+            .arg(languageName());
+    if (voiceState_ == QLatin1String("missing"))
+        return QCoreApplication::translate("ParentsPage",
+                                           "No system voice for %1: words stay silent until you "
+                                           "install it in the device settings.")
+            .arg(languageName());
+    return {};
+}
+
+QString ParentsController::wordsMode() const
+{
+    return registry_ ? wordsModeName(registry_->settings().wordsMode) : QString();
+}
+
+double ParentsController::voiceVolume() const
+{
+    return registry_ ? registry_->settings().voiceVolume : AppSettings{}.voiceVolume;
+}
+
+double ParentsController::effectsVolume() const
+{
+    return registry_ ? registry_->settings().effectsVolume : AppSettings{}.effectsVolume;
+}
+
+bool ParentsController::reduceMotion() const
+{
+    return registry_ && registry_->settings().reduceMotion;
+}
+
+int ParentsController::sessionMinutes() const
+{
+    return registry_ ? registry_->settings().sessionMinutes.value_or(0) : 0;
+}
+
+void ParentsController::removeProfile(const QString& id)
+{
+    if (!registry_)
+        return;
+    try {
+        registry_->familyNotifier().remove(id);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("ParentsPage: profilo non eliminato (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+    }
+}
+
+template <typename Change> void ParentsController::changeSettings(const char* what, Change&& change)
+{
+    if (!registry_)
+        return;
+    try {
+        change(registry_->settingsNotifier());
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("ParentsPage: %1 non salvato (%2)")
+                                    .arg(QLatin1String(what), QString::fromUtf8(error.what()));
+    }
+}
+
+void ParentsController::setTargetLanguage(const QString& code)
+{
+    const auto language = targetLanguageFromCode(code);
+    if (!language)
+        return;
+    changeSettings("lingua",
+                   [&](SettingsNotifier& settings) { settings.setTargetLanguage(*language); });
+}
+
+void ParentsController::setWordsMode(const QString& mode)
+{
+    const auto parsed = wordsModeFromName(mode);
+    if (!parsed)
+        return;
+    changeSettings("modo parole",
+                   [&](SettingsNotifier& settings) { settings.setWordsMode(*parsed); });
+}
+
+void ParentsController::setVoiceVolume(double volume)
+{
+    changeSettings("volume voce",
+                   [&](SettingsNotifier& settings) { settings.setVoiceVolume(volume); });
+}
+
+void ParentsController::setEffectsVolume(double volume)
+{
+    changeSettings("volume effetti",
+                   [&](SettingsNotifier& settings) { settings.setEffectsVolume(volume); });
+}
+
+void ParentsController::setReduceMotion(bool reduce)
+{
+    changeSettings("movimento ridotto",
+                   [&](SettingsNotifier& settings) { settings.setReduceMotion(reduce); });
+}
+
+void ParentsController::setSessionMinutes(int minutes)
+{
+    changeSettings("tempo di gioco", [&](SettingsNotifier& settings) {
+        settings.setSessionMinutes(minutes > 0 ? std::optional<int>(minutes) : std::nullopt);
+    });
+}
+
+void ParentsController::tryVoice()
+{
+    if (!registry_)
+        return;
+    const TargetLanguage language = registry_->settings().targetLanguage;
+    startDetached(registry_->speechService().say(voiceSample(language), localeCode(language)),
+                  "prova della voce");
+}
+
+void ParentsController::askVoice()
+{
+    if (!registry_)
+        return;
+    const quint64 generation = ++voiceGeneration_;
+    const QString locale = localeCode(registry_->settings().targetLanguage);
+    // Another language: its row stays empty until the answer (the old one would mislead).
+    if (locale != voiceLocale_ && voiceState_ != QLatin1String("pending")) {
+        voiceState_ = QStringLiteral("pending");
+        Q_EMIT voiceChanged();
+    }
+    voiceLocale_ = locale;
+    startDetached(resolveVoice(locale, generation), "voce di sistema");
+}
+
+QCoro::Task<> ParentsController::resolveVoice(QString locale, quint64 generation)
+{
+    QPointer<ParentsController> self(this);
+    std::optional<QString> resolved;
+    bool failed = false;
+    try {
+        resolved = co_await registry_->speechService().resolveLocale(locale);
+    } catch (const std::exception& error) {
+        failed = true;
+        qWarning().noquote() << QStringLiteral("ParentsPage: voce per %1 non trovata (%2)")
+                                    .arg(locale, QString::fromUtf8(error.what()));
+    }
+    if (!self || generation != voiceGeneration_)
+        co_return;
+    voiceState_ = !failed && resolved ? QStringLiteral("ready") : QStringLiteral("missing");
+    Q_EMIT voiceChanged();
+}
+
+} // namespace lunaroo

@@ -1,0 +1,105 @@
+// The parents page's view model: the family's profiles with their subtitles, every application
+// setting (changed at once through the settings notifier) and the state of the system voice
+// for the language being learned. QML draws it (ParentsPage.qml).
+#pragma once
+
+#include "family/Profile.h"
+#include "settings/AppSettings.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <qcoro/qcorotask.h>
+
+namespace lunaroo {
+
+class Registry;
+
+class ParentsController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_NAMED_ELEMENT(ParentsArea)
+    // Written by the page: its screen is the one on top. Showing it again asks for the voice.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+    // In family order: {id, child, avatar, name, subtitle, profile}.
+    Q_PROPERTY(QVariantList profiles READ profiles NOTIFY familyChanged)
+    // The six target languages in declaration order: {code, label}.
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(int languageIndex READ languageIndex NOTIFY settingsChanged)
+    Q_PROPERTY(QString languageName READ languageName NOTIFY settingsChanged)
+    // "pending" while the speech service is asked, then "ready" or "missing".
+    Q_PROPERTY(QString voiceState READ voiceState NOTIFY voiceChanged)
+    Q_PROPERTY(QString voiceText READ voiceText NOTIFY voiceChanged)
+    // "native", "target" or "both".
+    Q_PROPERTY(QString wordsMode READ wordsMode NOTIFY settingsChanged)
+    Q_PROPERTY(double voiceVolume READ voiceVolume NOTIFY settingsChanged)
+    Q_PROPERTY(double effectsVolume READ effectsVolume NOTIFY settingsChanged)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY settingsChanged)
+    // The play-time limit in minutes; 0 without a limit.
+    Q_PROPERTY(int sessionMinutes READ sessionMinutes NOTIFY settingsChanged)
+    // The chips in order: 10, 15, 20, 30 and 0 (no limit).
+    Q_PROPERTY(QList<int> playTimeChoices READ playTimeChoices CONSTANT)
+
+public:
+    explicit ParentsController(QObject* parent = nullptr);
+    // Without QML: the registry given.
+    explicit ParentsController(Registry& registry, QObject* parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    // "4-5 · female" for a child; the free-text role, else the role's value name, for an adult.
+    static QString subtitleOf(const Profile& profile);
+    // A short sentence in the language, for trying its voice.
+    static QString voiceSample(TargetLanguage language);
+
+    bool shown() const { return shown_; }
+    void setShown(bool shown);
+    QVariantList profiles() const;
+    QVariantList languages() const;
+    int languageIndex() const;
+    QString languageName() const;
+    QString voiceState() const { return voiceState_; }
+    QString voiceText() const;
+    QString wordsMode() const;
+    double voiceVolume() const;
+    double effectsVolume() const;
+    bool reduceMotion() const;
+    int sessionMinutes() const;
+    QList<int> playTimeChoices() const { return {10, 15, 20, 30, 0}; }
+
+    // Each change is published and stored at once; a refused write is logged and the change
+    // stays in force for this run.
+    Q_INVOKABLE void removeProfile(const QString& id);
+    Q_INVOKABLE void setTargetLanguage(const QString& code);
+    Q_INVOKABLE void setWordsMode(const QString& mode);
+    Q_INVOKABLE void setVoiceVolume(double volume);
+    Q_INVOKABLE void setEffectsVolume(double volume);
+    Q_INVOKABLE void setReduceMotion(bool reduce);
+    Q_INVOKABLE void setSessionMinutes(int minutes);
+    // Speaks the sample sentence with the system voice of the language being learned.
+    Q_INVOKABLE void tryVoice();
+
+Q_SIGNALS:
+    void shownChanged();
+    void familyChanged();
+    void settingsChanged();
+    void voiceChanged();
+
+private:
+    void watch(Registry* registry);
+    void askVoice();
+    QCoro::Task<> resolveVoice(QString locale, quint64 generation);
+    template <typename Change> void changeSettings(const char* what, Change&& change);
+
+    QPointer<Registry> registry_;
+    bool shown_ = true;
+    QString voiceState_ = QStringLiteral("pending");
+    // Only the newest question may set the voice row.
+    quint64 voiceGeneration_ = 0;
+    QString voiceLocale_;
+};
+
+} // namespace lunaroo

@@ -1,0 +1,288 @@
+// The grown-ups' control panel behind the gate: the family's profiles, the links to progress,
+// missions and home-made themes, every setting (stored at once), privacy and credits.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Lunaroo
+
+AdultPage {
+    id: page
+
+    objectName: "parentsPage"
+    title: qsTr("Parents area")
+    scrollName: "parentsScroll"
+
+    readonly property ParentsArea area: ParentsArea {
+        shown: page.shown
+    }
+
+    SectionHeading {
+        text: qsTr("Profiles")
+    }
+
+    Repeater {
+        model: page.area.profiles
+
+        delegate: ListRow {
+            id: profileRow
+
+            required property var modelData
+            required property int index
+
+            objectName: "profileRow_" + index
+            emoji: modelData.avatar
+            emojiSize: 32
+            title: modelData.name
+            subtitle: modelData.subtitle
+
+            IconButton {
+                objectName: "editProfile_" + profileRow.index
+                glyph: "✏️"
+                tip: qsTr("Edit")
+                onClicked: App.router.push(profileRow.modelData.child ? "/parents/profile/child" : "/parents/profile/adult", profileRow.modelData.profile)
+            }
+
+            IconButton {
+                objectName: "deleteProfile_" + profileRow.index
+                glyph: "🗑️"
+                tip: qsTr("Delete")
+                onClicked: page.area.removeProfile(profileRow.modelData.id)
+            }
+        }
+    }
+
+    Flow {
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        spacing: 12
+
+        OutlinedButton {
+            objectName: "addChildButton"
+            text: "＋ " + qsTr("Add") + " · " + qsTr("Child")
+            onClicked: App.router.push("/parents/profile/child")
+        }
+
+        OutlinedButton {
+            objectName: "addAdultButton"
+            text: "＋ " + qsTr("Add") + " · " + qsTr("Grown-up")
+            onClicked: App.router.push("/parents/profile/adult")
+        }
+    }
+
+    SectionHeading {
+        text: qsTr("Progress and missions")
+    }
+
+    ListRow {
+        objectName: "progressLink"
+        emoji: "📈"
+        title: qsTr("Progress")
+        clickable: true
+        onClicked: App.router.push("/parents/progress")
+    }
+
+    ListRow {
+        objectName: "missionsLink"
+        emoji: "🤝"
+        title: qsTr("Missions together")
+        subtitle: qsTr("Counts double")
+        clickable: true
+        onClicked: App.router.push("/parents/missions")
+    }
+
+    ListRow {
+        objectName: "themesLink"
+        emoji: "🖼️"
+        title: qsTr("Home-made themes")
+        subtitle: qsTr("Photos and voices stay on this device, with no date or location, and disappear with the theme.")
+        clickable: true
+        onClicked: App.router.push("/parents/themes")
+    }
+
+    SectionHeading {
+        text: qsTr("Languages and age band")
+    }
+
+    ListRow {
+        id: languageRow
+
+        title: qsTr("Language to learn")
+        subtitle: page.area.languageName
+
+        ComboBox {
+            id: languageBox
+
+            objectName: "languageBox"
+            Layout.preferredWidth: Math.min(300, page.width * 0.4)
+            implicitHeight: 48
+            model: page.area.languages
+            textRole: "label"
+            valueRole: "code"
+            currentIndex: page.area.languageIndex
+            font.pixelSize: Theme.bodySize
+            Accessible.name: qsTr("Language to learn")
+            onActivated: index => page.area.setTargetLanguage(languageBox.valueAt(index))
+        }
+    }
+
+    RowLayout {
+        objectName: "voiceRow"
+        Layout.fillWidth: true
+        Layout.leftMargin: 8
+        Layout.minimumHeight: 56
+        spacing: 12
+        visible: page.area.voiceState !== "pending"
+
+        EmojiArt {
+            emoji: page.area.voiceState === "ready" ? "✅" : "⚠️"
+            size: 24
+        }
+
+        Label {
+            objectName: "voiceStatus"
+            Layout.fillWidth: true
+            text: page.area.voiceText
+            color: page.area.voiceState === "ready" ? Theme.onSurface : Theme.error
+            font.pixelSize: Theme.bodySize
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        OutlinedButton {
+            objectName: "tryVoiceButton"
+            text: "🔊 " + qsTr("Try the voice")
+            Accessible.name: qsTr("Try the voice")
+            onClicked: page.area.tryVoice()
+        }
+    }
+
+    Label {
+        Layout.fillWidth: true
+        Layout.leftMargin: 8
+        Layout.topMargin: 12
+        text: qsTr("Words")
+        color: Theme.onSurface
+        font.pixelSize: Theme.bodyLargeSize
+        font.weight: Font.DemiBold
+    }
+
+    ProfileSegments {
+        objectName: "wordsModeSelector"
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        prefix: "wordsMode_"
+        current: page.area.wordsMode
+        options: [
+            {
+                key: "native",
+                label: qsTr("Italian")
+            },
+            {
+                key: "target",
+                label: qsTr("Language to learn")
+            },
+            {
+                key: "both",
+                label: qsTr("Both")
+            }
+        ]
+        onChosen: key => page.area.setWordsMode(key)
+    }
+
+    SectionHeading {
+        text: qsTr("Audio and accessibility")
+    }
+
+    ListRow {
+        title: qsTr("Voice")
+
+        AdultSlider {
+            objectName: "voiceVolumeSlider"
+            Layout.preferredWidth: Math.min(360, page.width * 0.45)
+            value: page.area.voiceVolume
+            Accessible.name: qsTr("Voice")
+            onMoved: page.area.setVoiceVolume(value)
+        }
+    }
+
+    ListRow {
+        title: qsTr("Effects")
+
+        AdultSlider {
+            objectName: "effectsVolumeSlider"
+            Layout.preferredWidth: Math.min(360, page.width * 0.45)
+            value: page.area.effectsVolume
+            Accessible.name: qsTr("Effects")
+            onMoved: page.area.setEffectsVolume(value)
+        }
+    }
+
+    ListRow {
+        title: qsTr("Reduce motion")
+
+        AdultSwitch {
+            objectName: "reduceMotionSwitch"
+            checked: page.area.reduceMotion
+            Accessible.name: qsTr("Reduce motion")
+            onToggled: page.area.setReduceMotion(checked)
+        }
+    }
+
+    SectionHeading {
+        text: qsTr("Play time")
+    }
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+
+        Repeater {
+            model: page.area.playTimeChoices
+
+            delegate: ChoiceChip {
+                id: chip
+
+                required property int modelData
+
+                objectName: "playTime_" + modelData
+                text: modelData > 0 ? qsTr("%1 minutes").arg(modelData) : qsTr("No limit")
+                selected: page.area.sessionMinutes === modelData
+                onClicked: page.area.setSessionMinutes(chip.modelData)
+            }
+        }
+    }
+
+    SectionHeading {
+        text: "Privacy"
+    }
+
+    Label {
+        objectName: "privacyText"
+        Layout.fillWidth: true
+        Layout.leftMargin: 8
+        text: qsTr("All data stays on this device. No account, no ads, no tracking.")
+        color: Theme.onSurface
+        font.pixelSize: Theme.bodySize
+        wrapMode: Text.Wrap
+    }
+
+    SectionHeading {
+        text: qsTr("Credits")
+    }
+
+    ListRow {
+        emoji: "🎨"
+        title: qsTr("Artwork")
+        subtitle: qsTr("The pictures are Microsoft Fluent Emoji, MIT licensed.")
+    }
+
+    ListRow {
+        objectName: "licencesLink"
+        emoji: "📄"
+        title: qsTr("All licences")
+        clickable: true
+        onClicked: App.router.push("/parents/licences")
+    }
+}
