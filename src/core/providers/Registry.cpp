@@ -12,6 +12,18 @@
 
 namespace lunaroo {
 
+namespace {
+// Stands in where no picker was set (a test that never picks a photo).
+class NoPhotoSource : public PhotoSource {
+public:
+    QCoro::Task<PhotoPick> pick(PhotoOrigin) override
+    {
+        qWarning().noquote() << QStringLiteral("PhotoSource: nessun selettore di foto");
+        co_return PhotoPick::cancelled();
+    }
+};
+} // namespace
+
 Registry::Registry(RegistryOverrides overrides, QObject* parent)
     : QObject(parent), overrides_(std::move(overrides))
 {
@@ -212,6 +224,13 @@ std::unique_ptr<VoiceRecorder> Registry::makeVoiceRecorder()
     auto microphone =
         overrides_.microphone ? overrides_.microphone() : std::make_unique<QtMicrophone>();
     return std::make_unique<VoiceRecorder>(std::move(microphone));
+}
+
+std::shared_ptr<PhotoSource> Registry::photoSource()
+{
+    if (!overrides_.photoSource)
+        overrides_.photoSource = std::make_shared<NoPhotoSource>();
+    return overrides_.photoSource;
 }
 
 QCoro::Task<> Registry::loadPersistentServices()

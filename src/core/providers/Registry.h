@@ -18,6 +18,7 @@
 #include "content/ContentRepository.h"
 #include "custom_themes/CustomThemeService.h"
 #include "custom_themes/GameContent.h"
+#include "custom_themes/PhotoSource.h"
 #include "customization/LookNotifier.h"
 #include "customization/LookService.h"
 #include "db/AppDatabase.h"
@@ -62,6 +63,9 @@ struct RegistryOverrides {
     std::shared_ptr<AudioEngine> audioEngine = {};
     std::shared_ptr<TtsEngine> ttsEngine = {};
     std::function<std::unique_ptr<Microphone>()> microphone = {};
+    // The theme editor's photo picker. The desktop one needs the window, so the app root sets
+    // it at start-up; tests set a fake.
+    std::shared_ptr<PhotoSource> photoSource = {};
     // For tests: the bytes of a recorded voice by media id, looked up at each use (default:
     // the custom theme service's media).
     std::function<std::optional<QByteArray>(const QString& mediaId)> voiceMedia = {};
@@ -116,6 +120,9 @@ public:
     SpeechService& speechService();
     // A new recorder on the platform microphone; the screen that asks owns and disposes it.
     std::unique_ptr<VoiceRecorder> makeVoiceRecorder();
+    // The photo picker; without one set, every pick is logged and comes back cancelled. A
+    // caller that awaits a pick keeps the handle.
+    std::shared_ptr<PhotoSource> photoSource();
     // ---- Learning, rewards, looks and custom themes ----
     // Services that exist once per run; each watches appDatabaseProvider only:
     // srsServiceProvider, curriculumServiceProvider, rewardServiceProvider, lookServiceProvider,

@@ -3,6 +3,8 @@
 
 #include "audio/Microphone.h"
 
+#include <qcoro/qcorosignal.h>
+
 namespace lunaroo {
 
 class FakeMicrophone : public Microphone {
@@ -15,6 +17,8 @@ public:
     QString permissionError;
     QString startError;
     QString stopError;
+    // A start that waits for finishStart(), as a device that takes a moment to open.
+    bool holdsStart = false;
 
     // What happened.
     int starts = 0;
@@ -35,8 +39,12 @@ public:
             throw MicrophoneError(permissionError.toStdString());
         co_return permitted;
     }
+    void finishStart() { Q_EMIT startFinished(); }
+
     QCoro::Task<> start() override
     {
+        if (holdsStart)
+            co_await qCoro(this, &FakeMicrophone::startFinished);
         if (!startError.isEmpty())
             throw MicrophoneError(startError.toStdString());
         ++starts;
@@ -56,6 +64,9 @@ public:
         streaming_ = false;
         released = true;
     }
+
+Q_SIGNALS:
+    void startFinished();
 
 private:
     bool streaming_ = false;

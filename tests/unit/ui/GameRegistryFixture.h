@@ -5,6 +5,7 @@
 #include "audio/FakeAudioEngine.h"
 #include "audio/FakeMicrophone.h"
 #include "audio/FakeTtsEngine.h"
+#include "custom_themes/FakePhotoSource.h"
 #include "preferences/Preferences.h"
 #include "providers/Registry.h"
 #include "unit/ServiceTestSupport.h"
@@ -39,6 +40,7 @@ protected:
             microphone = made.get();
             return made;
         };
+        overrides.photoSource = photos;
         registry = std::make_unique<Registry>(overrides);
         await(registry->loadPersistentServices());
         await(registry->audioService().init());
@@ -57,6 +59,7 @@ protected:
     // The microphone of the last recorder made, and whether new ones may be used.
     FakeMicrophone* microphone = nullptr;
     bool microphonePermitted = true;
+    std::shared_ptr<FakePhotoSource> photos = std::make_shared<FakePhotoSource>();
 };
 
 } // namespace lunaroo::test
