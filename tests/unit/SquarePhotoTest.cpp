@@ -241,6 +241,17 @@ TEST(SquarePhoto, TransparencyLandsOnWhite)
     EXPECT_TRUE(near(out.pixel(256, 256), Qt::white, 8));
 }
 
+TEST(SquarePhoto, AHundredMegapixelPngIsRefusedBeforeItsPixelsAreMade)
+{
+    // 10000×10000 at one bit a pixel: 30 KB of file, 400 MB once decoded to 32-bit pixels.
+    QImage huge(10000, 10000, QImage::Format_Mono);
+    huge.fill(1);
+    const QByteArray png = encode(huge, "png", 0);
+    huge = QImage();
+    ASSERT_LT(png.size(), 100'000);
+    EXPECT_FALSE(squarePhoto(png).has_value());
+}
+
 TEST(SquarePhoto, BytesThatAreNotAnImageGiveNothing)
 {
     EXPECT_FALSE(squarePhoto(QByteArray()).has_value());

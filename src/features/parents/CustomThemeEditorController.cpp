@@ -1,0 +1,431 @@
+#include "CustomThemeEditorController.h"
+
+#include "app/AppFacade.h"
+#include "app/AppLookup.h"
+#include "audio/VoiceRecorder.h"
+#include "common/Detached.h"
+#include "features/Catalog.h"
+#include "games/GameConfig.h"
+#include "navigation/SetupBand.h"
+#include "providers/Registry.h"
+#include "settings/AppSettings.h"
+
+#include <QDebug>
+#include <algorithm>
+
+namespace lunaroo {
+
+const QString CustomThemeEditorController::defaultIcon = QString::fromUtf8("🏠");
+
+namespace {
+const QString italian = QStringLiteral("it");
+
+void logFailure(const char* what, const std::exception& e)
+{
+    qWarning().noquote() << QStringLiteral("CustomThemeEditor: %1 (%2)")
+                                .arg(QString::fromUtf8(what), QString::fromUtf8(e.what()));
+}
+} // namespace
+
+CustomThemeEditorController::CustomThemeEditorController(QObject* parent) : QObject(parent) {}
+
+CustomThemeEditorController::CustomThemeEditorController(Registry& registry, QString themeId,
+                                                         QObject* parent)
+    : QObject(parent), openedThemeId_(std::move(themeId))
+{
+    attach(registry);
+}
+
+// The recorder lets the microphone go as it is destroyed.
+CustomThemeEditorController::~CustomThemeEditorController() = default;
+
+void CustomThemeEditorController::componentComplete()
+{
+    if (auto* app = appFacadeFor(this))
+        attach(app->registry());
+}
+
+void CustomThemeEditorController::attach(Registry& registry)
+{
+    registry_ = &registry;
+    connect(&registry, &Registry::customThemeRevisionChanged, this,
+            &CustomThemeEditorController::refresh);
+    connect(&registry, &Registry::settingsChanged, this,
+            &CustomThemeEditorController::targetCodeChanged);
+    open(openedThemeId_);
+    refresh();
+}
+
+QString CustomThemeEditorController::profileId() const
+{
+    return registry_ ? registry_->activeProfileId() : kAnonymousProfileId;
+}
+
+void CustomThemeEditorController::open(const QString& themeId)
+{
+    if (themeId.isEmpty())
+        return;
+    for (const CustomThemeRow& theme : registry_->customThemeService().themesOf(profileId())) {
+        if (theme.id == themeId) {
+            themeId_ = theme.id;
+            name_ = theme.name;
+            icon_ = theme.icon;
+            return;
+        }
+    }
+    // A theme that is gone (or another child's) is not edited in place: what is typed and
+    // added here would be dropped without a word. The page starts a new theme instead.
+    qWarning().noquote() << QStringLiteral(
+                                "CustomThemeEditor: tema %1 non trovato, se ne crea uno nuovo")
+                                .arg(themeId);
+}
+
+// ---- state --------------------------------------------------------------------------------
+
+bool CustomThemeEditorController::exists() const
+{
+    if (!registry_ || themeId_.isEmpty())
+        return false;
+    const auto themes = registry_->customThemeService().themesOf(profileId());
+    return std::any_of(themes.cbegin(), themes.cend(),
+                       [&](const CustomThemeRow& theme) { return theme.id == themeId_; });
+}
+
+bool CustomThemeEditorController::useForLanguages() const
+{
+    return registry_ && registry_->customThemeService().useForLanguages(themeId_);
+}
+
+bool CustomThemeEditorController::showsHint() const
+{
+    return photoCount() < CustomThemeService::playableItemCount;
+}
+
+bool CustomThemeEditorController::canTry() const
+{
+    return photoCount() >= CustomThemeService::playableItemCount;
+}
+
+QStringList CustomThemeEditorController::icons()
+{
+    return {defaultIcon,
+            QString::fromUtf8("🏖️"),
+            QString::fromUtf8("🐶"),
+            QString::fromUtf8("🫂"),
+            QString::fromUtf8("🎂"),
+            QString::fromUtf8("🚗"),
+            QString::fromUtf8("🧸"),
+            QString::fromUtf8("🌳")};
+}
+
+QString CustomThemeEditorController::targetCode() const
+{
+    return registry_ ? localeCode(registry_->settings().targetLanguage)
+                     : localeCode(AppSettings{}.targetLanguage);
+}
+
+QString CustomThemeEditorController::memoryPage() const
+{
+    return QString::fromLatin1(catalog::activity("memory").gamePage);
+}
+
+QVariant CustomThemeEditorController::tryConfig() const
+{
+    GameConfig config;
+    config.themeId = themeId_;
+    config.size = 6;
+    config.ageBand = registry_ ? band(registry_->activeChild()) : AgeBand::a45;
+    config.playMode = PlayMode::together;
+    config.followMode = FollowMode::child;
+    config.playerIds = {};
+    config.showWords = true;
+    return QVariant::fromValue(config);
+}
+
+void CustomThemeEditorController::setName(const QString& name)
+{
+    if (name == name_)
+        return;
+    name_ = name;
+    Q_EMIT nameChanged();
+}
+
+void CustomThemeEditorController::setBusy(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    Q_EMIT busyChanged();
+    Q_EMIT canAddPhotoChanged();
+}
+
+void CustomThemeEditorController::setRecordingItem(const QString& itemId)
+{
+    if (itemId == recordingItemId_)
+        return;
+    recordingItemId_ = itemId;
+    Q_EMIT recordingChanged();
+}
+
+void CustomThemeEditorController::touch()
+{
+    if (registry_)
+        registry_->setCustomThemeRevision(registry_->customThemeRevision() + 1);
+}
+
+void CustomThemeEditorController::refresh()
+{
+    if (!registry_)
+        return;
+    const CustomThemeService& service = registry_->customThemeService();
+    QVariantList items;
+    for (const CustomItemRow& item : service.itemsOf(themeId_)) {
+        items.append(QVariantMap{
+            {QStringLiteral("id"), item.id},
+            {QStringLiteral("mediaId"), item.imagePath},
+            {QStringLiteral("hasVoice"), service.hasVoice(item.id)},
+        });
+    }
+    Q_EMIT themeChanged();
+    if (items == items_)
+        return;
+    items_ = std::move(items);
+    Q_EMIT itemsChanged();
+    Q_EMIT canAddPhotoChanged();
+}
+
+// ---- saving -------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<QString>> CustomThemeEditorController::ensureTheme()
+{
+    if (!registry_)
+        co_return std::nullopt;
+    QPointer<CustomThemeEditorController> self(this);
+    CustomThemeService& service = registry_->customThemeService();
+    const QString name = name_.trimmed();
+    if (themeId_.isEmpty()) {
+        if (name.isEmpty())
+            co_return std::nullopt;
+        const QString id = co_await service.createTheme(profileId(), icon_, name);
+        if (!self)
+            co_return std::nullopt;
+        themeId_ = id;
+        Q_EMIT themeChanged();
+        touch();
+        co_return id;
+    }
+    const QString id = themeId_;
+    co_await service.renameTheme(id, icon_, name);
+    if (self)
+        touch();
+    co_return id;
+}
+
+QCoro::Task<> CustomThemeEditorController::save()
+{
+    co_await ensureTheme();
+}
+
+void CustomThemeEditorController::confirmName()
+{
+    startDetached(save(), "CustomThemeEditor: tema non salvato");
+}
+
+void CustomThemeEditorController::chooseIcon(const QString& icon)
+{
+    if (icon != icon_) {
+        icon_ = icon;
+        Q_EMIT iconChanged();
+    }
+    confirmName();
+}
+
+QCoro::Task<> CustomThemeEditorController::storeThen(QCoro::Task<> change)
+{
+    QPointer<CustomThemeEditorController> self(this);
+    co_await std::move(change);
+    if (self)
+        touch();
+}
+
+void CustomThemeEditorController::setItemWord(const QString& itemId, const QString& code,
+                                              const QString& text)
+{
+    if (registry_)
+        startDetached(storeThen(registry_->customThemeService().setItemWord(itemId, code, text)),
+                      "CustomThemeEditor: parola non salvata");
+}
+
+QString CustomThemeEditorController::wordOf(const QString& itemId, const QString& code) const
+{
+    return registry_
+               ? registry_->customThemeService().wordsOf(itemId).exact(code).value_or(QString())
+               : QString();
+}
+
+void CustomThemeEditorController::deleteItem(const QString& itemId)
+{
+    if (!registry_)
+        return;
+    if (itemId == recordingItemId_ || itemId == heldItemId_) {
+        // Its chip goes with it and will never be let go: the recording ends unstored.
+        startDetached(endRecording(itemId, false), "CustomThemeEditor: registrazione non fermata");
+    }
+    startDetached(storeThen(registry_->customThemeService().deleteItem(itemId)),
+                  "CustomThemeEditor: foto non tolta");
+}
+
+void CustomThemeEditorController::setUseForLanguages(bool on)
+{
+    if (registry_ && exists())
+        startDetached(storeThen(registry_->customThemeService().setUseForLanguages(themeId_, on)),
+                      "CustomThemeEditor: scelta delle lingue non salvata");
+}
+
+QCoro::Task<> CustomThemeEditorController::removeTheme()
+{
+    if (!registry_ || !exists())
+        co_return;
+    QPointer<CustomThemeEditorController> self(this);
+    co_await registry_->customThemeService().deleteTheme(themeId_);
+    if (!self)
+        co_return;
+    touch();
+    Q_EMIT closed();
+}
+
+void CustomThemeEditorController::deleteTheme()
+{
+    startDetached(removeTheme(), "CustomThemeEditor: tema non eliminato");
+}
+
+// ---- photos -------------------------------------------------------------------------------
+
+void CustomThemeEditorController::addPhoto(Origin origin)
+{
+    startDetached(addPhotoFrom(origin == Camera ? PhotoOrigin::camera : PhotoOrigin::library),
+                  "CustomThemeEditor: foto non aggiunta");
+}
+
+QCoro::Task<> CustomThemeEditorController::addPhotoFrom(PhotoOrigin origin)
+{
+    if (!registry_ || !canAddPhoto())
+        co_return;
+    QPointer<CustomThemeEditorController> self(this);
+    QString failure;
+    bool started = false;
+    try {
+        const std::optional<QString> themeId = co_await ensureTheme();
+        if (!self || !themeId)
+            co_return;
+        started = true;
+        setBusy(true);
+        // The handle keeps the picker alive through the pick.
+        const std::shared_ptr<PhotoSource> source = registry_->photoSource();
+        const PhotoPick pick = co_await source->pick(origin);
+        if (!self)
+            co_return;
+        if (pick.outcome == PhotoPick::Outcome::failed) {
+            failure = pick.error;
+        } else if (pick.outcome == PhotoPick::Outcome::picked && registry_) {
+            // Bytes that are not an image add nothing, and say nothing.
+            const auto itemId =
+                co_await registry_->customThemeService().addPhoto(*themeId, pick.bytes);
+            if (!self)
+                co_return;
+            if (itemId)
+                touch();
+        }
+    } catch (const std::exception& e) {
+        logFailure("foto non aggiunta", e);
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!self)
+        co_return;
+    if (!failure.isEmpty())
+        Q_EMIT message(failure);
+    if (started)
+        setBusy(false);
+}
+
+// ---- voices -------------------------------------------------------------------------------
+
+VoiceRecorder& CustomThemeEditorController::recorder()
+{
+    if (!recorder_)
+        recorder_ = registry_->makeVoiceRecorder();
+    return *recorder_;
+}
+
+void CustomThemeEditorController::record(const QString& itemId)
+{
+    startDetached(startRecording(itemId), "CustomThemeEditor: registrazione non avviata");
+}
+
+void CustomThemeEditorController::stopRecording(const QString& itemId)
+{
+    startDetached(finishRecording(itemId), "CustomThemeEditor: registrazione non fermata");
+}
+
+QCoro::Task<> CustomThemeEditorController::startRecording(QString itemId)
+{
+    if (!registry_ || starting_ || !recordingItemId_.isEmpty())
+        co_return;
+    QPointer<CustomThemeEditorController> self(this);
+    heldItemId_ = itemId;
+    starting_ = true;
+    VoiceRecorder& voice = recorder();
+    const bool permitted = co_await voice.hasPermission();
+    if (!self)
+        co_return;
+    const bool started = permitted && co_await voice.start();
+    if (!self)
+        co_return;
+    starting_ = false;
+    if (!started) {
+        qWarning().noquote() << QStringLiteral(
+            "CustomThemeEditor: microfono negato, assente o non avviato");
+        co_return;
+    }
+    if (heldItemId_ != itemId) {
+        // Let go while the microphone was opening: nothing was said, nothing is kept, and the
+        // microphone does not stay on behind a chip that no longer listens.
+        co_await voice.stop();
+        co_return;
+    }
+    setRecordingItem(itemId);
+}
+
+QCoro::Task<> CustomThemeEditorController::finishRecording(QString itemId)
+{
+    co_await endRecording(itemId, true);
+}
+
+QCoro::Task<> CustomThemeEditorController::endRecording(QString itemId, bool keep)
+{
+    if (heldItemId_ == itemId)
+        heldItemId_.clear();
+    if (itemId.isEmpty() || recordingItemId_ != itemId || stopping_)
+        co_return;
+    QPointer<CustomThemeEditorController> self(this);
+    stopping_ = true;
+    const std::optional<QByteArray> recording = co_await recorder().stop();
+    if (!self)
+        co_return;
+    stopping_ = false;
+    setRecordingItem({});
+    if (!keep || !recording || !registry_)
+        co_return;
+    co_await registry_->customThemeService().setItemVoice(itemId, *recording);
+    if (self)
+        touch();
+}
+
+void CustomThemeEditorController::playVoice(const QString& itemId)
+{
+    if (registry_ && registry_->customThemeService().hasVoice(itemId))
+        startDetached(Registry::playVoice(registry_, CustomThemeService::voiceMediaId(itemId)),
+                      "CustomThemeEditor: voce non riprodotta");
+}
+
+} // namespace lunaroo
