@@ -27,6 +27,7 @@ public:
 
     Registry& registry() { return *registry_; }
     QQmlApplicationEngine& engine() { return *engine_; }
+    AppFacade& facade() { return *facade_; }
     QQuickWindow* window() const;
 
     static QString rootUrl() { return QStringLiteral("qrc:/qt/qml/Lunaroo/app/LunarooApp.qml"); }

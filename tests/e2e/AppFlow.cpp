@@ -72,6 +72,14 @@ void AppFlow::givenAdaWithStars(int stars)
     db.close();
 }
 
+bool AppFlow::openParentsArea()
+{
+    return harness->waitForItem(QStringLiteral("parentsButton")) && harness->settle() &&
+           harness->click(QStringLiteral("parentsButton")) && harness->holdGate() &&
+           harness->click(e2e::Harness::gateOption(harness->gateAnswer())) &&
+           harness->waitForItem(QStringLiteral("parentsPage")) && harness->settle();
+}
+
 bool AppFlow::playFromHome(const QString& tile, int size, const QString& gamePage,
                            const QString& option)
 {

@@ -39,6 +39,9 @@ protected:
         QQuickItem* page = harness->find(gamePage);
         return page ? page->findChild<Controller*>() : nullptr;
     }
+    // From the home screen through the parental gate, passed as a grown-up would, to the
+    // parents page; false if a step fails.
+    bool openParentsArea();
     FakeTtsEngine& tts() const;
     FakeAudioEngine& audio() const;
     QString documents() const;

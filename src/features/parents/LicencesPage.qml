@@ -1,6 +1,5 @@
 // The licences of the software, font and artwork the app is made of, as registered at start-up.
 // A long text: the rows are made only as they scroll into view.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Lunaroo
@@ -11,7 +10,6 @@ Page {
     property var routeEntry: ({})
     // Read once: the texts are loaded when the page opens.
     readonly property var rows: App.licenses()
-    readonly property real columnWidth: Math.min(860, width - 32)
 
     objectName: "licencesPage"
     background: Rectangle {
@@ -32,8 +30,8 @@ Page {
         model: page.rows
         header: Label {
             objectName: "licencesAppName"
-            x: (list.width - page.columnWidth) / 2
-            width: page.columnWidth
+            x: (ListView.view.width - width) / 2
+            width: Math.min(860, ListView.view.width - 32)
             topPadding: 16
             text: "Lunaroo"
             color: Theme.onSurface
@@ -42,9 +40,7 @@ Page {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        footer: Item {
-            height: 32
-        }
+        bottomMargin: 32
 
         ScrollBar.vertical: ScrollBar {}
 
@@ -54,8 +50,8 @@ Page {
             readonly property bool heading: modelData.heading
 
             objectName: heading ? "licenceHeading_" + index : ""
-            x: (list.width - page.columnWidth) / 2
-            width: page.columnWidth
+            x: (ListView.view.width - width) / 2
+            width: Math.min(860, ListView.view.width - 32)
             topPadding: heading ? 24 : 4
             bottomPadding: heading ? 8 : 4
             text: modelData.text

@@ -192,6 +192,10 @@ void ParentsController::removeProfile(const QString& id)
         qWarning().noquote() << QStringLiteral("ParentsPage: profilo non eliminato (%1)")
                                     .arg(QString::fromUtf8(error.what()));
     }
+    // Without a child nothing else is playable: the redirect of a fresh navigation leads to
+    // onboarding (a family change alone moves nobody).
+    if (registry_->family().needsOnboarding())
+        registry_->router().go(QStringLiteral("/"));
 }
 
 template <typename Change> void ParentsController::changeSettings(const char* what, Change&& change)

@@ -70,9 +70,10 @@ public:
     int sessionMinutes() const;
     QList<int> playTimeChoices() const { return {10, 15, 20, 30, 0}; }
 
+    // Removing the last child leaves nothing to play: the app goes to onboarding.
+    Q_INVOKABLE void removeProfile(const QString& id);
     // Each change is published and stored at once; a refused write is logged and the change
     // stays in force for this run.
-    Q_INVOKABLE void removeProfile(const QString& id);
     Q_INVOKABLE void setTargetLanguage(const QString& code);
     Q_INVOKABLE void setWordsMode(const QString& mode);
     Q_INVOKABLE void setVoiceVolume(double volume);

@@ -123,6 +123,21 @@ AdultPage {
             font.pixelSize: Theme.bodySize
             Accessible.name: qsTr("Language to learn")
             onActivated: index => page.area.setTargetLanguage(languageBox.valueAt(index))
+
+            delegate: ItemDelegate {
+                id: choice
+
+                required property var modelData
+                required property int index
+
+                objectName: "language_" + modelData.code
+                width: languageBox.width
+                text: modelData.label
+                font.pixelSize: Theme.bodySize
+                highlighted: languageBox.highlightedIndex === index
+                Accessible.name: text
+                Accessible.role: Accessible.ListItem
+            }
         }
     }
 

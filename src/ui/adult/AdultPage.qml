@@ -9,7 +9,6 @@ Page {
     id: page
 
     property var routeEntry: ({})
-    property string title
     // Children of the column, laid out top to bottom at the column's width.
     default property alias content: column.data
     // Controls at the right of the top bar (IconButton).

@@ -1,0 +1,159 @@
+// The parents page through the real gate: every setting changed with the mouse is stored and
+// in force at once (the play-time limit counts, reduced motion reaches every screen), the voice
+// row and its sample, editing and deleting profiles (the last child's deletion leads to
+// onboarding), and the licences page.
+#include "AppFlow.h"
+#include "support/Profiles.h"
+
+#include <QTest>
+
+using namespace lunaroo;
+using lunaroo::test::ada;
+
+class ParentsTest : public e2e::AppFlow {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        AppFlow::init();
+        now = QDateTime(QDate(2024, 3, 4), QTime(17, 0), Qt::LocalTime);
+        harness->overrides().clock = [this] { return now; };
+        tts().installed = {QStringLiteral("it-IT"), QStringLiteral("en-GB"),
+                           QStringLiteral("es-ES")};
+        FamilyStore(harness->overrides().sharedPreferences)
+            .write(FamilyState{
+                {ada(), test::adult(QStringLiteral("a1"), QStringLiteral("Zia"))}, {}, {}});
+        QVERIFY(harness->start());
+        QVERIFY(openParentsArea());
+    }
+
+    void showsTheFamilyAndTheCurrentSettings()
+    {
+        QCOMPARE(text(QStringLiteral("titleLabel")), QStringLiteral("Parents area"));
+        QVERIFY(harness->find(QStringLiteral("profileRow_0")));
+        QVERIFY(harness->find(QStringLiteral("profileRow_1")));
+        QVERIFY(!harness->find(QStringLiteral("profileRow_2")));
+        QCOMPARE(harness->property(QStringLiteral("profileRow_0"), "subtitle").toString(),
+                 QStringLiteral("4-5 · neutral"));
+        QCOMPARE(harness->property(QStringLiteral("profileRow_1"), "subtitle").toString(),
+                 QStringLiteral("other"));
+        QVERIFY(harness->waitFor([&] {
+            return text(QStringLiteral("voiceStatus")) ==
+                   QStringLiteral("System voice ready for English");
+        }));
+        QVERIFY(harness->property(QStringLiteral("playTime_0"), "selected").toBool());
+        QVERIFY(harness->property(QStringLiteral("wordsMode_both"), "isCurrent").toBool());
+    }
+
+    void aLanguageWithoutAVoiceSaysSoAndTheSampleSpeaksInTheChosenOne()
+    {
+        QVERIFY(harness->click(QStringLiteral("languageBox")));
+        QVERIFY(harness->click(QStringLiteral("language_pt-BR")));
+        QCOMPARE(harness->registry().settings().targetLanguage, TargetLanguage::ptBr);
+        QVERIFY(harness->waitFor([&] {
+            return text(QStringLiteral("voiceStatus"))
+                .startsWith(QStringLiteral("No system voice for Português (Brasil)"));
+        }));
+
+        QVERIFY(harness->click(QStringLiteral("languageBox")));
+        QVERIFY(harness->click(QStringLiteral("language_es-ES")));
+        QVERIFY(harness->waitFor([&] {
+            return text(QStringLiteral("voiceStatus")) ==
+                   QStringLiteral("System voice ready for Español");
+        }));
+        QVERIFY(harness->click(QStringLiteral("tryVoiceButton")));
+        QVERIFY(harness->waitFor([&] { return !tts().spoken.isEmpty(); }));
+        QCOMPARE(tts().spoken.last(), QStringLiteral("¡Hola! ¿Jugamos juntos?"));
+    }
+
+    void wordsModeVolumesAndReducedMotionAreStoredAtOnce()
+    {
+        QVERIFY(harness->click(QStringLiteral("wordsMode_native")));
+        QCOMPARE(harness->registry().settings().wordsMode, WordsMode::native);
+        QVERIFY(harness->property(QStringLiteral("wordsMode_native"), "isCurrent").toBool());
+
+        QVERIFY(harness->click(QStringLiteral("effectsVolumeSlider")));
+        const double effects = harness->registry().settings().effectsVolume;
+        QVERIFY2(effects > 0.4 && effects < 0.6, QByteArray::number(effects));
+        QCOMPARE(harness->registry().audioService().effectsVolume(), effects);
+
+        QVERIFY(!harness->root().facade().reduceMotion());
+        QVERIFY(harness->click(QStringLiteral("reduceMotionSwitch")));
+        QVERIFY(harness->registry().settings().reduceMotion);
+        QVERIFY(harness->property(QStringLiteral("reduceMotionSwitch"), "checked").toBool());
+    }
+
+    void aChosenPlayTimeLimitCountsFromThen()
+    {
+        QVERIFY(harness->click(QStringLiteral("playTime_20")));
+        QCOMPARE(harness->registry().settings().sessionMinutes, std::optional(20));
+        QVERIFY(harness->property(QStringLiteral("playTime_20"), "selected").toBool());
+        QVERIFY(!harness->property(QStringLiteral("playTime_0"), "selected").toBool());
+
+        SessionTimer& timer = harness->registry().sessionTimer();
+        now = now.addSecs(19 * 60);
+        timer.tick();
+        QVERIFY(!timer.isOver());
+        now = now.addSecs(60);
+        timer.tick();
+        QVERIFY(timer.isOver());
+        // The parents' pages are not busy: the good-night screen covers them too.
+        QVERIFY(harness->waitForItem(QStringLiteral("goodNightScreen")));
+    }
+
+    void editingAProfileComesBackToTheRenamedRow()
+    {
+        QVERIFY(harness->click(QStringLiteral("editProfile_0")));
+        QVERIFY(harness->waitForItem(QStringLiteral("profileEditorPage")));
+        QVERIFY(harness->typeText(QStringLiteral("nameField"), QStringLiteral("na")));
+        QVERIFY(harness->click(QStringLiteral("saveButton")));
+        QVERIFY(harness->waitForLocation(QStringLiteral("/parents")));
+        QVERIFY(harness->waitFor([&] {
+            return harness->property(QStringLiteral("profileRow_0"), "title").toString() ==
+                   QStringLiteral("Adana");
+        }));
+        QCOMPARE(harness->registry().family().profiles.size(), 2);
+    }
+
+    void deletingTheLastChildLeadsToOnboarding()
+    {
+        QVERIFY(harness->click(QStringLiteral("deleteProfile_1")));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("profileRow_1")); }));
+        QCOMPARE(harness->location(), QStringLiteral("/parents"));
+
+        QVERIFY(harness->click(QStringLiteral("deleteProfile_0")));
+        QVERIFY(harness->waitForLocation(QStringLiteral("/onboarding")));
+        QVERIFY(harness->registry().family().profiles.isEmpty());
+    }
+
+    void theLicencesPageListsWhatTheAppIsMadeOf()
+    {
+        QVERIFY(harness->click(QStringLiteral("licencesLink")));
+        QVERIFY(harness->waitForItem(QStringLiteral("licencesPage")));
+        QCOMPARE(text(QStringLiteral("licencesAppName")), QStringLiteral("Lunaroo"));
+        QVERIFY(harness->waitForItem(QStringLiteral("licenceHeading_0")));
+        QCOMPARE(text(QStringLiteral("licenceHeading_0")), QStringLiteral("Fluent Emoji"));
+        QStringList packages;
+        for (const QVariant& row : harness->root().facade().licenses()) {
+            if (row.toMap().value("heading").toBool())
+                packages.append(row.toMap().value("text").toString());
+        }
+        for (const char* expected : {"Fluent Emoji", "Baloo 2", "Qt", "OpenAL Soft", "QCoro"})
+            QVERIFY2(packages.contains(QLatin1String(expected)), expected);
+
+        QVERIFY(harness->click(QStringLiteral("backButton")));
+        QVERIFY(harness->waitForLocation(QStringLiteral("/parents")));
+    }
+
+private:
+    QString text(const QString& objectName) const
+    {
+        return harness->property(objectName, "text").toString();
+    }
+
+    QDateTime now;
+};
+
+QTEST_MAIN(ParentsTest)
+#include "ParentsTest.moc"
