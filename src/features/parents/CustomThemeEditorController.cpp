@@ -68,8 +68,12 @@ void CustomThemeEditorController::open(const QString& themeId)
     for (const CustomThemeRow& theme : registry_->customThemeService().themesOf(profileId())) {
         if (theme.id == themeId) {
             themeId_ = theme.id;
-            name_ = theme.name;
-            icon_ = theme.icon;
+            // The page's bindings were read before the registry was found: tell them again.
+            setName(theme.name);
+            if (theme.icon != icon_) {
+                icon_ = theme.icon;
+                Q_EMIT iconChanged();
+            }
             return;
         }
     }
