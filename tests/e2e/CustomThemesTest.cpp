@@ -1,7 +1,7 @@
 // The home-made themes through the real screens: through the parental gate to the list, a new
-// theme named and given four photos from the (fake) picker, words typed, a voice recorded by
-// holding the chip, the theme tried as a memory game whose cards show the photos, and deleted
-// with every row and media gone.
+// theme named and given four photos from the (fake) picker, words typed, voices recorded by
+// holding the chip (let go, and slid off), the theme tried as a memory game whose cards show the
+// photos, and deleted with every row and media gone.
 #include "AppFlow.h"
 #include "support/Profiles.h"
 
@@ -108,6 +108,19 @@ private Q_SLOTS:
         QVERIFY(harness->waitForItem(QStringLiteral("playVoiceButton_0")));
         QVERIFY(!harness->microphone->isStreaming());
         QVERIFY(harness->registry().customThemeService().hasVoice(items.first().id));
+
+        // Sliding off the chip of the second photo stops and stores too.
+        QVERIFY(harness->press(QStringLiteral("recordChip_1")));
+        QVERIFY(harness->waitFor([&] { return harness->microphone->isStreaming(); }));
+        harness->microphone->push(QByteArray(6000, 0x22));
+        QQuickItem* chip = harness->find(QStringLiteral("recordChip_1"));
+        const QPoint away = chip->mapToScene(QPointF(chip->width() + 200, -80)).toPoint();
+        QTest::mouseMove(harness->window(), away, 20);
+        QVERIFY(harness->waitForItem(QStringLiteral("playVoiceButton_1")));
+        QVERIFY(!harness->microphone->isStreaming());
+        QTest::mouseRelease(harness->window(), Qt::LeftButton, {}, away);
+        QCOMPARE(harness->property(QStringLiteral("recordChip_1"), "text").toString(),
+                 QStringLiteral("Record the voice"));
 
         // The list shows it with its four photos, and opens it again.
         harness->registry().router().pop();
