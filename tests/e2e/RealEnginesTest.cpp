@@ -20,7 +20,9 @@
 #include "rewards/RewardService.h"
 #include "support/Profiles.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -352,7 +354,87 @@ private Q_SLOTS:
         QVERIFY(heardSomething(mixed()));
     }
 
+    void theParentsAreaWithTheMachinesOwnDevices()
+    {
+        givenAdaWithStars(0);
+        QVERIFY(harness->start());
+        bool listed = false;
+        auto listing = listVoices(harness->registry().speechService(), &listed);
+        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        QVERIFY(openParentsArea());
+
+        // The voice row answers for whatever voices the machine has; the sample speaks or not.
+        QVERIFY(harness->waitForItem(QStringLiteral("tryVoiceButton"), 15000));
+        QVERIFY(harness->click(QStringLiteral("tryVoiceButton")));
+        QVERIFY(harness->click(QStringLiteral("languageBox")));
+        QVERIFY(harness->click(QStringLiteral("language_es-ES")));
+        QVERIFY(harness->waitForItem(QStringLiteral("tryVoiceButton"), 15000));
+        QVERIFY(harness->click(QStringLiteral("tryVoiceButton")));
+        QVERIFY(harness->click(QStringLiteral("effectsVolumeSlider")));
+        QTest::qWait(500);
+
+        QVERIFY(harness->click(QStringLiteral("progressLink")));
+        QVERIFY(harness->waitForItem(QStringLiteral("progressPage")));
+        QVERIFY(leave(QStringLiteral("progressPage")));
+
+        QVERIFY(harness->click(QStringLiteral("themesLink")));
+        QVERIFY(harness->click(QStringLiteral("createThemeButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("themeEditorPage")));
+        QVERIFY(harness->typeText(QStringLiteral("themeNameField"), QStringLiteral("Casa")));
+        QTest::keyClick(harness->window(), Qt::Key_Return);
+        QVERIFY(harness->waitFor([&] {
+            return !harness->registry().customThemeService().themesOf(test::ada().id).isEmpty();
+        }));
+
+        // The camera: none on a build machine gives a message and the buttons back; one that
+        // exists takes a still (or fails the same way).
+        QVERIFY(harness->click(QStringLiteral("takePhotoButton")));
+        QVERIFY(harness->waitFor(
+            [&] {
+                return harness->property(QStringLiteral("takePhotoButton"), "enabled").toBool();
+            },
+            20000));
+
+        // The file dialog: opened over the pictures folder and cancelled.
+        QVERIFY(harness->click(QStringLiteral("addPhotoButton")));
+        QTest::qWait(1000);
+        QTest::keyClick(harness->window(), Qt::Key_Escape);
+        QVERIFY(harness->waitFor(
+            [&] { return harness->property(QStringLiteral("addPhotoButton"), "enabled").toBool(); },
+            10000));
+
+        // A photo stored as the picker would, then its voice held on the machine's microphone.
+        const QString theme =
+            harness->registry().customThemeService().themesOf(test::ada().id).first().id;
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(QColor(200, 120, 60));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(image.save(&buffer, "JPEG"));
+        auto added = addPhoto(theme, jpeg);
+        QVERIFY(harness->waitForItem(QStringLiteral("recordChip_0"), 10000));
+        QVERIFY(harness->press(QStringLiteral("recordChip_0")));
+        QTest::qWait(1200);
+        harness->release();
+        QTest::qWait(800);
+        if (harness->find(QStringLiteral("playVoiceButton_0"))) {
+            QVERIFY(harness->click(QStringLiteral("playVoiceButton_0")));
+            QTest::qWait(800);
+        }
+        QVERIFY(leave(QStringLiteral("themeEditorPage")));
+        QVERIFY(leave(QStringLiteral("customThemesPage")));
+        QVERIFY(leave(QStringLiteral("parentsPage")));
+    }
+
 private:
+    QCoro::Task<> addPhoto(QString theme, QByteArray jpeg)
+    {
+        Registry& registry = harness->registry();
+        co_await registry.customThemeService().addPhoto(theme, jpeg);
+        registry.setCustomThemeRevision(registry.customThemeRevision() + 1);
+    }
+
     // A real mouse drag along the whole of an item, across or down it.
     void sweep(const QString& objectName, Qt::Orientation orientation)
     {

@@ -1,24 +1,29 @@
 // Walks the app to each main screen in a real window and saves a PNG at 1280×800 and 800×600.
 // Usage (under an X server): screenshot_tour OUTPUT_FOLDER
 #include "E2eHarness.h"
+#include "custom_themes/CustomThemeService.h"
 #include "features/games/basket/BasketGameController.h"
 #include "features/games/follow/FollowGameController.h"
 #include "features/games/missing/MissingGameController.h"
 #include "features/games/repeat/RepeatGameController.h"
 #include "features/games/simon_says/SimonSaysController.h"
 #include "features/games/where_is/WhereIsGameController.h"
+#include "learning/SrsService.h"
 #include "rewards/RewardService.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+#include <qcoro/qcorotask.h>
 #include <tuple>
 
 using namespace lunaroo;
@@ -107,6 +112,91 @@ void shootGallery(const QString& folder)
 
 // My style with the tour child's few stars, then with many and a new look chosen by taps (also
 // scrolled to its last sections); the look goes back to the default for the screens after it.
+// A home photo stand-in: a coloured square with a big round shape, as a JPEG.
+QByteArray homePhoto(const QColor& colour, const QColor& shape)
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(shape);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPoint(320, 240), 170, 170);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+// The grown-ups' pages: the parents page (top and end), the licences, the progress of a child
+// who has played, the home-made themes and the editor of one with photos.
+void shootParents(e2e::Harness& harness, const QString& folder)
+{
+    Registry& registry = harness.registry();
+    Router& router = registry.router();
+    router.go(QStringLiteral("/"));
+    router.push(QStringLiteral("/parents"));
+    shoot(harness, folder, QStringLiteral("parents"));
+    if (QQuickItem* list = harness.find(QStringLiteral("parentsScroll")))
+        list->setProperty("contentY", 560); // the languages and the system voice
+    shoot(harness, folder, QStringLiteral("parents-languages"));
+    harness.scrollToEnd(QStringLiteral("parentsScroll"));
+    shoot(harness, folder, QStringLiteral("parents-end"));
+    router.push(QStringLiteral("/parents/licences"));
+    shoot(harness, folder, QStringLiteral("licences"));
+    router.pop();
+
+    const QString child = registry.activeProfileId();
+    const QString lang = QStringLiteral("en-GB");
+    const struct {
+        const char* item;
+        int rightAnswers;
+    } played[] = {{"cat", 5}, {"dog", 3},  {"cow", 2}, {"apple", 1}, {"banana", 1},
+                  {"sun", 0}, {"fish", 0}, {"car", 4}, {"ball", 2}};
+    for (const auto& [item, right] : played) {
+        const QString id = QString::fromLatin1(item);
+        QCoro::waitFor(registry.srsService().recordExposure(child, id, lang));
+        for (int i = 0; i < right; ++i)
+            QCoro::waitFor(registry.srsService().recordAnswer(child, id, lang, true));
+    }
+    router.push(QStringLiteral("/parents/progress"));
+    shoot(harness, folder, QStringLiteral("progress"));
+    router.pop();
+
+    CustomThemeService& themes = registry.customThemeService();
+    const QString home = QCoro::waitFor(
+        themes.createTheme(child, QStringLiteral("🏠"), QStringLiteral("La nostra casa")));
+    const struct {
+        QColor colour;
+        QColor shape;
+        const char* word;
+    } photos[] = {{QColor("#f4a261"), QColor("#e76f51"), "palla"},
+                  {QColor("#8ecae6"), QColor("#219ebc"), "tazza"},
+                  {QColor("#b5e48c"), QColor("#52b69a"), "pianta"},
+                  {QColor("#ffd6a5"), QColor("#ff7b00"), "gatto"}};
+    for (const auto& photo : photos) {
+        const auto item =
+            QCoro::waitFor(themes.addPhoto(home, homePhoto(photo.colour, photo.shape)));
+        if (item)
+            QCoro::waitFor(
+                themes.setItemWord(*item, QStringLiteral("it"), QString::fromLatin1(photo.word)));
+    }
+    const QString beach = QCoro::waitFor(
+        themes.createTheme(child, QStringLiteral("🏖️"), QStringLiteral("Al mare")));
+    QCoro::waitFor(themes.addPhoto(beach, homePhoto(QColor("#caf0f8"), QColor("#0077b6"))));
+    registry.setCustomThemeRevision(registry.customThemeRevision() + 1);
+    router.push(QStringLiteral("/parents/themes"));
+    shoot(harness, folder, QStringLiteral("themes"));
+    router.push(QStringLiteral("/parents/themes/") + home);
+    shoot(harness, folder, QStringLiteral("theme-editor"));
+    router.go(QStringLiteral("/"));
+    router.push(QStringLiteral("/parents/themes/new"));
+    shoot(harness, folder, QStringLiteral("theme-new"));
+    router.go(QStringLiteral("/"));
+}
+
 void shootStyle(e2e::Harness& harness, const QString& folder)
 {
     harness.registry().router().go(QStringLiteral("/"));
@@ -542,6 +632,7 @@ int main(int argc, char** argv)
     }
     shootAlbumAndGarden(harness, folder, now);
     shootStyle(harness, folder);
+    shootParents(harness, folder);
     shootMemoryGame(harness, folder);
     shootLanguageGames(harness, folder);
     shootSpeakingGames(harness, folder);

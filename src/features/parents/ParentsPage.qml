@@ -59,13 +59,13 @@ AdultPage {
 
         OutlinedButton {
             objectName: "addChildButton"
-            text: "＋ " + qsTr("Add") + " · " + qsTr("Child")
+            text: "+ " + qsTr("Add") + " · " + qsTr("Child")
             onClicked: App.router.push("/parents/profile/child")
         }
 
         OutlinedButton {
             objectName: "addAdultButton"
-            text: "＋ " + qsTr("Add") + " · " + qsTr("Grown-up")
+            text: "+ " + qsTr("Add") + " · " + qsTr("Grown-up")
             onClicked: App.router.push("/parents/profile/adult")
         }
     }
