@@ -1,7 +1,7 @@
 // The home-made themes through the real screens: through the parental gate to the list, a new
 // theme named and given four photos from the (fake) picker, words typed, voices recorded by
-// holding the chip (let go, and slid off), the theme tried as a memory game whose cards show the
-// photos, and deleted with every row and media gone.
+// holding the chip (let go, and slid off), the theme tried as a memory game whose cards show
+// the photos, and deleted with every row and media gone.
 #include "AppFlow.h"
 #include "support/Profiles.h"
 

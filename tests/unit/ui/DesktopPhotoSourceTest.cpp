@@ -1,6 +1,6 @@
-// The desktop photo picker's own work, without a dialog: the file read on a worker (its bytes, a
-// missing file, a folder, a file too big to be a photo we would take), the image types offered,
-// and a machine without a camera.
+// The desktop photo picker: the file read on a worker (its bytes, a missing file, a folder, a
+// file too big to be a photo we would take), the image types offered, the file dialog over a
+// real window (where it starts, a chosen file, a cancel), and a machine without a camera.
 #include "app/DesktopPhotoSource.h"
 #include "support/TestSupport.h"
 
@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMediaDevices>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace lunaroo;
@@ -51,6 +54,75 @@ TEST(DesktopPhotoSource, OffersTheImageTypesThisMachineReads)
     EXPECT_EQ(filter.contains("*.webp"), QImageReader::supportedImageFormats().contains("webp"));
     EXPECT_TRUE(DesktopPhotoSource::startFolder().isLocalFile());
     EXPECT_TRUE(QDir(DesktopPhotoSource::startFolder().toLocalFile()).exists());
+}
+
+// The dialog the picker opens over a window: where it starts, what it offers, and what its
+// answer gives.
+class DesktopPhotoDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine.loadData("import QtQuick\nWindow { width: 800; height: 600; visible: true }");
+        ASSERT_EQ(engine.rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        ASSERT_NE(window, nullptr);
+    }
+
+    // Starts a pick and waits for its dialog to open.
+    QObject* openDialog(PhotoPick& result, bool& done)
+    {
+        auto pick = [](DesktopPhotoSource& source, PhotoPick& out,
+                       bool& finished) -> QCoro::Task<> {
+            out = co_await source.pick(PhotoOrigin::library);
+            finished = true;
+        };
+        task.emplace(pick(source, result, done));
+        QObject* dialog = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (QObject* child : window->children()) {
+                if (child->property("visible").toBool() &&
+                    child->metaObject()->indexOfProperty("selectedFile") >= 0)
+                    dialog = child;
+            }
+            return dialog != nullptr;
+        });
+        return dialog;
+    }
+
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    DesktopPhotoSource source{[this] { return window; }};
+    std::optional<QCoro::Task<>> task;
+};
+
+TEST_F(DesktopPhotoDialog, StartsInThePicturesFolderAndGivesTheChosenFile)
+{
+    test::TempFolder folder;
+    const QString photo = folder.file("gatto.png");
+    test::writeFile(photo, "png bytes");
+    PhotoPick result;
+    bool done = false;
+    QObject* dialog = openDialog(result, done);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("currentFolder").toUrl(), DesktopPhotoSource::startFolder());
+    EXPECT_EQ(dialog->property("nameFilters").toStringList(), DesktopPhotoSource::nameFilters());
+    EXPECT_EQ(dialog->property("title").toString(), "Choose a photo");
+
+    dialog->setProperty("selectedFile", QUrl::fromLocalFile(photo));
+    QMetaObject::invokeMethod(dialog, "accept");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+    EXPECT_EQ(result, PhotoPick::picked("png bytes"));
+}
+
+TEST_F(DesktopPhotoDialog, ClosingTheDialogIsACancel)
+{
+    PhotoPick result = PhotoPick::failed("not yet");
+    bool done = false;
+    QObject* dialog = openDialog(result, done);
+    ASSERT_NE(dialog, nullptr);
+    QMetaObject::invokeMethod(dialog, "reject");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+    EXPECT_EQ(result, PhotoPick::cancelled());
 }
 
 TEST(DesktopPhotoSource, AMachineWithoutACameraSaysSo)
