@@ -26,9 +26,19 @@
 namespace lunaroo {
 
 namespace {
-QString text(const char* source)
+// The picker's texts, which the editor's page shows.
+QString noCamera()
 {
-    return QCoreApplication::translate("CustomThemeEditorPage", source);
+    return QCoreApplication::translate("CustomThemeEditorPage", "No camera found");
+}
+QString noStill()
+{
+    return QCoreApplication::translate("CustomThemeEditorPage",
+                                       "The camera did not take the photo");
+}
+QString noDialog()
+{
+    return QCoreApplication::translate("CustomThemeEditorPage", "The photo picker could not open");
 }
 
 // A camera that neither delivers nor fails within this time is given up on.
@@ -97,8 +107,7 @@ private:
             return;
         done = true;
         image = still;
-        error = failure.isEmpty() && still.isNull() ? text("The camera did not take the photo")
-                                                    : failure;
+        error = failure.isEmpty() && still.isNull() ? noStill() : failure;
         camera_.stop();
         Q_EMIT finished();
     }
@@ -151,7 +160,8 @@ QStringList DesktopPhotoSource::nameFilters()
             patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
     }
     //: The file type offered by the photo picker; %1 lists the patterns.
-    return {text("Images (%1)").arg(patterns.join(QLatin1Char(' ')))};
+    return {QCoreApplication::translate("CustomThemeEditorPage", "Images (%1)")
+                .arg(patterns.join(QLatin1Char(' ')))};
 }
 
 QUrl DesktopPhotoSource::startFolder()
@@ -174,12 +184,15 @@ QCoro::Task<PhotoPick> DesktopPhotoSource::readFile(QString path)
     QFuture<FileRead> work = QtConcurrent::run(&readNow, path);
     const FileRead read = co_await work;
     if (read.tooBig)
-        co_return PhotoPick::failed(text("The photo is too big"));
+        co_return PhotoPick::failed(
+            QCoreApplication::translate("CustomThemeEditorPage", "The photo is too big"));
     if (!read.error.isEmpty()) {
         qWarning().noquote()
             << QStringLiteral("PhotoSource: foto non letta (%1: %2)").arg(path, read.error);
         //: %1 is the system's reason, e.g. "Permission denied".
-        co_return PhotoPick::failed(text("The photo could not be read (%1)").arg(read.error));
+        co_return PhotoPick::failed(
+            QCoreApplication::translate("CustomThemeEditorPage", "The photo could not be read (%1)")
+                .arg(read.error));
     }
     co_return PhotoPick::picked(read.bytes);
 }
@@ -189,7 +202,7 @@ QCoro::Task<PhotoPick> DesktopPhotoSource::pickFile()
     QQuickWindow* window = window_ ? window_() : nullptr;
     QQmlEngine* engine = window ? qmlEngine(window) : nullptr;
     if (!engine)
-        co_return PhotoPick::failed(text("The photo picker could not open"));
+        co_return PhotoPick::failed(noDialog());
     QQmlComponent component(engine);
     component.setData(QByteArrayLiteral("import QtQuick.Dialogs\nFileDialog {}\n"), QUrl());
     // Parented to the window, so it goes with it even while it is open.
@@ -197,11 +210,12 @@ QCoro::Task<PhotoPick> DesktopPhotoSource::pickFile()
     if (!dialog) {
         qWarning().noquote() << QStringLiteral("PhotoSource: finestra di scelta non creata (%1)")
                                     .arg(component.errorString().trimmed());
-        co_return PhotoPick::failed(text("The photo picker could not open"));
+        co_return PhotoPick::failed(noDialog());
     }
     dialog->setParent(window);
     dialog->setProperty("parentWindow", QVariant::fromValue(window));
-    dialog->setProperty("title", text("Choose a photo"));
+    dialog->setProperty("title",
+                        QCoreApplication::translate("CustomThemeEditorPage", "Choose a photo"));
     dialog->setProperty("nameFilters", nameFilters());
     dialog->setProperty("currentFolder", startFolder());
     dialog->setProperty("modality", QVariant::fromValue(Qt::WindowModal));
@@ -225,14 +239,13 @@ QCoro::Task<PhotoPick> DesktopPhotoSource::takePhoto()
 {
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull())
-        co_return PhotoPick::failed(text("No camera found"));
+        co_return PhotoPick::failed(noCamera());
     auto still = std::make_unique<CameraStill>(device);
     still->start();
     if (!still->done)
         co_await qCoro(still.get(), &CameraStill::finished, kCameraBound);
     if (!still->done || still->image.isNull()) {
-        const QString error =
-            still->done ? still->error : text("The camera did not take the photo");
+        const QString error = still->done ? still->error : noStill();
         qWarning().noquote() << QStringLiteral("PhotoSource: foto non scattata (%1)").arg(error);
         co_return PhotoPick::failed(error);
     }
@@ -241,7 +254,7 @@ QCoro::Task<PhotoPick> DesktopPhotoSource::takePhoto()
     QFuture<QByteArray> work = QtConcurrent::run(&jpegOf, image);
     const QByteArray jpeg = co_await work;
     if (jpeg.isEmpty())
-        co_return PhotoPick::failed(text("The camera did not take the photo"));
+        co_return PhotoPick::failed(noStill());
     co_return PhotoPick::picked(jpeg);
 }
 
