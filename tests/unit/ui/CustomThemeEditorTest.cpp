@@ -350,6 +350,20 @@ TEST_F(CustomThemeEditorTest, LettingGoBeforeTheMicrophoneOpensStoresNothingAndT
     EXPECT_TRUE(microphone->isStreaming());
 }
 
+TEST_F(CustomThemeEditorTest, ClosingTheEditorMidRecordingLetsTheMicrophoneGo)
+{
+    auto editor = givenNamedEditor();
+    givenPhotos(*editor, 1);
+    const QString item = itemAt(*editor, 0);
+    await(editor->startRecording(item));
+    QPointer<FakeMicrophone> open(microphone);
+    ASSERT_TRUE(open->isStreaming());
+    say(0x66);
+    editor.reset();
+    EXPECT_TRUE(open.isNull());
+    EXPECT_FALSE(service().hasVoice(item));
+}
+
 TEST_F(CustomThemeEditorTest, AMicrophoneThatMayNotBeUsedRecordsNothing)
 {
     microphonePermitted = false;
