@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>AdultTopBar</name>
+    <message>
+        <location filename="../ui/adult/AdultTopBar.qml" line="37"/>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlbumPage</name>
     <message>
         <location filename="../features/rewards/AlbumPage.qml" line="19"/>
@@ -84,6 +92,138 @@
         <location filename="../features/games/basket/BasketSetup.qml" line="10"/>
         <source>Ask “why does this one go here?” and wait for the answer, however long it takes.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomThemeEditorPage</name>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="20"/>
+        <source>Create a theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="27"/>
+        <source>Delete theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="32"/>
+        <source>Theme name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="43"/>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="75"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="77"/>
+        <source>Add photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="83"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="85"/>
+        <source>Take one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="95"/>
+        <source>At least 4 photos are needed for the theme to show up in games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="112"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="118"/>
+        <source>Use for languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="113"/>
+        <source>Home photos have no native-speaker pronunciation: turn this on only if you are fine with them entering the language games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="126"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="128"/>
+        <source>Try the theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="32"/>
+        <source>No camera found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="36"/>
+        <source>The camera did not take the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="41"/>
+        <source>The photo picker could not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="163"/>
+        <source>Images (%1)</source>
+        <extracomment>The file type offered by the photo picker; %1 lists the patterns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="188"/>
+        <source>The photo is too big</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="194"/>
+        <source>The photo could not be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="218"/>
+        <source>Choose a photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomThemesPage</name>
+    <message>
+        <location filename="../features/parents/CustomThemesPage.qml" line="15"/>
+        <source>Home-made themes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemesPage.qml" line="24"/>
+        <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemesPage.qml" line="61"/>
+        <location filename="../features/parents/CustomThemesPage.qml" line="62"/>
+        <source>Create a theme</source>
+        <extracomment>An extended floating button; the camera before it is its icon.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemesController.cpp" line="36"/>
+        <source>At least 4 photos are needed for the theme to show up in games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemesController.cpp" line="42"/>
+        <source>No photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/CustomThemesController.cpp" line="43"/>
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -326,6 +466,14 @@
     </message>
 </context>
 <context>
+    <name>LicencesPage</name>
+    <message>
+        <location filename="../features/parents/LicencesPage.qml" line="20"/>
+        <source>All licences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MemoryEndPanel</name>
     <message numerus="yes">
         <location filename="../features/games/memory/MemoryEndPanel.qml" line="49"/>
@@ -548,6 +696,214 @@
     </message>
 </context>
 <context>
+    <name>ParentsPage</name>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="13"/>
+        <source>Parents area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="21"/>
+        <source>Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="42"/>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="49"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="62"/>
+        <location filename="../features/parents/ParentsPage.qml" line="68"/>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="62"/>
+        <source>Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="68"/>
+        <source>Grown-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="74"/>
+        <source>Progress and missions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="80"/>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="88"/>
+        <source>Missions together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="89"/>
+        <source>Counts double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="97"/>
+        <source>Home-made themes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="98"/>
+        <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="104"/>
+        <source>Languages and age band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="110"/>
+        <location filename="../features/parents/ParentsPage.qml" line="124"/>
+        <location filename="../features/parents/ParentsPage.qml" line="199"/>
+        <source>Language to learn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="170"/>
+        <location filename="../features/parents/ParentsPage.qml" line="171"/>
+        <source>Try the voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="180"/>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="195"/>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="203"/>
+        <source>Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="210"/>
+        <source>Audio and accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="214"/>
+        <location filename="../features/parents/ParentsPage.qml" line="220"/>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="226"/>
+        <location filename="../features/parents/ParentsPage.qml" line="232"/>
+        <source>Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="238"/>
+        <location filename="../features/parents/ParentsPage.qml" line="243"/>
+        <source>Reduce motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="249"/>
+        <source>Play time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="265"/>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="265"/>
+        <source>No limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="280"/>
+        <source>All data stays on this device. No account, no ads, no tracking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="287"/>
+        <source>Credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="292"/>
+        <source>Artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="293"/>
+        <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="299"/>
+        <source>All licences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="150"/>
+        <source>System voice ready for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="153"/>
+        <source>No system voice for %1: words stay silent until you install it in the device settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRow</name>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="42"/>
+        <source>What is it called</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="49"/>
+        <source>In the language being learned (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="66"/>
+        <source>I&apos;m listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="66"/>
+        <source>Record the voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="92"/>
+        <source>Voice recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="103"/>
+        <source>Remove photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PianoPage</name>
     <message>
         <location filename="../features/music/PianoPage.qml" line="39"/>
@@ -700,6 +1056,78 @@
     <message>
         <location filename="../features/family/ProfileForm.qml" line="132"/>
         <source>What you are called</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="18"/>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="39"/>
+        <source>Words by state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="44"/>
+        <location filename="../features/parents/ProgressPage.qml" line="67"/>
+        <source>Words will show up here as you play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="62"/>
+        <source>Words to review together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="97"/>
+        <source>Listen again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="110"/>
+        <source>All data stays on this device. No account, no ads, no tracking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="49"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="50"/>
+        <source>Seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="51"/>
+        <source>Recognised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="52"/>
+        <source>Consolidated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="53"/>
+        <source>Learned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressController.cpp" line="101"/>
+        <source>%n word(s) learned</source>
+        <translation>
+            <numerusform>%n word learned</numerusform>
+            <numerusform>%n words learned</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="103"/>
+        <source>Current week</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>AdultTopBar</name>
+    <message>
+        <location filename="../ui/adult/AdultTopBar.qml" line="37"/>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
     <name>AlbumPage</name>
     <message>
         <location filename="../features/rewards/AlbumPage.qml" line="19"/>
@@ -84,6 +92,138 @@
         <location filename="../features/games/basket/BasketSetup.qml" line="10"/>
         <source>Ask “why does this one go here?” and wait for the answer, however long it takes.</source>
         <translation>Chiedi «perché questo va qui?» e aspetta la risposta, anche se ci mette un po&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomThemeEditorPage</name>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="20"/>
+        <source>Create a theme</source>
+        <translation>Crea un tema</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="27"/>
+        <source>Delete theme</source>
+        <translation>Elimina il tema</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="32"/>
+        <source>Theme name</source>
+        <translation>Nome del tema</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="43"/>
+        <source>Icon</source>
+        <translation>Icona</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="75"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="77"/>
+        <source>Add photo</source>
+        <translation>Aggiungi foto</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="83"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="85"/>
+        <source>Take one</source>
+        <translation>Scatta</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="95"/>
+        <source>At least 4 photos are needed for the theme to show up in games</source>
+        <translation>Servono almeno 4 foto perché il tema compaia nei giochi</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="112"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="118"/>
+        <source>Use for languages</source>
+        <translation>Usa per le lingue</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="113"/>
+        <source>Home photos have no native-speaker pronunciation: turn this on only if you are fine with them entering the language games.</source>
+        <translation>Le foto di casa non hanno la pronuncia di un madrelingua: attivalo solo se ti va bene che entrino nei giochi di lingua.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="126"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="128"/>
+        <source>Try the theme</source>
+        <translation>Prova il tema</translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="32"/>
+        <source>No camera found</source>
+        <translation>Nessuna fotocamera trovata</translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="36"/>
+        <source>The camera did not take the photo</source>
+        <translation>La fotocamera non ha scattato la foto</translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="41"/>
+        <source>The photo picker could not open</source>
+        <translation>Impossibile aprire la scelta delle foto</translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="163"/>
+        <source>Images (%1)</source>
+        <extracomment>The file type offered by the photo picker; %1 lists the patterns.</extracomment>
+        <translation>Immagini (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="188"/>
+        <source>The photo is too big</source>
+        <translation>La foto è troppo grande</translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="194"/>
+        <source>The photo could not be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>Impossibile leggere la foto (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/DesktopPhotoSource.cpp" line="218"/>
+        <source>Choose a photo</source>
+        <translation>Scegli una foto</translation>
+    </message>
+</context>
+<context>
+    <name>CustomThemesPage</name>
+    <message>
+        <location filename="../features/parents/CustomThemesPage.qml" line="15"/>
+        <source>Home-made themes</source>
+        <translation>Temi fatti in casa</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemesPage.qml" line="24"/>
+        <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
+        <translation>Le foto e le voci restano su questo dispositivo, senza data né posizione, e spariscono con il tema.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemesPage.qml" line="61"/>
+        <location filename="../features/parents/CustomThemesPage.qml" line="62"/>
+        <source>Create a theme</source>
+        <extracomment>An extended floating button; the camera before it is its icon.</extracomment>
+        <translation>Crea un tema</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemesController.cpp" line="36"/>
+        <source>At least 4 photos are needed for the theme to show up in games</source>
+        <translation>Servono almeno 4 foto perché il tema compaia nei giochi</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemesController.cpp" line="42"/>
+        <source>No photos</source>
+        <translation>Nessuna foto</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/CustomThemesController.cpp" line="43"/>
+        <source>%n photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foto</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -326,6 +466,14 @@
     </message>
 </context>
 <context>
+    <name>LicencesPage</name>
+    <message>
+        <location filename="../features/parents/LicencesPage.qml" line="20"/>
+        <source>All licences</source>
+        <translation>Tutte le licenze</translation>
+    </message>
+</context>
+<context>
     <name>MemoryEndPanel</name>
     <message numerus="yes">
         <location filename="../features/games/memory/MemoryEndPanel.qml" line="49"/>
@@ -548,6 +696,214 @@
     </message>
 </context>
 <context>
+    <name>ParentsPage</name>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="13"/>
+        <source>Parents area</source>
+        <translation>Area genitori</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="21"/>
+        <source>Profiles</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="42"/>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="49"/>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="62"/>
+        <location filename="../features/parents/ParentsPage.qml" line="68"/>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="62"/>
+        <source>Child</source>
+        <translation>Bambino</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="68"/>
+        <source>Grown-up</source>
+        <translation>Adulto</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="74"/>
+        <source>Progress and missions</source>
+        <translation>Progressi e missioni</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="80"/>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="88"/>
+        <source>Missions together</source>
+        <translation>Missioni insieme</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="89"/>
+        <source>Counts double</source>
+        <translation>Vale doppio</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="97"/>
+        <source>Home-made themes</source>
+        <translation>Temi fatti in casa</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="98"/>
+        <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
+        <translation>Le foto e le voci restano su questo dispositivo, senza data né posizione, e spariscono con il tema.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="104"/>
+        <source>Languages and age band</source>
+        <translation>Lingue e fascia d&apos;età</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="110"/>
+        <location filename="../features/parents/ParentsPage.qml" line="124"/>
+        <location filename="../features/parents/ParentsPage.qml" line="199"/>
+        <source>Language to learn</source>
+        <translation>Lingua da imparare</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="170"/>
+        <location filename="../features/parents/ParentsPage.qml" line="171"/>
+        <source>Try the voice</source>
+        <translation>Prova la voce</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="180"/>
+        <source>Words</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="195"/>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="203"/>
+        <source>Both</source>
+        <translation>Tutte e due</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="210"/>
+        <source>Audio and accessibility</source>
+        <translation>Audio e accessibilità</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="214"/>
+        <location filename="../features/parents/ParentsPage.qml" line="220"/>
+        <source>Voice</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="226"/>
+        <location filename="../features/parents/ParentsPage.qml" line="232"/>
+        <source>Effects</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="238"/>
+        <location filename="../features/parents/ParentsPage.qml" line="243"/>
+        <source>Reduce motion</source>
+        <translation>Riduci movimento</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="249"/>
+        <source>Play time</source>
+        <translation>Tempo di gioco</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="265"/>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="265"/>
+        <source>No limit</source>
+        <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="280"/>
+        <source>All data stays on this device. No account, no ads, no tracking.</source>
+        <translation>Tutti i dati restano su questo dispositivo. Nessun account, nessuna pubblicità, nessun tracciamento.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="287"/>
+        <source>Credits</source>
+        <translation>Crediti</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="292"/>
+        <source>Artwork</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="293"/>
+        <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
+        <translation>Le figure sono le Fluent Emoji di Microsoft, con licenza MIT.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="299"/>
+        <source>All licences</source>
+        <translation>Tutte le licenze</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="150"/>
+        <source>System voice ready for %1</source>
+        <translation>Voce di sistema pronta per %1</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="153"/>
+        <source>No system voice for %1: words stay silent until you install it in the device settings.</source>
+        <translation>Manca la voce di sistema per %1: le parole non verranno pronunciate finché non la installi nelle impostazioni del dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRow</name>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="42"/>
+        <source>What is it called</source>
+        <translation>Come si chiama</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="49"/>
+        <source>In the language being learned (optional)</source>
+        <translation>Nella lingua che impara (facoltativo)</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="66"/>
+        <source>I&apos;m listening</source>
+        <translation>Ti sto ascoltando</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="66"/>
+        <source>Record the voice</source>
+        <translation>Registra la voce</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="92"/>
+        <source>Voice recorded</source>
+        <translation>Voce registrata</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/PhotoRow.qml" line="103"/>
+        <source>Remove photo</source>
+        <translation>Togli la foto</translation>
+    </message>
+</context>
+<context>
     <name>PianoPage</name>
     <message>
         <location filename="../features/music/PianoPage.qml" line="39"/>
@@ -701,6 +1057,78 @@
         <location filename="../features/family/ProfileForm.qml" line="132"/>
         <source>What you are called</source>
         <translation>Come ti chiama</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="18"/>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="39"/>
+        <source>Words by state</source>
+        <translation>Parole per stato</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="44"/>
+        <location filename="../features/parents/ProgressPage.qml" line="67"/>
+        <source>Words will show up here as you play</source>
+        <translation>Qui compariranno le parole appena giocate</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="62"/>
+        <source>Words to review together</source>
+        <translation>Parole da ripassare insieme</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="97"/>
+        <source>Listen again</source>
+        <translation>Riascolta</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="110"/>
+        <source>All data stays on this device. No account, no ads, no tracking.</source>
+        <translation>Tutti i dati restano su questo dispositivo. Nessun account, nessuna pubblicità, nessun tracciamento.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="49"/>
+        <source>New</source>
+        <translation>Nuove</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="50"/>
+        <source>Seen</source>
+        <translation>Viste</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="51"/>
+        <source>Recognised</source>
+        <translation>Riconosciute</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="52"/>
+        <source>Consolidated</source>
+        <translation>Consolidate</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="53"/>
+        <source>Learned</source>
+        <translation>Imparate</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressController.cpp" line="101"/>
+        <source>%n word(s) learned</source>
+        <translation>
+            <numerusform>%n parola imparata</numerusform>
+            <numerusform>%n parole imparate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="103"/>
+        <source>Current week</source>
+        <translation>Settimana attiva</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ TEST(Catalog, EveryPageItNamesAndEveryRoutePageCompiles)
 TEST(Catalog, TheAppRoutesHoldEveryActivityOnceAndTheSongPlayerAboveItsList)
 {
     const RouteTable routes = appRoutes();
-    EXPECT_EQ(routes.routes().size(), 30);
+    EXPECT_EQ(routes.routes().size(), 31);
     QSet<QString> paths;
     for (const Route& route : routes.routes())
         paths.insert(route.path);
