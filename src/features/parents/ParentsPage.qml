@@ -110,34 +110,18 @@ AdultPage {
         title: qsTr("Language to learn")
         subtitle: page.area.languageName
 
-        ComboBox {
+        AdultComboBox {
             id: languageBox
 
             objectName: "languageBox"
             Layout.preferredWidth: Math.min(300, page.width * 0.4)
-            implicitHeight: 48
+            choicePrefix: "language_"
             model: page.area.languages
             textRole: "label"
             valueRole: "code"
             currentIndex: page.area.languageIndex
-            font.pixelSize: Theme.bodySize
             Accessible.name: qsTr("Language to learn")
             onActivated: index => page.area.setTargetLanguage(languageBox.valueAt(index))
-
-            delegate: ItemDelegate {
-                id: choice
-
-                required property var modelData
-                required property int index
-
-                objectName: "language_" + modelData.code
-                width: languageBox.width
-                text: modelData.label
-                font.pixelSize: Theme.bodySize
-                highlighted: languageBox.highlightedIndex === index
-                Accessible.name: text
-                Accessible.role: Accessible.ListItem
-            }
         }
     }
 

@@ -1,0 +1,56 @@
+// A drop-down list of the grown-ups' pages: a white field with an outline; each choice is
+// named choicePrefix + its value, for the tests.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Lunaroo
+
+ComboBox {
+    id: box
+
+    property string choicePrefix
+
+    implicitHeight: 48
+    font.pixelSize: Theme.bodySize
+    Accessible.role: Accessible.ComboBox
+
+    background: Rectangle {
+        radius: 10
+        color: box.down ? Theme.fade(Theme.ink, 0.06) : Theme.white
+        border.width: box.visualFocus ? 2 : 1
+        border.color: box.visualFocus ? Theme.primary : Theme.outline
+    }
+
+    contentItem: Label {
+        leftPadding: 12
+        rightPadding: box.indicator.width
+        text: box.displayText
+        font: box.font
+        color: Theme.onSurface
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    indicator: Label {
+        x: box.width - width - 12
+        y: (box.height - height) / 2
+        text: "▾"
+        color: Theme.onSurfaceVariant
+        font.pixelSize: 20
+    }
+
+    delegate: ItemDelegate {
+        id: choice
+
+        required property var modelData
+        required property int index
+
+        objectName: box.choicePrefix + (box.valueRole !== "" ? modelData[box.valueRole] : index)
+        width: box.width
+        text: box.textRole !== "" ? modelData[box.textRole] : modelData
+        font: box.font
+        highlighted: box.highlightedIndex === index
+        Accessible.name: text
+        Accessible.role: Accessible.ListItem
+    }
+}
