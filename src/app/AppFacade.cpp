@@ -53,8 +53,9 @@ QVariantList AppFacade::licenses() const
         rows.append(QVariantMap{{QStringLiteral("heading"), true},
                                 {QStringLiteral("text"), entry.package}});
         for (const auto& paragraph : entry.paragraphs) {
+            // The files wrap at 72 columns; the page reflows them to its width.
             rows.append(QVariantMap{{QStringLiteral("heading"), false},
-                                    {QStringLiteral("text"), paragraph}});
+                                    {QStringLiteral("text"), paragraph.simplified()}});
         }
     }
     return rows;
