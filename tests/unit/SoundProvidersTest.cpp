@@ -87,6 +87,30 @@ TEST_F(SoundProvidersTest, TheVoicePlayerPlaysStoredRecordingsAtNaturalSpeed)
     }
 }
 
+TEST_F(SoundProvidersTest, AStoredRecordingThatCannotBePlayedFallsBackToTheSyntheticVoice)
+{
+    const struct {
+        const char* name;
+        bool engineReady;
+        QByteArray bytes;
+    } cases[] = {
+        {"sound device never opened", false, wavFromPcm16(QByteArray(4410, '\0'))},
+        {"damaged recording", true, QByteArray("not a wav")},
+    };
+    for (const auto& c : cases) {
+        ttsEngine->spoken.clear();
+        if (c.engineReady)
+            await(registry->audioService().init());
+        media.insert(QStringLiteral("voice_ci_1_it"), c.bytes);
+        test::LogCapture log;
+        await(registry->speechService().sayItem(customWord(), WordsMode::native,
+                                                TargetLanguage::enGb));
+        EXPECT_EQ(ttsEngine->spoken, QStringList{QStringLiteral("nonna")}) << c.name;
+        EXPECT_EQ(log.count(QStringLiteral("audio registrato mancante (voice_ci_1_it)")), 1)
+            << c.name;
+    }
+}
+
 TEST_F(SoundProvidersTest, TearingDownReleasesTheAudioEngineAndStopsSpeech)
 {
     await(registry->audioService().init());

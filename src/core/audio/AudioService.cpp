@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <qcoro/qcorotimer.h>
 
 namespace lunaroo {
@@ -197,13 +198,26 @@ QCoro::Task<> AudioService::playRecording(QByteArray bytes, double speed)
 {
     if (!ready_)
         co_return;
+    try {
+        co_await playRecordingOrFail(bytes, speed);
+    } catch (const std::exception& e) {
+        qWarning().noquote()
+            << QStringLiteral("AudioService: registrazione non riprodotta (%1)").arg(describe(e));
+    }
+}
+
+QCoro::Task<> AudioService::playRecordingOrFail(QByteArray bytes, double speed)
+{
+    if (!ready_)
+        throw AudioError("motore audio non pronto");
     auto engine = engine_; // the wait below may outlive the service
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::system_clock::now().time_since_epoch());
     const QString name = QStringLiteral("rec_") + QString::number(micros.count());
     std::optional<SoundHandle> sound;
+    std::exception_ptr failure;
     try {
-        sound = co_await engine->load(std::move(bytes), name);
+        sound = co_await engine->load(bytes, name);
         const auto voice = engine->play(*sound, 1.0);
         engine->setSpeed(voice, speed);
         const auto length = engine->length(*sound);
@@ -211,9 +225,8 @@ QCoro::Task<> AudioService::playRecording(QByteArray bytes, double speed)
                               std::chrono::duration<double, std::micro>(length.count() / speed)) +
                           std::chrono::milliseconds(250);
         co_await sleepPrecisely(wait);
-    } catch (const std::exception& e) {
-        qWarning().noquote()
-            << QStringLiteral("AudioService: registrazione non riprodotta (%1)").arg(describe(e));
+    } catch (...) {
+        failure = std::current_exception(); // rethrown once the sound is released
     }
     if (sound) {
         try {
@@ -221,6 +234,8 @@ QCoro::Task<> AudioService::playRecording(QByteArray bytes, double speed)
         } catch (const std::exception&) {
         }
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> AudioService::dispose()

@@ -34,6 +34,9 @@ public:
     QCoro::Task<> jingle(std::vector<int> midis = {72, 76, 79, 84});
     // Plays a WAV recording at full volume and the given speed; completes when it is over.
     QCoro::Task<> playRecording(QByteArray bytes, double speed = 1.35);
+    // The same, but a recording that could not be played (engine not ready, bytes not a sound)
+    // fails with the reason instead of being logged, so that a caller can fall back.
+    QCoro::Task<> playRecordingOrFail(QByteArray bytes, double speed);
     // Releases every sound and shuts the engine down.
     QCoro::Task<> dispose();
 

@@ -216,7 +216,7 @@ QCoro::Task<> Registry::playVoice(QPointer<Registry> registry, QString mediaId)
     if (!registry || !bytes || bytes->isEmpty())
         throw std::runtime_error(
             QStringLiteral("registrazione %1 non trovata").arg(mediaId).toStdString());
-    co_await registry->audioService().playRecording(*bytes, 1.0);
+    co_await registry->audioService().playRecordingOrFail(*bytes, 1.0);
 }
 
 std::unique_ptr<VoiceRecorder> Registry::makeVoiceRecorder()
