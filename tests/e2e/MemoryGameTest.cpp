@@ -117,6 +117,32 @@ private Q_SLOTS:
         QVERIFY(!chip(QStringLiteral("sizeChip_8"))->property("selected").toBool());
     }
 
+    void everyRowOfCardsIsCentredTheShortLastOneToo()
+    {
+        QVERIFY(playFromHome(QStringLiteral("memory"), 16, QStringLiteral("memoryGamePage")));
+        QVERIFY(harness->waitForItem(QStringLiteral("memoryCard15")));
+        QQuickItem* grid = harness->find(QStringLiteral("memoryGrid"));
+        QVERIFY(grid);
+        for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+            harness->window()->resize(size);
+            QTest::qWait(100);
+            // The first and the last card of the last row are as far from the grid's edges.
+            const QQuickItem* last = harness->find(QStringLiteral("memoryCard15"));
+            QVERIFY(last);
+            int first = 15;
+            while (first > 0 &&
+                   harness->find(QStringLiteral("memoryCard%1").arg(first - 1))->y() == last->y())
+                --first;
+            const QQuickItem* start = harness->find(QStringLiteral("memoryCard%1").arg(first));
+            const qreal left = start->x();
+            const qreal right = grid->width() - (last->x() + last->width());
+            QVERIFY2(
+                qAbs(left - right) < 1,
+                qPrintable(
+                    QStringLiteral("%1 vs %2 at %3 cards").arg(left).arg(right).arg(16 - first)));
+        }
+    }
+
     void twoPlayersSeeTheirTurnAndScores()
     {
         AdultProfile mum;

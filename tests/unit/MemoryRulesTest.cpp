@@ -234,6 +234,32 @@ TEST(MemoryGridLayoutTest, TheGridThatMakesCardsLargest)
     }
 }
 
+TEST(MemoryGridLayoutTest, RowsFlowCentredSoAShortLastRowSitsInTheMiddle)
+{
+    // 16 cards in 6 columns of side 100 (step 110): 6 + 6 + 4, the last row shifted by one step.
+    const MemoryGrid six{6, 3, 100};
+    const struct {
+        MemoryGrid grid;
+        int count;
+        int index;
+        QPointF origin;
+    } cases[] = {
+        {six, 16, 0, {10, 10}},
+        {six, 16, 5, {560, 10}},
+        {six, 16, 6, {10, 120}},
+        {six, 16, 12, {120, 230}},
+        {six, 16, 15, {450, 230}},
+        // A full last row is not shifted; an odd gap shifts by half a step.
+        {six, 18, 12, {10, 230}},
+        {{4, 2, 50}, 7, 4, {40, 70}},
+        {{1, 3, 80}, 3, 2, {10, 190}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " cards, card " << c.index);
+        EXPECT_EQ(MemoryGridLayout::cellOrigin(c.grid, c.count, c.index), c.origin);
+    }
+}
+
 TEST(MemoryGridLayoutTest, CardMarginIsAShareOfTheSideWithinBounds)
 {
     EXPECT_DOUBLE_EQ(MemoryGridLayout::cardMargin(200), 7);

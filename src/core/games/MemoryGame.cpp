@@ -116,6 +116,16 @@ MemoryGrid MemoryGridLayout::best(QSizeF size, int count)
     return best;
 }
 
+QPointF MemoryGridLayout::cellOrigin(const MemoryGrid& grid, int count, int index)
+{
+    const int columns = std::max(1, grid.columns);
+    const int row = index / columns;
+    const int inRow = std::min(columns, count - row * columns);
+    const double step = grid.side + gap;
+    const double shift = (columns - inRow) * step / 2;
+    return {gap + shift + (index % columns) * step, gap + row * step};
+}
+
 double MemoryGridLayout::cardMargin(double side)
 {
     return std::clamp(side * 0.035, 4.0, 14.0);

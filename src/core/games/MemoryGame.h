@@ -7,6 +7,7 @@
 #include "games/GameConfig.h"
 
 #include <QList>
+#include <QPointF>
 #include <QSizeF>
 #include <functional>
 #include <optional>
@@ -98,6 +99,9 @@ public:
     static MemoryGrid best(QSizeF size, int count);
     // The inner margin of a card cell: 3.5% of the side, within 4..14.
     static double cardMargin(double side);
+    // The top-left corner of card `index` inside the grid's box: rows flow in table order,
+    // each centred, so a short last row sits in the middle.
+    static QPointF cellOrigin(const MemoryGrid& grid, int count, int index);
 };
 
 } // namespace lunaroo

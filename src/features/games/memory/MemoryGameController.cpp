@@ -158,4 +158,13 @@ QCoro::Task<> MemoryGameController::finish(Round deal)
     co_await reward(memoryStars(cardCount()), deal);
 }
 
+QVariantList MemoryGameController::cellOrigins() const
+{
+    QVariantList origins;
+    const int count = cardCount();
+    for (int i = 0; i < count; ++i)
+        origins.append(MemoryGridLayout::cellOrigin(grid_, count, i));
+    return origins;
+}
+
 } // namespace lunaroo

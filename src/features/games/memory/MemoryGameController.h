@@ -15,6 +15,7 @@
 #include <QQmlParserStatus>
 #include <QSizeF>
 #include <QVariant>
+#include <QVariantList>
 
 namespace lunaroo {
 
@@ -41,6 +42,8 @@ class MemoryGameController : public lunaroo::GameController {
     Q_PROPERTY(int rows READ rows NOTIFY gridChanged)
     Q_PROPERTY(qreal side READ side NOTIFY gridChanged)
     Q_PROPERTY(qreal cardMargin READ cardMargin NOTIFY gridChanged)
+    // Where each card sits in the grid's box, in table order (rows centred).
+    Q_PROPERTY(QVariantList cellOrigins READ cellOrigins NOTIFY gridChanged)
     // The child's card back.
     Q_PROPERTY(QColor cardBackColor READ cardBackColor NOTIFY lookChanged)
     Q_PROPERTY(QString cardBackSymbol READ cardBackSymbol NOTIFY lookChanged)
@@ -71,6 +74,7 @@ public:
     int rows() const { return grid_.rows; }
     qreal side() const { return grid_.side; }
     qreal cardMargin() const { return MemoryGridLayout::cardMargin(grid_.side); }
+    QVariantList cellOrigins() const;
     QColor cardBackColor() const;
     QString cardBackSymbol() const;
     QString cardBackPattern() const;

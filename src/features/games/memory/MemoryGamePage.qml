@@ -79,12 +79,15 @@ GamePage {
             Layout.fillHeight: true
             visible: !controller.finished
 
-            Grid {
+            Item {
+                id: grid
+
+                readonly property var origins: controller.cellOrigins
+
                 objectName: "memoryGrid"
                 anchors.centerIn: parent
-                columns: controller.columns
-                spacing: 10
-                padding: 10
+                width: controller.columns * (controller.side + 10) + 10
+                height: controller.rows * (controller.side + 10) + 10
 
                 Repeater {
                     model: controller.cards
@@ -94,7 +97,11 @@ GamePage {
                         required property var model
                         readonly property string itemId: model.itemId
 
+                        readonly property point origin: grid.origins[index] ?? Qt.point(0, 0)
+
                         objectName: "memoryCard" + index
+                        x: origin.x
+                        y: origin.y
                         emoji: model.emoji
                         image: model.image
                         word: model.word
