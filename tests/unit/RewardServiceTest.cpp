@@ -160,6 +160,19 @@ TEST_F(RewardTest, AWordIsPlantedOnceInSlotOrder)
     EXPECT_EQ(rewards.seeds(kid), 0); // planting does not use seeds
 }
 
+TEST_F(RewardTest, APlantAfterAGapInTheStoredSlotsTakesTheNextFreeSlot)
+{
+    // GIVEN slots 0 and 2 on disk (the write of slot 1 failed earlier).
+    db->gardenRows().upsert(GardenRow{kid, 0, "cat", clock.now});
+    db->gardenRows().upsert(GardenRow{kid, 2, "cow", clock.now});
+    await(rewards.load());
+    EXPECT_TRUE(await(rewards.plant(kid, "dog")));
+    QMap<int, QString> stored;
+    for (const auto& row : db->gardenRows().all())
+        stored.insert(row.slot, row.plantItemId);
+    EXPECT_EQ(stored, (QMap<int, QString>{{0, "cat"}, {2, "cow"}, {3, "dog"}}));
+}
+
 TEST_F(RewardTest, TheTenthDifferentMissionAwardsTheMissionBadge)
 {
     for (int i = 1; i <= 9; ++i)
@@ -305,4 +318,17 @@ TEST_F(RewardTest, EveryChangeTellsTheListenerWhoseRewardsMoved)
     told.clear();
     await(rewards.load());
     EXPECT_EQ(told, QStringList{QString()});
+}
+
+TEST_F(RewardTest, AListenerThatReloadsTheLedgerMidStickerLosesNoCount)
+{
+    await(rewards.addSticker(kid, "cat"));
+    bool reloaded = false;
+    rewards.setChangeListener([&](const QString&) {
+        if (!std::exchange(reloaded, true))
+            await(rewards.load()); // screen code runs synchronously inside the change
+    });
+    await(rewards.addSticker(kid, "cat"));
+    ASSERT_EQ(db->stickerRows().all().size(), 1);
+    EXPECT_EQ(db->stickerRows().all().first().count, 2);
 }

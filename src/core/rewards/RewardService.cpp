@@ -113,8 +113,8 @@ QCoro::Task<std::optional<QString>> RewardService::drawSticker(QString profileId
 
 QCoro::Task<> RewardService::addSticker(QString profileId, QString stickerId)
 {
-    int& count = stickers_[profileId][stickerId];
-    count += 1;
+    // A copy: the listener runs screen code that may change the map under a reference.
+    const int count = ++stickers_[profileId][stickerId];
     notifyChanged(profileId);
     database_.stickerRows().upsert(StickerRow{profileId, stickerId, count, clock_()});
     co_return;
@@ -169,7 +169,12 @@ QCoro::Task<bool> RewardService::plant(QString profileId, QString itemId)
     });
     if (planted)
         co_return false;
-    const GardenRow row{profileId, static_cast<int>(rows.size()), itemId, clock_()};
+    // One past the largest slot: a failed write may have left a gap that the count would fill,
+    // overwriting the row after it.
+    int slot = 0;
+    for (const GardenRow& stored : rows)
+        slot = std::max(slot, stored.slot + 1);
+    const GardenRow row{profileId, slot, itemId, clock_()};
     rows.append(row);
     notifyChanged(profileId);
     database_.gardenRows().upsert(row);
