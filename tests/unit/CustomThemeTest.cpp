@@ -3,6 +3,8 @@
 #include "ServiceTestSupport.h"
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace lunaroo;
@@ -14,6 +16,19 @@ using lunaroo::test::smallPhoto;
 namespace {
 
 using CustomThemeServiceTest = test::CustomThemeFixture;
+
+// Runs statements on a second connection to the file, as another program would.
+void runRaw(const QString& file, const QString& sql)
+{
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+}
 
 TEST_F(CustomThemeServiceTest, CreateThemeMakesAnIdFromTheMicrosecondClock)
 {
@@ -165,6 +180,46 @@ TEST_F(CustomThemeServiceTest, DeletingAThemeRemovesAllItsRowsPhotosAndVoices)
     EXPECT_EQ(db->customMediaRows().all().size(), 1);
     EXPECT_EQ(themes->mediaBytes(),
               themes->media(themes->itemsOf(other).first().imagePath)->size());
+}
+
+TEST_F(CustomThemeServiceTest, AChangeWhoseItemWriteFailsLeavesNoHalfOnDiskOrInMemory)
+{
+    const QString theme = givenTheme("1001", 2);
+    const QString item = themes->itemsOf(theme).first().id;
+    const struct {
+        const char* name;
+        const char* refused; // the item write that fails, after the media write
+        std::function<QCoro::Task<>()> change;
+    } cases[] = {
+        {"deleting the theme", "DELETE", [&]() { return themes->deleteTheme(theme); }},
+        {"deleting a photo", "DELETE", [&]() { return themes->deleteItem(item); }},
+        {"adding a photo", "INSERT",
+         [&]() -> QCoro::Task<> { co_await themes->addPhoto(theme, smallPhoto()); }},
+        {"recording a voice", "INSERT", [&]() { return themes->setItemVoice(item, "voice"); }},
+    };
+    for (const auto& c : cases) {
+        runRaw(db->filePath(), QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON custom_item_rows "
+                                              "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                   .arg(c.refused));
+        const auto mediaRows = db->customMediaRows().all();
+        const qint64 mediaBytes = themes->mediaBytes();
+        EXPECT_THROW(await(c.change()), DbError) << c.name;
+        EXPECT_EQ(db->customMediaRows().all(), mediaRows) << c.name;
+        EXPECT_EQ(themes->mediaBytes(), mediaBytes) << c.name;
+        EXPECT_EQ(themes->itemsOf(theme).size(), 2) << c.name;
+        EXPECT_EQ(themes->themesOf("1001").size(), 1) << c.name;
+        runRaw(db->filePath(), QStringLiteral("DROP TRIGGER refuse"));
+    }
+}
+
+TEST_F(CustomThemeServiceTest, APhotoStillNormalisingWhenTheServiceGoesAddsNothing)
+{
+    const QString theme = givenTheme();
+    auto adding = themes->addPhoto(theme, smallPhoto());
+    themes.reset(); // the app closing, or the family changing
+    EXPECT_FALSE(await(std::move(adding)).has_value());
+    EXPECT_TRUE(db->customItemRows().all().isEmpty());
+    EXPECT_TRUE(db->customMediaRows().all().isEmpty());
 }
 
 TEST_F(CustomThemeServiceTest, AThemeIsPlayableFromItsFourthPhoto)

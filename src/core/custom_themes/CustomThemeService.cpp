@@ -4,6 +4,8 @@
 #include "custom_themes/SquarePhoto.h"
 #include "db/AppDatabase.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <chrono>
 
@@ -255,10 +257,12 @@ QCoro::Task<> CustomThemeService::deleteTheme(QString themeId)
     QStringList mediaIds;
     for (const auto& item : rows)
         mediaIds += mediaOf(item);
-    for (const auto& mediaId : mediaIds)
-        database_.customMediaRows().remove({mediaId});
-    database_.customItemRows().removeWhere(QStringLiteral("theme_id"), themeId);
-    database_.customThemeRows().remove({themeId});
+    database_.inTransaction([&] {
+        for (const auto& mediaId : mediaIds)
+            database_.customMediaRows().remove({mediaId});
+        database_.customItemRows().removeWhere(QStringLiteral("theme_id"), themeId);
+        database_.customThemeRows().remove({themeId});
+    });
 
     for (const auto& mediaId : mediaIds)
         media_.remove(mediaId);
@@ -272,9 +276,10 @@ QCoro::Task<std::optional<QString>> CustomThemeService::addPhoto(QString themeId
 {
     if (themeIndex(themeId) < 0)
         co_return std::nullopt;
+    QPointer<CustomThemeService> self(this);
     const std::optional<QByteArray> jpeg = co_await squarePhotoOffThread(imageBytes);
-    // The theme may have gone while the photo was being normalised.
-    if (!jpeg || themeIndex(themeId) < 0)
+    // The service or the theme may have gone while the photo was being normalised.
+    if (!self || !jpeg || themeIndex(themeId) < 0)
         co_return std::nullopt;
     const QString itemId = nextId(QStringLiteral("ci_"));
     const QString mediaId = photoMediaId(itemId);
@@ -286,8 +291,10 @@ QCoro::Task<std::optional<QString>> CustomThemeService::addPhoto(QString themeId
         std::nullopt,
         std::nullopt,
         static_cast<int>(items_.value(themeId).size())};
-    database_.customMediaRows().upsert(CustomMediaRow{mediaId, *jpeg});
-    database_.customItemRows().upsert(row);
+    database_.inTransaction([&] {
+        database_.customMediaRows().upsert(CustomMediaRow{mediaId, *jpeg});
+        database_.customItemRows().upsert(row);
+    });
     media_.insert(mediaId, *jpeg);
     items_[themeId].append(row);
     co_return itemId;
@@ -299,9 +306,11 @@ QCoro::Task<> CustomThemeService::deleteItem(QString itemId)
     if (!found)
         co_return;
     const QStringList mediaIds = mediaOf(found->row);
-    for (const auto& mediaId : mediaIds)
-        database_.customMediaRows().remove({mediaId});
-    database_.customItemRows().remove({itemId});
+    database_.inTransaction([&] {
+        for (const auto& mediaId : mediaIds)
+            database_.customMediaRows().remove({mediaId});
+        database_.customItemRows().remove({itemId});
+    });
 
     for (const auto& mediaId : mediaIds)
         media_.remove(mediaId);
@@ -345,8 +354,10 @@ QCoro::Task<> CustomThemeService::setItemVoice(QString itemId, QByteArray record
     voices.set(italian, mediaId);
     CustomItemRow row = found->row;
     row.voiceJson = encodeWords(voices);
-    database_.customMediaRows().upsert(CustomMediaRow{mediaId, recording});
-    database_.customItemRows().upsert(row);
+    database_.inTransaction([&] {
+        database_.customMediaRows().upsert(CustomMediaRow{mediaId, recording});
+        database_.customItemRows().upsert(row);
+    });
     media_.insert(mediaId, recording);
     items_[found->themeId][found->position] = row;
 }

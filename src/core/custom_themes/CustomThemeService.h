@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -17,7 +18,8 @@ namespace lunaroo {
 
 class AppDatabase;
 
-class CustomThemeService {
+// A QObject only so that a coroutine can tell, after a wait, whether the service still exists.
+class CustomThemeService : public QObject {
 public:
     using Clock = std::function<QDateTime()>;
     // Microseconds since the Unix epoch, for the generated ids.
@@ -26,8 +28,6 @@ public:
     static constexpr int playableItemCount = 4;
 
     CustomThemeService(AppDatabase& database, Clock clock, MicrosClock micros = systemMicros);
-    CustomThemeService(const CustomThemeService&) = delete;
-    CustomThemeService& operator=(const CustomThemeService&) = delete;
 
     static qint64 systemMicros();
     static QString photoMediaId(const QString& itemId) { return QStringLiteral("img_") + itemId; }
@@ -54,8 +54,8 @@ public:
     ThemeSet asThemeSet(const CustomThemeRow& theme) const;
     static Item asItem(const CustomItemRow& item);
 
-    // Changing: the database first, then memory. A database error reaches the caller with
-    // memory unchanged. Unknown ids are ignored.
+    // Changing: the database first (one transaction per change), then memory. A database error
+    // reaches the caller with disk and memory unchanged. Unknown ids are ignored.
     QCoro::Task<QString> createTheme(QString profileId, QString icon, QString name);
     QCoro::Task<> renameTheme(QString themeId, QString icon, QString name);
     QCoro::Task<> setUseForLanguages(QString themeId, bool flag);

@@ -63,11 +63,24 @@ void AppDatabase::migrate(DatabaseConnection& connection)
     if (version >= schemaVersion)
         return;
 
-    connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
+    inTransaction(connection, [&] {
         for (int step = std::max(version, 0); step < schemaVersion; ++step)
             kSteps[static_cast<std::size_t>(step)](connection);
         connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+    });
+}
+
+void AppDatabase::inTransaction(const std::function<void()>& writes)
+{
+    connection_.database(); // opened (and upgraded) outside the transaction below
+    inTransaction(connection_, writes);
+}
+
+void AppDatabase::inTransaction(DatabaseConnection& connection, const std::function<void()>& writes)
+{
+    connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        writes();
         connection.exec(QStringLiteral("COMMIT"));
     } catch (...) {
         try {

@@ -5,6 +5,8 @@
 #include "db/Table.h"
 #include "db/connection/DatabaseConnection.h"
 
+#include <functional>
+
 namespace lunaroo {
 
 class AppDatabase {
@@ -39,11 +41,15 @@ public:
     int userVersion();
     void close() { connection_.close(); }
 
+    // Runs the writes as one transaction: all of them land, or none and the error is rethrown.
+    void inTransaction(const std::function<void()>& writes);
+
     // Table definitions in creation order.
     static const std::vector<const TableDef*>& tables();
 
 private:
     static void migrate(DatabaseConnection& connection);
+    static void inTransaction(DatabaseConnection& connection, const std::function<void()>& writes);
 
     DatabaseConnection connection_;
 };
