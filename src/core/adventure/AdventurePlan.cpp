@@ -1,0 +1,115 @@
+#include "AdventurePlan.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lunaroo {
+
+QString adventureStopKindName(AdventureStopKind kind)
+{
+    switch (kind) {
+    case AdventureStopKind::memory:
+        return QStringLiteral("memory");
+    case AdventureStopKind::missing:
+        return QStringLiteral("missing");
+    case AdventureStopKind::follow:
+        return QStringLiteral("follow");
+    case AdventureStopKind::whereIs:
+        return QStringLiteral("whereIs");
+    case AdventureStopKind::basket:
+        return QStringLiteral("basket");
+    case AdventureStopKind::song:
+        return QStringLiteral("song");
+    case AdventureStopKind::mission:
+        return QStringLiteral("mission");
+    }
+    return {};
+}
+
+namespace AdventurePlan {
+
+namespace {
+int bandIndex(AgeBand band)
+{
+    switch (band) {
+    case AgeBand::a23:
+        return 0;
+    case AgeBand::a45:
+        return 1;
+    case AgeBand::a67:
+        return 2;
+    }
+    return 1;
+}
+
+AdventureStop gameStop(AdventureStopKind kind, AgeBand band, const QString& themeId)
+{
+    GameConfig config;
+    config.themeId = themeId;
+    config.size = sizeFor(kind, band);
+    config.ageBand = band;
+    config.playMode = PlayMode::together;
+    config.followMode = FollowMode::child;
+    config.playerIds = {};
+    config.showWords = band == AgeBand::a67;
+    return AdventureStop{kind, config, std::nullopt, std::nullopt};
+}
+} // namespace
+
+int sizeFor(AdventureStopKind kind, AgeBand band)
+{
+    using Sizes = std::array<int, 3>;
+    const auto sizes = [kind]() -> Sizes {
+        switch (kind) {
+        case AdventureStopKind::memory:
+            return {6, 8, 12};
+        case AdventureStopKind::missing:
+            return {3, 4, 5};
+        case AdventureStopKind::follow:
+            return {3, 4, 6};
+        case AdventureStopKind::whereIs:
+        case AdventureStopKind::basket:
+            return {4, 6, 8};
+        case AdventureStopKind::song:
+        case AdventureStopKind::mission:
+            break;
+        }
+        return {0, 0, 0};
+    }();
+    return sizes[static_cast<std::size_t>(bandIndex(band))];
+}
+
+int stopCount(AgeBand band)
+{
+    return band == AgeBand::a23 ? 3 : 5;
+}
+
+QList<AdventureStop> build(AgeBand band, const std::optional<QString>& missionId,
+                           const RandomSource& random, const std::optional<QString>& songId,
+                           const std::optional<CurriculumWeek>& week)
+{
+    static constexpr AdventureStopKind firstGames[] = {
+        AdventureStopKind::memory, AdventureStopKind::missing, AdventureStopKind::follow};
+    const QString themeId = week ? week->themeId : QStringLiteral("animals");
+    const int count = stopCount(band);
+    const RandomSource draw = random ? random : unpredictableRandom();
+
+    QList<AdventureStop> stops;
+    const auto first = std::clamp<qsizetype>(draw(3), 0, 2);
+    stops.append(gameStop(firstGames[first], band, themeId));
+    stops.append(gameStop(AdventureStopKind::whereIs, band, themeId));
+    if (band != AgeBand::a23)
+        stops.append(gameStop(AdventureStopKind::basket, band, themeId));
+    if (songId)
+        stops.append(AdventureStop{AdventureStopKind::song, std::nullopt, songId, std::nullopt});
+    if (missionId && stops.size() < count)
+        stops.append(
+            AdventureStop{AdventureStopKind::mission, std::nullopt, std::nullopt, missionId});
+    while (stops.size() < count)
+        stops.append(gameStop(AdventureStopKind::whereIs, band, themeId));
+    return stops.mid(0, count);
+}
+
+} // namespace AdventurePlan
+
+} // namespace lunaroo

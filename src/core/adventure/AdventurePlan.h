@@ -1,0 +1,48 @@
+// The stops of the daily adventure: a first game drawn at random, find-the-word, the basket for
+// the older bands, the week's song and mission, filled up with find-the-word stops.
+#pragma once
+
+#include "common/RandomSource.h"
+#include "content/ContentRecords.h"
+#include "games/GameConfig.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace lunaroo {
+
+enum class AdventureStopKind { memory, missing, follow, whereIs, basket, song, mission };
+
+QString adventureStopKindName(AdventureStopKind kind);
+
+struct AdventureStop {
+    AdventureStopKind kind = AdventureStopKind::memory;
+    // For the five game kinds.
+    std::optional<GameConfig> config;
+    // For a song stop.
+    std::optional<QString> songId;
+    // For a mission stop.
+    std::optional<QString> missionId;
+
+    bool isGame() const { return config.has_value(); }
+    bool operator==(const AdventureStop&) const = default;
+};
+
+namespace AdventurePlan {
+
+// The stops for a child of `band` (3 for 2–3 years, 5 otherwise); the first game is one draw
+// below 3 from `random` (memory, missing, follow).
+QList<AdventureStop> build(AgeBand band, const std::optional<QString>& missionId,
+                           const RandomSource& random, const std::optional<QString>& songId,
+                           const std::optional<CurriculumWeek>& week);
+
+// The size of a game stop for the band; 0 for a kind that is not a game.
+int sizeFor(AdventureStopKind kind, AgeBand band);
+
+// The number of stops of an adventure for the band.
+int stopCount(AgeBand band);
+
+} // namespace AdventurePlan
+
+} // namespace lunaroo
