@@ -187,6 +187,24 @@ TEST_F(DatabaseTest, RowsRoundTripEveryValueKind)
     EXPECT_TRUE(db.customItemRows().all().isEmpty());
 }
 
+TEST_F(DatabaseTest, NullStringsAndBytesAreStoredEmptyInRequiredColumns)
+{
+    const CustomThemeRow theme{"custom_1", "ada", QString(),
+                               QString(),  false, QDateTime::fromSecsSinceEpoch(0)};
+    db.customThemeRows().upsert(theme);
+    EXPECT_EQ(db.customThemeRows().all(), QList<CustomThemeRow>{theme});
+
+    const CustomMediaRow media{"voice_ci_1_it", QByteArray()};
+    db.customMediaRows().upsert(media);
+    EXPECT_EQ(db.customMediaRows().all(), QList<CustomMediaRow>{media});
+
+    // A value left out of an optional column is still NULL.
+    const CustomItemRow item{"ci_1",       "custom_1",   "img_ci_1", QString(),
+                             std::nullopt, std::nullopt, 0};
+    db.customItemRows().upsert(item);
+    EXPECT_FALSE(db.customItemRows().all().first().voiceJson.has_value());
+}
+
 TEST_F(DatabaseTest, ValuesNeverBecomeSql)
 {
     const QString hostile = QStringLiteral("x'); DROP TABLE reward_rows; --");

@@ -14,9 +14,11 @@ namespace lunaroo {
 
 namespace sqlvalue {
 
+// A null string or byte array would be bound as SQL NULL and refused by a NOT NULL column; an
+// optional left empty is the one way to store NULL.
 inline QVariant to(const QString& v)
 {
-    return v;
+    return v.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(v);
 }
 inline QVariant to(int v)
 {
@@ -32,7 +34,7 @@ inline QVariant to(bool v)
 }
 inline QVariant to(const QByteArray& v)
 {
-    return v;
+    return v.isNull() ? QVariant(QByteArray("")) : QVariant(v);
 }
 // Whole seconds; a fraction of a second is dropped.
 inline QVariant to(const QDateTime& v)
