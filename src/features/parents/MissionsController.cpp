@@ -1,0 +1,238 @@
+#include "MissionsController.h"
+
+#include "app/AppFacade.h"
+#include "app/AppLookup.h"
+#include "common/Detached.h"
+#include "content/ContentRepository.h"
+#include "providers/Registry.h"
+#include "rewards/GameRewards.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <algorithm>
+
+namespace lunaroo {
+
+namespace missions {
+
+std::optional<QString> phrase(const ContentRepository& content, const Mission& mission,
+                              const QString& localeCode)
+{
+    if (!mission.chunkId)
+        return std::nullopt;
+    const std::optional<CurriculumWeek> week = content.week(mission.weekId);
+    if (!week)
+        return std::nullopt;
+    const auto chunk = std::find_if(week->chunks.cbegin(), week->chunks.cend(),
+                                    [&](const Chunk& c) { return c.id == *mission.chunkId; });
+    if (chunk == week->chunks.cend())
+        return std::nullopt;
+    return chunk->textFor(localeCode);
+}
+
+} // namespace missions
+
+namespace {
+// The texts share their translation context with MissionsPage.qml.
+QString pageText(const char* text)
+{
+    return QCoreApplication::translate("MissionsPage", text);
+}
+
+QString describe(const ContentRepository& content, const QString& missionId)
+{
+    const std::optional<Mission> mission = content.mission(missionId);
+    return mission ? mission->description() : missionId;
+}
+} // namespace
+
+MissionsController::MissionsController(QObject* parent) : QObject(parent) {}
+
+MissionsController::MissionsController(Registry& registry, QObject* parent) : QObject(parent)
+{
+    watch(&registry);
+}
+
+void MissionsController::componentComplete()
+{
+    if (auto* app = appFacadeFor(this))
+        watch(&app->registry());
+}
+
+void MissionsController::watch(Registry* registry)
+{
+    registry_ = registry;
+    connect(registry, &Registry::settingsChanged, this, &MissionsController::redraw);
+    connect(registry, &Registry::activeChildChanged, this, &MissionsController::redraw);
+    connect(registry, &Registry::loadedContentChanged, this, &MissionsController::redraw);
+    connect(registry, &Registry::familyChanged, this, &MissionsController::redraw);
+    redraw();
+}
+
+void MissionsController::setShown(bool shown)
+{
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    // The curriculum says nothing when it moves on: read it again whenever the page comes back.
+    if (shown)
+        redraw();
+    Q_EMIT shownChanged();
+}
+
+void MissionsController::redraw()
+{
+    rebuild();
+    reload();
+}
+
+void MissionsController::rebuild()
+{
+    if (!registry_)
+        return;
+    const QString profileId = registry_->activeProfileId();
+    const QString code = localeCode(registry_->settings().targetLanguage);
+    const ContentRepository& content = registry_->loadedContent();
+    // Another child's done set says nothing about this one.
+    const bool loaded = loadedFor_ == profileId;
+
+    const std::optional<CurriculumWeek> week =
+        registry_->curriculumService().currentWeek(profileId);
+    weekLine_ = week ? pageText("Current week") + QStringLiteral(": ") + week->id : QString();
+    weekMissions_ = week ? content.missionsOfWeek(week->id) : QList<Mission>();
+
+    missions_.clear();
+    allDone_ = true;
+    for (const Mission& mission : std::as_const(weekMissions_)) {
+        const bool done = loaded && done_.contains(mission.id);
+        allDone_ = allDone_ && done;
+        const std::optional<QString> said = missions::phrase(content, mission, code);
+        missions_.append(QVariantMap{
+            {QStringLiteral("id"), mission.id},
+            {QStringLiteral("icon"), mission.icon},
+            {QStringLiteral("title"), mission.description()},
+            {QStringLiteral("subtitle"), said ? pageText("Phrase to say") + QStringLiteral(": \"") +
+                                                    *said + QStringLiteral("\"")
+                                              : pageText("Counts double")},
+            {QStringLiteral("hasPhrase"), said.has_value()},
+            {QStringLiteral("done"), done},
+        });
+    }
+
+    adults_.clear();
+    for (const AdultProfile& adult : registry_->family().adults()) {
+        adults_.append(QVariantMap{{QStringLiteral("id"), adult.id},
+                                   {QStringLiteral("name"), adult.name},
+                                   {QStringLiteral("avatar"), adult.avatarId}});
+    }
+    rebuildHistory();
+    Q_EMIT changed();
+}
+
+void MissionsController::rebuildHistory()
+{
+    history_.clear();
+    if (loadedFor_ != registry_->activeProfileId())
+        return;
+    const ContentRepository& content = registry_->loadedContent();
+    const QList<AdultProfile> adults = registry_->family().adults();
+    for (const MissionDoneRow& row : std::as_const(rows_)) {
+        QString subtitle = row.doneAt.toLocalTime().toString(QStringLiteral("d/M/yyyy"));
+        // A grown-up removed from the family leaves only the date.
+        const auto adult = std::find_if(adults.cbegin(), adults.cend(), [&](const auto& a) {
+            return row.adultId && a.id == *row.adultId;
+        });
+        if (adult != adults.cend())
+            subtitle +=
+                QStringLiteral(" · ") + pageText("Done with") + QLatin1Char(' ') + adult->name;
+        history_.append(QVariantMap{{QStringLiteral("title"), describe(content, row.missionId)},
+                                    {QStringLiteral("subtitle"), subtitle}});
+    }
+}
+
+void MissionsController::reload()
+{
+    if (!registry_)
+        return;
+    startDetached(loadHistory(registry_->activeProfileId(), ++generation_),
+                  "Missioni: storico non letto");
+}
+
+QCoro::Task<> MissionsController::loadHistory(QString profileId, quint64 generation)
+{
+    QPointer<MissionsController> self(this);
+    QList<MissionDoneRow> rows;
+    try {
+        rows = co_await registry_->rewardService().missionHistory(profileId);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Missioni: storico non letto (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+        co_return;
+    }
+    if (!self || !registry_ || generation != generation_)
+        co_return;
+    rows_ = rows;
+    loadedFor_ = profileId;
+    done_.clear();
+    for (const MissionDoneRow& row : std::as_const(rows_))
+        done_.insert(row.missionId);
+    rebuild();
+}
+
+void MissionsController::listen(const QString& missionId)
+{
+    if (!registry_)
+        return;
+    const auto mission = std::find_if(weekMissions_.cbegin(), weekMissions_.cend(),
+                                      [&](const Mission& m) { return m.id == missionId; });
+    if (mission == weekMissions_.cend())
+        return;
+    const QString code = localeCode(registry_->settings().targetLanguage);
+    if (const auto said = missions::phrase(registry_->loadedContent(), *mission, code))
+        startDetached(registry_->speechService().say(*said, code), "Missioni: frase non detta");
+}
+
+bool MissionsController::confirm(const QString& missionId)
+{
+    if (!registry_)
+        return false;
+    if (!registry_->family().adults().isEmpty())
+        return true;
+    complete(missionId, QString());
+    return false;
+}
+
+void MissionsController::complete(const QString& missionId, const QString& adultId)
+{
+    if (!registry_)
+        return;
+    const auto mission = std::find_if(weekMissions_.cbegin(), weekMissions_.cend(),
+                                      [&](const Mission& m) { return m.id == missionId; });
+    if (mission == weekMissions_.cend())
+        return;
+    startDetached(record(*mission, adultId), "Missioni: missione non registrata");
+}
+
+QCoro::Task<> MissionsController::record(Mission mission, QString adultId)
+{
+    QPointer<MissionsController> self(this);
+    QPointer<Registry> registry = registry_;
+    const QString profileId = registry->activeProfileId();
+    // The rewards of the child who did it, even if another child is chosen meanwhile.
+    const std::shared_ptr<GameRewards> rewards = registry->gameRewardsHandle();
+    bool recorded = false;
+    try {
+        co_await registry->rewardService().completeMission(profileId, mission.id, mission.weekId,
+                                                           adultId);
+        recorded = true;
+        if (registry)
+            co_await rewards->grantStars(2);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Missioni: missione %1 non registrata (%2)")
+                                    .arg(mission.id, QString::fromUtf8(error.what()));
+    }
+    if (self && recorded)
+        reload();
+}
+
+} // namespace lunaroo
