@@ -262,6 +262,10 @@ TEST_F(RepositoryTest, AnyBadFileFailsTheWholeLoad)
         {"themes/sea.json", ""},
         {"items.json", "{ not json"},
         {"songs_index.json", R"(["twinkle"])"},
+        {"songs/twinkle.json", R"({"id": "twinkle", "title": {"it": "Brilla"}, "icon": "⭐",
+            "bpm": 0, "notes": [{"midi": 60, "beats": 1}], "license": "x"})"},
+        {"songs/twinkle.json", R"({"id": "twinkle", "title": {"it": "Brilla"}, "icon": "⭐",
+            "bpm": -90, "notes": [{"midi": 60, "beats": 1}], "license": "x"})"},
         {"missions/cycleA.json", R"({"missions": [{"id": "m"}]})"},
     };
     for (const auto& c : cases) {

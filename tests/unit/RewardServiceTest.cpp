@@ -229,6 +229,19 @@ TEST_F(RewardTest, AFailedWriteReachesTheCallerWithMemoryAlreadyChanged)
     EXPECT_THROW(await(rewards.missionsDone(kid)), DbError);
 }
 
+TEST_F(RewardTest, StoredStickerCountsBelowOneAreIgnoredWithOneLogLine)
+{
+    const QDateTime when = clock.now;
+    db->stickerRows().upsert(StickerRow{kid, "cat", 2, when});
+    db->stickerRows().upsert(StickerRow{kid, "dog", 0, when});
+    db->stickerRows().upsert(StickerRow{kid, "cow", -3, when});
+    test::LogCapture log;
+    await(rewards.load());
+    EXPECT_EQ(rewards.stickers(kid), (QMap<QString, int>{{"cat", 2}}));
+    EXPECT_EQ(log.count(QStringLiteral("RewardService: adesivi con quantità non valida ignorati")),
+              1);
+}
+
 TEST_F(RewardTest, ARestartFindsEverythingAgain)
 {
     await(rewards.grantStars(kid, 11, pool));

@@ -171,6 +171,14 @@ TEST_F(SrsTest, CountsOnlyTheChildAndLanguageAsked)
     EXPECT_TRUE(srs.dueItemIds("nobody", en).isEmpty());
 }
 
+TEST_F(SrsTest, StoredBoxesOutsideTheLadderAreClampedOnLoad)
+{
+    givenStored("cat", 7, 21 * day);
+    givenStored("dog", -2, -5);
+    EXPECT_EQ(srs.countsByBox(child, en), (QMap<int, int>{{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 1}}));
+    EXPECT_EQ(srs.learnedCount(child, en), 1);
+}
+
 TEST_F(SrsTest, AFailedWriteReachesTheCallerAndTheMapKeepsTheNewRecord)
 {
     await(srs.recordAnswer(child, "cat", en, true));

@@ -81,6 +81,8 @@ Song Song::fromJson(const Json& json)
     song.title = requireText(json, "title");
     song.icon = requireString(json, "icon");
     song.bpm = requireReal(json, "bpm");
+    if (!(song.bpm > 0))
+        throw JsonError("\"bpm\": not a positive tempo"); // every note length would divide by it
     song.notes = readList<SongNote>(requireArray(json, "notes"));
     if (has(json, "lyrics")) {
         const Json& lyrics = json.at("lyrics");

@@ -25,7 +25,9 @@ QCoro::Task<> SrsService::load()
     index.reserve(rows.size());
     for (const auto& row : rows) {
         QString k = key(row.profileId, row.itemId, row.lang);
-        WordProgress progress{row.itemId,   row.lang,    row.box,
+        // A box off the ladder (a damaged file) would count under a box that does not exist.
+        const int box = std::clamp(row.box, 0, WordProgress::maxBox);
+        WordProgress progress{row.itemId,   row.lang,    box,
                               row.lastSeen, row.nextDue, row.correctStreak};
         if (const auto found = index.constFind(k); found != index.cend()) {
             entries[*found].progress = std::move(progress);

@@ -2,6 +2,7 @@
 
 #include "db/AppDatabase.h"
 
+#include <QDebug>
 #include <algorithm>
 
 namespace lunaroo {
@@ -30,8 +31,18 @@ QCoro::Task<> RewardService::load()
     for (const auto& row : database_.rewardRows().all())
         totals.insert(row.profileId, {row.starsTotal, row.seedsTotal});
     QHash<QString, QMap<QString, int>> stickers;
-    for (const auto& row : database_.stickerRows().all())
+    int invalid = 0;
+    for (const auto& row : database_.stickerRows().all()) {
+        if (row.count < 1) {
+            ++invalid; // a damaged row: an owned sticker has at least one copy
+            continue;
+        }
         stickers[row.profileId].insert(row.stickerId, row.count);
+    }
+    if (invalid > 0)
+        qWarning().noquote() << QStringLiteral(
+                                    "RewardService: adesivi con quantità non valida ignorati (%1)")
+                                    .arg(invalid);
     QHash<QString, QSet<QString>> badgeSets;
     for (const auto& row : database_.badgeRows().all())
         badgeSets[row.profileId].insert(row.badgeId);
