@@ -24,13 +24,13 @@ RouteTable appRoutes()
     };
     routes.append(catalog::routes());
     routes.append({
-        screen("/adventure"),
+        screen("/adventure", "features/adventure/AdventurePage.qml"),
         screen("/style", "features/style/MyStylePage.qml"),
         screen("/album", "features/rewards/AlbumPage.qml"),
         screen("/garden", "features/rewards/GardenPage.qml"),
         screen("/parents", "features/parents/ParentsPage.qml"),
         screen("/parents/licences", "features/parents/LicencesPage.qml"),
-        screen("/parents/missions"),
+        screen("/parents/missions", "features/parents/MissionsPage.qml"),
         screen("/parents/progress", "features/parents/ProgressPage.qml"),
         screen("/parents/themes", "features/parents/CustomThemesPage.qml"),
         screen("/parents/themes/new", "features/parents/CustomThemeEditorPage.qml"),

@@ -1,0 +1,103 @@
+// The adventure screen's view model: the plan of stops, opening the current one on top and
+// moving on when it closes (by any means), the mission card, and finishing (counter, stars,
+// the seven-adventures badge, the curriculum's next week, the surprise). AdventurePage.qml
+// draws it.
+#pragma once
+
+#include "adventure/AdventurePlan.h"
+#include "features/games/common/SurprisePresenter.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <QVariantMap>
+#include <qcoro/qcorotask.h>
+
+namespace lunaroo {
+
+class Registry;
+
+class AdventureController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_NAMED_ELEMENT(Adventure)
+    // Written by the page: its screen is the one on top. The first showing makes the plan.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+    // The week banner: empty text without a week whose theme is known.
+    Q_PROPERTY(QString bannerEmoji READ bannerEmoji NOTIFY bannerChanged)
+    Q_PROPERTY(QString bannerText READ bannerText NOTIFY bannerChanged)
+    // [{kind, emoji, label, state: "done" | "current" | "todo"}] in order.
+    Q_PROPERTY(QVariantList stops READ stops NOTIFY stopsChanged)
+    Q_PROPERTY(int current READ current NOTIFY stopsChanged)
+    Q_PROPERTY(int total READ total NOTIFY stopsChanged)
+    Q_PROPERTY(bool finished READ finished NOTIFY stopsChanged)
+    // The mission card while it is up: {icon, description}; empty otherwise.
+    Q_PROPERTY(QVariantMap missionCard READ missionCard NOTIFY missionCardChanged)
+    Q_PROPERTY(lunaroo::SurprisePresenter* surprise READ surprise CONSTANT)
+
+public:
+    static inline const QString counterPrefix = QStringLiteral("adventures_done_");
+    static inline const QString badgeId = QStringLiteral("adventures_7");
+
+    explicit AdventureController(QObject* parent = nullptr);
+    // Without QML: the registry and the interface language given.
+    AdventureController(Registry& registry, QString language, QObject* parent = nullptr);
+    ~AdventureController() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    bool shown() const { return shown_; }
+    void setShown(bool shown);
+    QString bannerEmoji() const;
+    QString bannerText() const;
+    QVariantList stops() const;
+    int current() const { return current_; }
+    int total() const { return static_cast<int>(plan_.size()); }
+    bool finished() const { return finished_; }
+    QVariantMap missionCard() const { return missionCard_; }
+    SurprisePresenter* surprise() { return &surprise_; }
+    const QList<AdventureStop>& plan() const { return plan_; }
+
+    // A new plan from the child's week (also "Another adventure"); the counter is not touched.
+    Q_INVOKABLE void makePlan();
+    // Opens the current stop on top; any other index does nothing.
+    Q_INVOKABLE void openStop(int index);
+    // The mission card was closed, in any way: its stop is done.
+    Q_INVOKABLE void closeMission();
+
+    // The module-relative page of a game stop's kind.
+    static QString gamePageOf(AdventureStopKind kind);
+
+Q_SIGNALS:
+    void shownChanged();
+    void bannerChanged();
+    void stopsChanged();
+    void missionCardChanged();
+    // Finishing with motion allowed: the page starts the celebration burst.
+    void celebrate();
+
+private:
+    void watch(Registry* registry);
+    QString profileId() const;
+    void onStackChanged();
+    void completeStop();
+    QCoro::Task<> finish();
+
+    QPointer<Registry> registry_;
+    QString language_ = QStringLiteral("en");
+    bool shown_ = true;
+    bool planned_ = false;
+    QList<AdventureStop> plan_;
+    int current_ = 0;
+    bool finished_ = false;
+    // While a stop is open on top: the router depth to come back to.
+    int waitingDepth_ = -1;
+    QVariantMap missionCard_;
+    RandomSource random_;
+    SurprisePresenter surprise_;
+};
+
+} // namespace lunaroo

@@ -1,0 +1,193 @@
+// Today's adventure: the week's banner, how far the child has come, the zigzag path of stops
+// (only the current one opens, on top of this screen), the mission card, and at the end the
+// dancing cat, another adventure, the burst and the surprise.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Lunaroo
+
+Item {
+    id: page
+
+    property var routeEntry: ({})
+    property bool shown: true
+    readonly property Adventure adventure: Adventure {
+        shown: page.shown
+        onCelebrate: burst.play()
+    }
+
+    objectName: "adventurePage"
+
+    BurstController {
+        id: burst
+
+        duration: 3000
+    }
+
+    Celebration {
+        anchors.fill: parent
+        controller: burst
+
+        KidScaffold {
+            anchors.fill: parent
+            title: qsTr("Today's adventure")
+            showBack: true
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 12
+
+                SpeechBanner {
+                    objectName: "weekBanner"
+                    Layout.alignment: Qt.AlignHCenter
+                    maxWidth: parent.width
+                    visible: page.adventure.bannerText !== ""
+                    emoji: page.adventure.bannerEmoji
+                    text: page.adventure.bannerText
+                }
+
+                Label {
+                    objectName: "adventureProgress"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("%1 of %2").arg(page.adventure.current).arg(page.adventure.total)
+                    color: Theme.ink
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                Flickable {
+                    id: path
+
+                    objectName: "adventurePath"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: !page.adventure.finished
+                    contentWidth: width
+                    contentHeight: bubbles.implicitHeight + 16
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    Column {
+                        id: bubbles
+
+                        readonly property real bubbleWidth: Math.min(420, path.width * 0.6)
+
+                        x: Math.max(0, (path.width - Math.min(path.width, 760)) / 2)
+                        width: Math.min(path.width, 760)
+                        spacing: 12
+
+                        Repeater {
+                            model: page.adventure.stops
+
+                            delegate: StopBubble {
+                                required property var modelData
+                                required property int index
+
+                                objectName: "stop_" + index
+                                x: index % 2 === 0 ? 0 : bubbles.width - width
+                                width: bubbles.bubbleWidth
+                                emoji: modelData.emoji
+                                label: modelData.label
+                                stage: modelData.state
+                                onClicked: page.adventure.openStop(index)
+                            }
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    objectName: "adventureEnd"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: page.adventure.finished
+                    spacing: 20
+
+                    Item {
+                        Layout.fillHeight: true
+                    }
+
+                    Mascot {
+                        Layout.alignment: Qt.AlignHCenter
+                        mood: MascotMood.Dance
+                        size: 110
+                        speech: qsTr("Adventure complete!")
+                    }
+
+                    PinkButton {
+                        objectName: "anotherAdventureButton"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: qsTr("Another adventure")
+                        onClicked: page.adventure.makePlan()
+                    }
+
+                    Item {
+                        Layout.fillHeight: true
+                    }
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: missionDialog
+
+        readonly property var card: page.adventure.missionCard
+
+        objectName: "missionCard"
+        x: (page.width - width) / 2
+        y: (page.height - height) / 2
+        width: Math.min(520, page.width - 48)
+        modal: true
+        padding: 24
+        onClosed: page.adventure.closeMission()
+
+        background: Rectangle {
+            radius: 24
+            color: Theme.cream
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 16
+
+            EmojiArt {
+                Layout.alignment: Qt.AlignHCenter
+                emoji: missionDialog.card.icon ?? ""
+                size: 56
+            }
+
+            Label {
+                objectName: "missionDescription"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: missionDialog.card.description ?? ""
+                color: Theme.ink
+                font.pixelSize: 20
+            }
+
+            PinkButton {
+                objectName: "missionLookButton"
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTr("Look!")
+                onClicked: missionDialog.close()
+            }
+        }
+    }
+
+    Connections {
+        function onMissionCardChanged() {
+            if (missionDialog.card.icon !== undefined)
+                missionDialog.open();
+        }
+
+        target: page.adventure
+    }
+
+    SurpriseDialog {
+        presenter: page.adventure.surprise
+    }
+}

@@ -1,0 +1,149 @@
+// The adventure screen's view model on a real registry with silent engines: the plan from the
+// child's week, only the current stop opening, a stop done however its page is closed (a game
+// left early too), the mission card, and finishing: the counter, two stars, the badge from the
+// seventh adventure, reduced motion without the burst but with the rest.
+#include "features/adventure/AdventureController.h"
+#include "support/Profiles.h"
+#include "unit/ui/GameRegistryFixture.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace lunaroo;
+using lunaroo::test::await;
+
+namespace {
+
+class AdventureControllerTest : public test::GameRegistryFixture {
+protected:
+    void SetUp() override
+    {
+        GameRegistryFixture::SetUp();
+        registry->familyNotifier().upsert(test::child(kid, AgeBand::a23));
+        registry->router().go(QStringLiteral("/"));
+    }
+
+    QStringList kinds(const AdventureController& adventure) const
+    {
+        QStringList names;
+        for (const AdventureStop& stop : adventure.plan())
+            names.append(adventureStopKindName(stop.kind));
+        return names;
+    }
+    // Opens the current stop and closes whatever it opened, as the child leaving it would.
+    void doCurrentStop(AdventureController& adventure)
+    {
+        const int index = adventure.current();
+        adventure.openStop(index);
+        if (!adventure.missionCard().isEmpty())
+            adventure.closeMission();
+        else if (registry->router().depth() > 1)
+            registry->router().pop();
+    }
+    void finishOne(AdventureController& adventure)
+    {
+        adventure.makePlan();
+        for (int i = 0; i < adventure.total(); ++i)
+            doCurrentStop(adventure);
+        ASSERT_TRUE(adventure.finished());
+        // A sticker won on the way is looked at, as the child would.
+        QTest::qWait(50);
+        if (adventure.surprise()->isOpen())
+            adventure.surprise()->close();
+    }
+    qint64 counter() const
+    {
+        return registry->sharedPreferences()
+            .getInt(AdventureController::counterPrefix + kid)
+            .value_or(0);
+    }
+
+    const QString kid = QStringLiteral("k1");
+};
+
+TEST_F(AdventureControllerTest, PlansFromTheChildsWeekWithItsSongAndNoRoomForTheMission)
+{
+    AdventureController adventure(*registry, QStringLiteral("en"));
+    ASSERT_EQ(adventure.total(), 3);
+    EXPECT_EQ(kinds(adventure).mid(1), (QStringList{"whereIs", "song"}));
+    EXPECT_EQ(adventure.plan().first().config->themeId, QStringLiteral("farm"));
+    EXPECT_EQ(adventure.current(), 0);
+    EXPECT_EQ(adventure.bannerText(), QStringLiteral("Week 1: Farm"));
+}
+
+TEST_F(AdventureControllerTest, OnlyTheCurrentStopOpensAndLeavingItEarlyCountsAsDone)
+{
+    AdventureController adventure(*registry, QStringLiteral("en"));
+    adventure.openStop(1);
+    adventure.openStop(5);
+    EXPECT_EQ(registry->router().depth(), 1);
+
+    adventure.openStop(0);
+    EXPECT_EQ(registry->router().depth(), 2);
+    EXPECT_EQ(registry->router().stack().last().value("page").toString(),
+              AdventureController::gamePageOf(adventure.plan().first().kind));
+    adventure.openStop(0); // already open: nothing more
+    EXPECT_EQ(registry->router().depth(), 2);
+    EXPECT_EQ(adventure.current(), 0);
+
+    registry->router().pop(); // the back button in the middle of the game
+    EXPECT_EQ(adventure.current(), 1);
+    const QVariantList stops = adventure.stops();
+    EXPECT_EQ(stops[0].toMap().value("state").toString(), QStringLiteral("done"));
+    EXPECT_EQ(stops[1].toMap().value("state").toString(), QStringLiteral("current"));
+    EXPECT_EQ(stops[2].toMap().value("state").toString(), QStringLiteral("todo"));
+}
+
+TEST_F(AdventureControllerTest, TheMissionCardShowsItsMissionAndClosingItCompletesTheStop)
+{
+    registry->familyNotifier().upsert(test::child(kid, AgeBand::a45));
+    registry->settingsNotifier().setReduceMotion(true);
+    AdventureController adventure(*registry, QStringLiteral("en"));
+    ASSERT_EQ(kinds(adventure).mid(1), (QStringList{"whereIs", "basket", "song", "mission"}));
+    for (int i = 0; i < 4; ++i)
+        doCurrentStop(adventure);
+    adventure.openStop(4);
+    EXPECT_EQ(adventure.missionCard().value("icon").toString(), QStringLiteral("👋"));
+    EXPECT_EQ(adventure.missionCard().value("description").toString(), QStringLiteral("Dite ciao"));
+    adventure.closeMission();
+    EXPECT_TRUE(adventure.missionCard().isEmpty());
+    EXPECT_TRUE(adventure.finished());
+}
+
+TEST_F(AdventureControllerTest, FinishingCountsGrantsTwoStarsAndTheBadgeFromTheSeventh)
+{
+    AdventureController adventure(*registry, QStringLiteral("en"));
+    QSignalSpy bursts(&adventure, &AdventureController::celebrate);
+    for (int round = 1; round <= 8; ++round) {
+        SCOPED_TRACE(round);
+        finishOne(adventure);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counter() == round; }, 2000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return registry->gameRewards().stars() == 2 * round; }, 2000));
+        const bool badge =
+            registry->rewardService().badges(kid).contains(AdventureController::badgeId);
+        EXPECT_EQ(badge, round >= 7);
+    }
+    EXPECT_EQ(bursts.count(), 8);
+}
+
+TEST_F(AdventureControllerTest, ReducedMotionFinishesWithoutTheBurstButWithTheStars)
+{
+    registry->settingsNotifier().setReduceMotion(true);
+    AdventureController adventure(*registry, QStringLiteral("en"));
+    QSignalSpy bursts(&adventure, &AdventureController::celebrate);
+    finishOne(adventure);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return registry->gameRewards().stars() == 2; }, 2000));
+    EXPECT_EQ(bursts.count(), 0);
+    EXPECT_EQ(counter(), 1);
+}
+
+TEST_F(AdventureControllerTest, WithoutAChildThePlanIsForFourAndFiveYearOldsOfNobody)
+{
+    registry->familyNotifier().remove(kid);
+    AdventureController adventure(*registry, QStringLiteral("en"));
+    EXPECT_EQ(adventure.total(), 5);
+    EXPECT_EQ(adventure.plan().first().config->ageBand, AgeBand::a45);
+}
+
+} // namespace
