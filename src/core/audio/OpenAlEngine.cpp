@@ -166,6 +166,9 @@ QCoro::Task<> OpenAlEngine::init()
         QtConcurrent::run([attempt, refreshHz] { openOnWorker(attempt, refreshHz); }));
     if (!watcher.isFinished())
         co_await qCoro(&watcher, &QFutureWatcher<void>::finished, options_.openTimeout);
+    // Also after a timeout: OpenAL Soft reads its configuration before it probes any device, so a
+    // device still opening has read it by now.
+    forgetLowLatencyConfig();
     {
         QMutexLocker lock(&attempt->mutex);
         if (!attempt->done) {
@@ -174,7 +177,6 @@ QCoro::Task<> OpenAlEngine::init()
                              std::to_string(options_.openTimeout.count()) + " ms");
         }
     }
-    forgetLowLatencyConfig();
     if (!attempt->error.isEmpty())
         throw AudioError(attempt->error.toStdString());
 
