@@ -54,6 +54,11 @@ QCoro::Task<> takeReference(const Counted&)
 {
     co_await suspendOnce();
 }
+// The services' shape: a coroutine moves its own parameter on into the one it awaits.
+QCoro::Task<> passOn(Counted counted)
+{
+    co_await takeValue(std::move(counted));
+}
 template <typename T> QCoro::Task<> takeForwarded(T&&)
 {
     co_await suspendOnce();
@@ -79,6 +84,8 @@ const Shape kShapes[] = {
     {"aggregate temporary bound to a forwarding reference",
      [](const Counted& c) -> QCoro::Task<> { co_await takeForwarded(Holder{c}); }},
     {"prvalue parameter", [](const Counted& c) -> QCoro::Task<> { co_await takeValue(c); }},
+    {"coroutine parameter moved on into the awaited coroutine",
+     [](const Counted& c) -> QCoro::Task<> { co_await passOn(c); }},
     {"temporary bound to a reference parameter",
      [](const Counted& c) -> QCoro::Task<> { co_await takeReference(Counted(c)); }},
 };

@@ -87,8 +87,8 @@ std::optional<QByteArray> squarePhoto(const QByteArray& bytes)
 
 QCoro::Task<std::optional<QByteArray>> squarePhotoOffThread(QByteArray bytes)
 {
-    // The work is built outside the co_await expression, and the parameter is copied, not
-    // moved: g++ 12 destroys a moved-from coroutine parameter's old buffer a second time.
+    // The work is built outside the co_await expression: a temporary in a co_await operand is
+    // what g++ 12 destroys twice (tests/unit/CoroutineToolchainTest.cpp).
     QFuture<std::optional<QByteArray>> work = QtConcurrent::run(&squarePhoto, bytes);
     co_return co_await work;
 }
