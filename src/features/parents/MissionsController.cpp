@@ -33,7 +33,8 @@ std::optional<QString> phrase(const ContentRepository& content, const Mission& m
 } // namespace missions
 
 namespace {
-// The texts share their translation context with MissionsPage.qml.
+// The texts share their translation context with MissionsPage.qml; callers mark them with
+// QT_TRANSLATE_NOOP so that the translation tools find them.
 QString pageText(const char* text)
 {
     return QCoreApplication::translate("MissionsPage", text);
@@ -98,7 +99,9 @@ void MissionsController::rebuild()
 
     const std::optional<CurriculumWeek> week =
         registry_->curriculumService().currentWeek(profileId);
-    weekLine_ = week ? pageText("Current week") + QStringLiteral(": ") + week->id : QString();
+    weekLine_ = week ? pageText(QT_TRANSLATE_NOOP("MissionsPage", "Current week")) +
+                           QStringLiteral(": ") + week->id
+                     : QString();
     weekMissions_ = week ? content.missionsOfWeek(week->id) : QList<Mission>();
 
     missions_.clear();
@@ -111,9 +114,10 @@ void MissionsController::rebuild()
             {QStringLiteral("id"), mission.id},
             {QStringLiteral("icon"), mission.icon},
             {QStringLiteral("title"), mission.description()},
-            {QStringLiteral("subtitle"), said ? pageText("Phrase to say") + QStringLiteral(": \"") +
-                                                    *said + QStringLiteral("\"")
-                                              : pageText("Counts double")},
+            {QStringLiteral("subtitle"),
+             said ? pageText(QT_TRANSLATE_NOOP("MissionsPage", "Phrase to say")) +
+                        QStringLiteral(": \"") + *said + QStringLiteral("\"")
+                  : pageText(QT_TRANSLATE_NOOP("MissionsPage", "Counts double"))},
             {QStringLiteral("hasPhrase"), said.has_value()},
             {QStringLiteral("done"), done},
         });
@@ -143,8 +147,9 @@ void MissionsController::rebuildHistory()
             return row.adultId && a.id == *row.adultId;
         });
         if (adult != adults.cend())
-            subtitle +=
-                QStringLiteral(" · ") + pageText("Done with") + QLatin1Char(' ') + adult->name;
+            subtitle += QStringLiteral(" · ") +
+                        pageText(QT_TRANSLATE_NOOP("MissionsPage", "Done with")) +
+                        QLatin1Char(' ') + adult->name;
         history_.append(QVariantMap{{QStringLiteral("title"), describe(content, row.missionId)},
                                     {QStringLiteral("subtitle"), subtitle}});
     }
