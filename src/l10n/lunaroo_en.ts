@@ -18,6 +18,74 @@
     </message>
 </context>
 <context>
+    <name>AdventurePage</name>
+    <message>
+        <location filename="../features/adventure/AdventurePage.qml" line="34"/>
+        <source>Today&apos;s adventure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventurePage.qml" line="54"/>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventurePage.qml" line="117"/>
+        <source>Adventure complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventurePage.qml" line="123"/>
+        <source>Another adventure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventurePage.qml" line="175"/>
+        <source>Look!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="24"/>
+        <source>Find the pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="26"/>
+        <source>What&apos;s missing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="28"/>
+        <source>Follow me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="30"/>
+        <source>Find the word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="32"/>
+        <source>The basket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="34"/>
+        <source>Song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="36"/>
+        <source>Mission together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="109"/>
+        <source>Week %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlbumPage</name>
     <message>
         <location filename="../features/rewards/AlbumPage.qml" line="19"/>
@@ -224,6 +292,14 @@
             <numerusform>%n photo</numerusform>
             <numerusform>%n photos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DoneWithDialog</name>
+    <message>
+        <location filename="../features/parents/DoneWithDialog.qml" line="36"/>
+        <source>Done with</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -594,6 +670,59 @@
     </message>
 </context>
 <context>
+    <name>MissionsPage</name>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="18"/>
+        <source>Missions together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="40"/>
+        <source>All this week&apos;s missions are done!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="67"/>
+        <source>Listen again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="74"/>
+        <source>Done!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="85"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="94"/>
+        <source>Missions done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsController.cpp" line="102"/>
+        <source>Current week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsController.cpp" line="118"/>
+        <source>Phrase to say</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsController.cpp" line="120"/>
+        <source>Counts double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsController.cpp" line="151"/>
+        <source>Done with</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MusicMenuPage</name>
     <message>
         <location filename="../features/home/MusicMenuPage.qml" line="11"/>
@@ -770,92 +899,92 @@
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="110"/>
-        <location filename="../features/parents/ParentsPage.qml" line="124"/>
-        <location filename="../features/parents/ParentsPage.qml" line="199"/>
+        <location filename="../features/parents/ParentsPage.qml" line="123"/>
+        <location filename="../features/parents/ParentsPage.qml" line="183"/>
         <source>Language to learn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="170"/>
-        <location filename="../features/parents/ParentsPage.qml" line="171"/>
+        <location filename="../features/parents/ParentsPage.qml" line="154"/>
+        <location filename="../features/parents/ParentsPage.qml" line="155"/>
         <source>Try the voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="180"/>
+        <location filename="../features/parents/ParentsPage.qml" line="164"/>
         <source>Words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="195"/>
+        <location filename="../features/parents/ParentsPage.qml" line="179"/>
         <source>Italian</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="203"/>
+        <location filename="../features/parents/ParentsPage.qml" line="187"/>
         <source>Both</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="210"/>
+        <location filename="../features/parents/ParentsPage.qml" line="194"/>
         <source>Audio and accessibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="214"/>
-        <location filename="../features/parents/ParentsPage.qml" line="220"/>
+        <location filename="../features/parents/ParentsPage.qml" line="198"/>
+        <location filename="../features/parents/ParentsPage.qml" line="204"/>
         <source>Voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="226"/>
-        <location filename="../features/parents/ParentsPage.qml" line="232"/>
+        <location filename="../features/parents/ParentsPage.qml" line="210"/>
+        <location filename="../features/parents/ParentsPage.qml" line="216"/>
         <source>Effects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="238"/>
-        <location filename="../features/parents/ParentsPage.qml" line="243"/>
+        <location filename="../features/parents/ParentsPage.qml" line="222"/>
+        <location filename="../features/parents/ParentsPage.qml" line="227"/>
         <source>Reduce motion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="249"/>
+        <location filename="../features/parents/ParentsPage.qml" line="233"/>
         <source>Play time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="265"/>
+        <location filename="../features/parents/ParentsPage.qml" line="249"/>
         <source>%1 minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="265"/>
+        <location filename="../features/parents/ParentsPage.qml" line="249"/>
         <source>No limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="280"/>
+        <location filename="../features/parents/ParentsPage.qml" line="264"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="287"/>
+        <location filename="../features/parents/ParentsPage.qml" line="271"/>
         <source>Credits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="292"/>
+        <location filename="../features/parents/ParentsPage.qml" line="276"/>
         <source>Artwork</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="293"/>
+        <location filename="../features/parents/ParentsPage.qml" line="277"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="299"/>
+        <location filename="../features/parents/ParentsPage.qml" line="283"/>
         <source>All licences</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1321,6 +1450,14 @@
         <location filename="../features/rewards/StickerSlot.qml" line="89"/>
         <location filename="../features/rewards/StickerSlot.qml" line="91"/>
         <source>Give</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StopBubble</name>
+    <message>
+        <location filename="../features/adventure/StopBubble.qml" line="65"/>
+        <source>Go!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,6 +18,74 @@
     </message>
 </context>
 <context>
+    <name>AdventurePage</name>
+    <message>
+        <location filename="../features/adventure/AdventurePage.qml" line="34"/>
+        <source>Today&apos;s adventure</source>
+        <translation>Avventura del giorno</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventurePage.qml" line="54"/>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventurePage.qml" line="117"/>
+        <source>Adventure complete!</source>
+        <translation>Avventura finita!</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventurePage.qml" line="123"/>
+        <source>Another adventure</source>
+        <translation>Un&apos;altra avventura</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventurePage.qml" line="175"/>
+        <source>Look!</source>
+        <translation>Guarda!</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="24"/>
+        <source>Find the pairs</source>
+        <translation>Trova le coppie</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="26"/>
+        <source>What&apos;s missing?</source>
+        <translation>Chi è sparito?</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="28"/>
+        <source>Follow me</source>
+        <translation>Segui me</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="30"/>
+        <source>Find the word</source>
+        <translation>Cerca la parola</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="32"/>
+        <source>The basket</source>
+        <translation>Il cestino</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="34"/>
+        <source>Song</source>
+        <translation>Canzone</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="36"/>
+        <source>Mission together</source>
+        <translation>Missione insieme</translation>
+    </message>
+    <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="109"/>
+        <source>Week %1: %2</source>
+        <translation>Settimana %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>AlbumPage</name>
     <message>
         <location filename="../features/rewards/AlbumPage.qml" line="19"/>
@@ -224,6 +292,14 @@
             <numerusform>%n foto</numerusform>
             <numerusform>%n foto</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DoneWithDialog</name>
+    <message>
+        <location filename="../features/parents/DoneWithDialog.qml" line="36"/>
+        <source>Done with</source>
+        <translation>Fatta con</translation>
     </message>
 </context>
 <context>
@@ -594,6 +670,59 @@
     </message>
 </context>
 <context>
+    <name>MissionsPage</name>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="18"/>
+        <source>Missions together</source>
+        <translation>Missioni insieme</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="40"/>
+        <source>All this week&apos;s missions are done!</source>
+        <translation>Missioni di questa settimana tutte fatte!</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="67"/>
+        <source>Listen again</source>
+        <translation>Riascolta</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="74"/>
+        <source>Done!</source>
+        <translation>Fatta!</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="85"/>
+        <source>Done</source>
+        <translation>Fatta</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="94"/>
+        <source>Missions done</source>
+        <translation>Missioni fatte</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsController.cpp" line="102"/>
+        <source>Current week</source>
+        <translation>Settimana attiva</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsController.cpp" line="118"/>
+        <source>Phrase to say</source>
+        <translation>Frase da dire</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsController.cpp" line="120"/>
+        <source>Counts double</source>
+        <translation>Vale doppio</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsController.cpp" line="151"/>
+        <source>Done with</source>
+        <translation>Fatta con</translation>
+    </message>
+</context>
+<context>
     <name>MusicMenuPage</name>
     <message>
         <location filename="../features/home/MusicMenuPage.qml" line="11"/>
@@ -770,92 +899,92 @@
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="110"/>
-        <location filename="../features/parents/ParentsPage.qml" line="124"/>
-        <location filename="../features/parents/ParentsPage.qml" line="199"/>
+        <location filename="../features/parents/ParentsPage.qml" line="123"/>
+        <location filename="../features/parents/ParentsPage.qml" line="183"/>
         <source>Language to learn</source>
         <translation>Lingua da imparare</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="170"/>
-        <location filename="../features/parents/ParentsPage.qml" line="171"/>
+        <location filename="../features/parents/ParentsPage.qml" line="154"/>
+        <location filename="../features/parents/ParentsPage.qml" line="155"/>
         <source>Try the voice</source>
         <translation>Prova la voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="180"/>
+        <location filename="../features/parents/ParentsPage.qml" line="164"/>
         <source>Words</source>
         <translation>Parole</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="195"/>
+        <location filename="../features/parents/ParentsPage.qml" line="179"/>
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="203"/>
+        <location filename="../features/parents/ParentsPage.qml" line="187"/>
         <source>Both</source>
         <translation>Tutte e due</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="210"/>
+        <location filename="../features/parents/ParentsPage.qml" line="194"/>
         <source>Audio and accessibility</source>
         <translation>Audio e accessibilità</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="214"/>
-        <location filename="../features/parents/ParentsPage.qml" line="220"/>
+        <location filename="../features/parents/ParentsPage.qml" line="198"/>
+        <location filename="../features/parents/ParentsPage.qml" line="204"/>
         <source>Voice</source>
         <translation>Voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="226"/>
-        <location filename="../features/parents/ParentsPage.qml" line="232"/>
+        <location filename="../features/parents/ParentsPage.qml" line="210"/>
+        <location filename="../features/parents/ParentsPage.qml" line="216"/>
         <source>Effects</source>
         <translation>Effetti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="238"/>
-        <location filename="../features/parents/ParentsPage.qml" line="243"/>
+        <location filename="../features/parents/ParentsPage.qml" line="222"/>
+        <location filename="../features/parents/ParentsPage.qml" line="227"/>
         <source>Reduce motion</source>
         <translation>Riduci movimento</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="249"/>
+        <location filename="../features/parents/ParentsPage.qml" line="233"/>
         <source>Play time</source>
         <translation>Tempo di gioco</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="265"/>
+        <location filename="../features/parents/ParentsPage.qml" line="249"/>
         <source>%1 minutes</source>
         <translation>%1 minuti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="265"/>
+        <location filename="../features/parents/ParentsPage.qml" line="249"/>
         <source>No limit</source>
         <translation>Nessun limite</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="280"/>
+        <location filename="../features/parents/ParentsPage.qml" line="264"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation>Tutti i dati restano su questo dispositivo. Nessun account, nessuna pubblicità, nessun tracciamento.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="287"/>
+        <location filename="../features/parents/ParentsPage.qml" line="271"/>
         <source>Credits</source>
         <translation>Crediti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="292"/>
+        <location filename="../features/parents/ParentsPage.qml" line="276"/>
         <source>Artwork</source>
         <translation>Figure</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="293"/>
+        <location filename="../features/parents/ParentsPage.qml" line="277"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation>Le figure sono le Fluent Emoji di Microsoft, con licenza MIT.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="299"/>
+        <location filename="../features/parents/ParentsPage.qml" line="283"/>
         <source>All licences</source>
         <translation>Tutte le licenze</translation>
     </message>
@@ -1322,6 +1451,14 @@
         <location filename="../features/rewards/StickerSlot.qml" line="91"/>
         <source>Give</source>
         <translation>Regala</translation>
+    </message>
+</context>
+<context>
+    <name>StopBubble</name>
+    <message>
+        <location filename="../features/adventure/StopBubble.qml" line="65"/>
+        <source>Go!</source>
+        <translation>Vai!</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,42 @@ void shootParents(e2e::Harness& harness, const QString& folder)
     router.go(QStringLiteral("/"));
 }
 
+// The adventure: the path with one stop done, a stop open on top, the mission card and the end.
+void shootAdventure(e2e::Harness& harness, const QString& folder)
+{
+    Router& router = harness.registry().router();
+    router.go(QStringLiteral("/"));
+    router.push(QStringLiteral("/adventure"));
+    harness.waitForItem(QStringLiteral("stop_0"));
+    shoot(harness, folder, QStringLiteral("adventure-path"));
+    harness.click(QStringLiteral("stop_0"));
+    shoot(harness, folder, QStringLiteral("adventure-stop-open"));
+    harness.click(QStringLiteral("backButton"));
+    harness.waitFor([&] { return router.depth() == 2; });
+    shoot(harness, folder, QStringLiteral("adventure-one-done"));
+    for (int i = 1; i < 5; ++i) {
+        harness.settle();
+        harness.click(QStringLiteral("stop_%1").arg(i));
+        if (harness.waitForItem(QStringLiteral("missionLookButton"), 1000)) {
+            shoot(harness, folder, QStringLiteral("adventure-mission"));
+            harness.click(QStringLiteral("missionLookButton"));
+            continue;
+        }
+        harness.waitFor([&] { return router.depth() == 3; });
+        harness.settle();
+        harness.click(QStringLiteral("backButton"));
+        harness.waitFor([&] { return router.depth() == 2; });
+    }
+    harness.waitForItem(QStringLiteral("adventureEnd"));
+    if (harness.waitForItem(QStringLiteral("surpriseLookButton"), 2000))
+        harness.click(QStringLiteral("surpriseLookButton"));
+    shoot(harness, folder, QStringLiteral("adventure-end"));
+    router.go(QStringLiteral("/"));
+    router.push(QStringLiteral("/parents/missions"));
+    shoot(harness, folder, QStringLiteral("missions"));
+    router.go(QStringLiteral("/"));
+}
+
 void shootStyle(e2e::Harness& harness, const QString& folder)
 {
     harness.registry().router().go(QStringLiteral("/"));
@@ -633,6 +669,7 @@ int main(int argc, char** argv)
     shootAlbumAndGarden(harness, folder, now);
     shootStyle(harness, folder);
     shootParents(harness, folder);
+    shootAdventure(harness, folder);
     shootMemoryGame(harness, folder);
     shootLanguageGames(harness, folder);
     shootSpeakingGames(harness, folder);
