@@ -29,18 +29,6 @@ QString adventureStopKindName(AdventureStopKind kind)
 namespace AdventurePlan {
 
 namespace {
-int bandIndex(AgeBand band)
-{
-    switch (band) {
-    case AgeBand::a23:
-        return 0;
-    case AgeBand::a45:
-        return 1;
-    case AgeBand::a67:
-        return 2;
-    }
-    return 1;
-}
 
 AdventureStop gameStop(AdventureStopKind kind, AgeBand band, const QString& themeId)
 {
@@ -76,7 +64,7 @@ int sizeFor(AdventureStopKind kind, AgeBand band)
         }
         return {0, 0, 0};
     }();
-    return sizes[static_cast<std::size_t>(bandIndex(band))];
+    return sizes[static_cast<std::size_t>(ageBandIndex(band))];
 }
 
 int stopCount(AgeBand band)

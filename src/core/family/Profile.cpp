@@ -53,6 +53,19 @@ Enum readEnum(const std::pair<Enum, const char*> (&table)[N], const QString& tex
 
 } // namespace
 
+int ageBandIndex(AgeBand band)
+{
+    switch (band) {
+    case AgeBand::a23:
+        return 0;
+    case AgeBand::a45:
+        return 1;
+    case AgeBand::a67:
+        return 2;
+    }
+    return 1;
+}
+
 QString ageBandText(AgeBand band)
 {
     return toText(kAgeBands, band);

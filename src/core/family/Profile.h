@@ -17,6 +17,8 @@ enum class GrammaticalGender { female, male, neutral };
 enum class AdultRole { mom, dad, grandma, grandpa, aunt, uncle, other };
 
 QString ageBandText(AgeBand band);
+// 0, 1, 2 for the youngest to the oldest band: the column of a per-band table.
+int ageBandIndex(AgeBand band);
 std::optional<AgeBand> ageBandFromText(const QString& text);
 QString genderText(GrammaticalGender gender);
 std::optional<GrammaticalGender> genderFromText(const QString& text);

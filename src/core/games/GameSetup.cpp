@@ -4,21 +4,6 @@
 
 namespace lunaroo {
 
-namespace {
-int bandIndex(AgeBand band)
-{
-    switch (band) {
-    case AgeBand::a23:
-        return 0;
-    case AgeBand::a45:
-        return 1;
-    case AgeBand::a67:
-        return 2;
-    }
-    return 1;
-}
-} // namespace
-
 const SetupTable& setupTableOf(SetupGame game)
 {
     static const SetupTable memory{
@@ -49,7 +34,7 @@ GameConfig initialConfig(SetupGame game, AgeBand band, const QStringList& sessio
 {
     GameConfig config;
     config.themeId = QStringLiteral("animals");
-    config.size = setupTableOf(game).sizeByBand[bandIndex(band)];
+    config.size = setupTableOf(game).sizeByBand[ageBandIndex(band)];
     config.ageBand = band;
     config.playMode = PlayMode::together;
     config.followMode = FollowMode::child;

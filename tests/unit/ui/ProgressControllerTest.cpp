@@ -152,7 +152,7 @@ TEST_F(ProgressWithoutWeeksTest, NoWeekMeansNoWeekLine)
 TEST_F(ProgressControllerTest, AnswersShowInTheStatesWhenThePageIsShownAgain)
 {
     ProgressController progress(*registry);
-    // Three seen, six recognised, one learned: the spec's 3, 0, 6, 0, 1.
+    // Three seen, six recognised, one learned: counts 3, 0, 6, 0, 1.
     for (const char* id : {"cow", "duck", "hen"})
         givenWord(id, 0);
     for (const char* id : {"dog", "owl", "pig", "horse", "fish", "crab"})
