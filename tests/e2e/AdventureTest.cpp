@@ -1,10 +1,17 @@
 // The daily adventure from the home screen for a four-year-old: every stop really opened in
-// order (each game left with its back button, the song player left too, the mission card closed
-// with its button), the end view with its stars and counter, and another adventure planned.
+// order (each game left with its back button, the song sung to its end in Magic mode, the
+// mission card closed with its button), the end view with its stars and counter, the week moving
+// on once its words are known, and another adventure planned. Once with the mouse in the large
+// window, once with the keyboard in the small one.
 #include "AppFlow.h"
 #include "features/adventure/AdventureController.h"
+#include "features/music/SongPlayerController.h"
+#include "learning/CurriculumService.h"
+#include "learning/SrsService.h"
 #include "support/Profiles.h"
 
+#include <QCoro/QCoroTask>
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace lunaroo;
@@ -14,12 +21,32 @@ class AdventureTest : public e2e::AppFlow {
     Q_OBJECT
 
 private Q_SLOTS:
+    void aWholeAdventureOpensEveryStopAndEndsWithStars_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("mouse, 1280x800") << QSize(1280, 800) << false;
+        QTest::newRow("keyboard, 800x600") << QSize(800, 600) << true;
+    }
+
     void aWholeAdventureOpensEveryStopAndEndsWithStars()
     {
+        QFETCH(QSize, size);
+        QFETCH(bool, keyboard);
         givenAdaWithStars(0);
         QVERIFY(harness->start());
+        harness->window()->resize(size);
         QVERIFY(harness->waitFor(
             [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+        // The week's words are all known already, so finishing the adventure moves the week on.
+        CurriculumService& curriculum = harness->registry().curriculumService();
+        const auto week = curriculum.currentWeek(ada().id);
+        QVERIFY(week);
+        for (const QString& item : week->targetItemIds) {
+            for (int i = 0; i < CurriculumService::recognisedBox; ++i)
+                QCoro::waitFor(harness->registry().srsService().recordAnswer(
+                    ada().id, item, QStringLiteral("en-GB"), true));
+        }
         QVERIFY(harness->click(QStringLiteral("tile_adventure")));
         QVERIFY(harness->waitForItem(QStringLiteral("adventurePage")));
         QVERIFY(harness->waitForItem(QStringLiteral("stop_4")));
@@ -34,9 +61,14 @@ private Q_SLOTS:
         auto* adventure =
             harness->find(QStringLiteral("adventurePage"))->findChild<AdventureController*>();
         QVERIFY(adventure);
+        int starsBefore = 0; // the song's own star comes on top of the adventure's two
+        bool sang = false;
         for (int i = 0; i < 5; ++i) {
             const AdventureStopKind kind = adventure->plan().at(i).kind;
-            QVERIFY(harness->click(QStringLiteral("stop_%1").arg(i)));
+            if (keyboard)
+                QTest::keyClick(harness->window(), i % 2 ? Qt::Key_Space : Qt::Key_Return);
+            else
+                QVERIFY(harness->click(QStringLiteral("stop_%1").arg(i)));
             if (kind == AdventureStopKind::mission) {
                 QVERIFY(harness->waitForItem(QStringLiteral("missionLookButton")));
                 QVERIFY(harness->click(QStringLiteral("missionLookButton")));
@@ -44,6 +76,11 @@ private Q_SLOTS:
                 QVERIFY(
                     harness->waitFor([&] { return harness->registry().router().depth() == 3; }));
                 QVERIFY(harness->settle());
+                if (kind == AdventureStopKind::song) {
+                    QVERIFY(singToTheEnd());
+                    sang = true;
+                    starsBefore = harness->registry().rewardService().stars(ada().id);
+                }
                 QVERIFY(harness->click(QStringLiteral("backButton")));
                 QVERIFY(
                     harness->waitFor([&] { return harness->registry().router().depth() == 2; }));
@@ -52,19 +89,24 @@ private Q_SLOTS:
             QVERIFY(harness->settle());
         }
 
+        QVERIFY(sang); // the first week has a song
         QVERIFY(harness->waitForItem(QStringLiteral("adventureEnd")));
         QCOMPARE(text(QStringLiteral("adventureProgress")), QStringLiteral("5 of 5"));
         QVERIFY(harness->waitFor([&] {
-            return harness->registry().rewardService().stars(ada().id) == 2 &&
+            return harness->registry().rewardService().stars(ada().id) == starsBefore + 2 &&
                    harness->registry()
                            .sharedPreferences()
                            .getInt(AdventureController::counterPrefix + ada().id)
                            .value_or(0) == 1;
         }));
-        if (harness->waitForItem(QStringLiteral("surpriseLookButton"), 1500))
-            QVERIFY(harness->click(QStringLiteral("surpriseLookButton")));
+        QVERIFY(harness->waitFor([&] { return curriculum.currentWeek(ada().id)->id != week->id; }));
+        QCOMPARE(curriculum.currentWeek(ada().id)->id, QStringLiteral("a-2"));
+        QVERIFY(closeSurpriseIfAny());
 
-        QVERIFY(harness->click(QStringLiteral("anotherAdventureButton")));
+        if (keyboard)
+            QTest::keyClick(harness->window(), Qt::Key_Return);
+        else
+            QVERIFY(harness->click(QStringLiteral("anotherAdventureButton")));
         QVERIFY(harness->waitForItem(QStringLiteral("stop_0")));
         QCOMPARE(text(QStringLiteral("adventureProgress")), QStringLiteral("0 of 5"));
     }
@@ -73,6 +115,29 @@ private:
     QString text(const QString& objectName) const
     {
         return harness->property(objectName, "text").toString();
+    }
+
+    // The song stop: Magic mode, any key plays the next note until the song is over.
+    bool singToTheEnd()
+    {
+        auto* player = controllerOf<SongPlayerController>(QStringLiteral("songPlayerPage"));
+        if (!player || !harness->waitFor([&] { return player->loaded(); }) ||
+            !harness->click(QStringLiteral("magicButton")))
+            return false;
+        for (int i = 0; i < 300 && !player->finished(); ++i)
+            QTest::keyClick(harness->window(), Qt::Key_Z, Qt::NoModifier, 10);
+        // Its reward is in before the child leaves.
+        return player->finished() && harness->waitFor([&] {
+            return harness->registry().rewardService().badges(ada().id).contains(
+                QStringLiteral("first_song"));
+        }) && closeSurpriseIfAny();
+    }
+
+    bool closeSurpriseIfAny()
+    {
+        if (harness->waitForItem(QStringLiteral("surpriseLookButton"), 1500))
+            return harness->click(QStringLiteral("surpriseLookButton"));
+        return true;
     }
 };
 

@@ -18,6 +18,19 @@ Item {
     }
 
     objectName: "adventurePage"
+    // Enter or Space opens the current stop, or plans another adventure at the end.
+    Keys.onPressed: event => {
+        if (event.isAutoRepeat || (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space))
+            return;
+        event.accepted = true;
+        if (page.adventure.finished)
+            page.adventure.makePlan();
+        else
+            page.adventure.openStop(page.adventure.current);
+    }
+    onShownChanged: if (shown)
+        forceActiveFocus()
+    Component.onCompleted: forceActiveFocus()
 
     BurstController {
         id: burst
