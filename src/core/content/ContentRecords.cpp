@@ -1,5 +1,6 @@
 #include "ContentRecords.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lunaroo {
@@ -16,6 +17,51 @@ template <typename T> QList<T> readList(const Json& array)
     return list;
 }
 } // namespace
+
+std::optional<QString> Item::addressFor(const QString& code) const
+{
+    if (address) {
+        if (auto form = address->lookup(code))
+            return form;
+    }
+    return wordFor(code);
+}
+
+bool itemsClash(const Item& a, const Item& b, const LookAlikeGroups& lookAlikes)
+{
+    if (a.id == b.id)
+        return true;
+    for (const QStringList& group : lookAlikes) {
+        if (group.contains(a.id) && group.contains(b.id))
+            return true;
+    }
+    for (const Item* owner : {&a, &b}) {
+        for (const auto& entry : owner->word.entries()) {
+            const auto first = a.wordFor(entry.first);
+            const auto second = b.wordFor(entry.first);
+            if (first && second && first->compare(*second, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+QList<Item> withoutClashes(const QList<Item>& ordered, const LookAlikeGroups& lookAlikes,
+                           qsizetype count, const QList<Item>& alongside)
+{
+    QList<Item> kept;
+    for (const Item& item : ordered) {
+        if (count >= 0 && kept.size() >= count)
+            break;
+        const auto clashes = [&](const Item& other) {
+            return itemsClash(item, other, lookAlikes);
+        };
+        if (std::none_of(kept.cbegin(), kept.cend(), clashes) &&
+            std::none_of(alongside.cbegin(), alongside.cend(), clashes))
+            kept.append(item);
+    }
+    return kept;
+}
 
 std::optional<QString> Item::audioFor(const QString& code) const
 {
@@ -38,6 +84,7 @@ Item Item::fromJson(const Json& json)
     item.emoji = requireString(json, "emoji");
     item.image = optionalString(json, "image");
     item.word = requireText(json, "word");
+    item.address = optionalText(json, "address");
     item.audio = optionalText(json, "audio");
     item.sound = optionalString(json, "sound");
     item.tags = optionalStringList(json, "tags");

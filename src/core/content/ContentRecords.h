@@ -16,11 +16,15 @@ struct Item {
     QString emoji;
     std::optional<QString> image;
     LocalizedText word;
+    // The form that addresses the item, where it differs from the word ("Mum" for "mum").
+    std::optional<LocalizedText> address;
     std::optional<LocalizedText> audio;
     std::optional<QString> sound;
     QStringList tags;
 
     std::optional<QString> wordFor(const QString& code) const { return word.lookup(code); }
+    // The word as a vocative: the address form for the code when there is one, else the word.
+    std::optional<QString> addressFor(const QString& code) const;
     std::optional<QString> audioFor(const QString& code) const;
     // The stored photo's media id when the picture is "custom:{mediaId}".
     std::optional<QString> customMediaId() const;
@@ -29,6 +33,19 @@ struct Item {
     static Item fromJson(const Json& json);
     bool operator==(const Item&) const = default;
 };
+
+// Groups of item ids whose pictures look alike at a glance ("lookAlikes" in items.json).
+using LookAlikeGroups = QList<QStringList>;
+
+// Two items that no round or scene shows together: for some language code that either word map
+// has (regional codes served by their base), both give the same word ignoring case, or both ids
+// are in one look-alike group.
+bool itemsClash(const Item& a, const Item& b, const LookAlikeGroups& lookAlikes = {});
+
+// The items in their order without every one that clashes with an item kept before it or with
+// one of `alongside`; at most `count` of them (all when count is negative).
+QList<Item> withoutClashes(const QList<Item>& ordered, const LookAlikeGroups& lookAlikes,
+                           qsizetype count = -1, const QList<Item>& alongside = {});
 
 struct ThemeSet {
     QString id;

@@ -63,11 +63,25 @@ QCoro::Task<> ContentRepository::load()
         ~Reset() { flag = false; }
     } reset{loading_};
 
-    auto items = co_await readFile(reader_, kContent + u"items.json", [](const Json& j) {
-        return listOf<Item>(requireArray(j, "items"));
-    });
+    auto [items, lookAlikes] =
+        co_await readFile(reader_, kContent + u"items.json", [](const Json& j) {
+            LookAlikeGroups groups;
+            for (const auto& group : optionalArray(j, "lookAlikes")) {
+                if (!group.is_array())
+                    throw JsonError("\"lookAlikes\": a group is not an array");
+                QStringList ids;
+                for (const auto& id : group) {
+                    if (!id.is_string())
+                        throw JsonError("\"lookAlikes\": an id is not a string");
+                    ids.append(QString::fromStdString(id.get<std::string>()));
+                }
+                groups.append(ids);
+            }
+            return std::pair(listOf<Item>(requireArray(j, "items")), groups);
+        });
     for (auto& item : items)
         putItem(std::move(item));
+    lookAlikes_ = std::move(lookAlikes);
 
     const auto themeIds =
         co_await readFile(reader_, kContent + u"themes_index.json",
@@ -221,11 +235,14 @@ QList<Item> ContentRepository::pick(const QString& themeId, int count, const QSe
                                     const RandomSource& random) const
 {
     QList<Item> pool = itemsOf(themeId);
+    QList<Item> excluded;
+    for (const Item& item : pool) {
+        if (exclude.contains(item.id))
+            excluded.append(item);
+    }
     pool.removeIf([&](const Item& item) { return exclude.contains(item.id); });
     shuffleWith(pool, random);
-    if (count < pool.size())
-        pool.resize(std::max(count, 0));
-    return pool;
+    return withoutClashes(pool, lookAlikes_, std::max(count, 0), excluded);
 }
 
 QList<ItemTag> ContentRepository::basketCriteriaFor(const QString& themeId,

@@ -39,6 +39,10 @@ public:
     QStringList avatars() const { return avatars_; }
     QStringList allItemIds() const;
     QList<Item> allItems() const { return items_; }
+    // The look-alike groups of items.json, file order.
+    LookAlikeGroups lookAlikes() const { return lookAlikes_; }
+    // The items in order without those that clash with one kept before (itemsClash).
+    QList<Item> apart(const QList<Item>& ordered) const { return withoutClashes(ordered, lookAlikes_); }
     QList<CosmeticItem> cosmetics(CosmeticKind kind) const { return cosmetics_.value(kind); }
     QList<TprCommand> commands() const { return commands_; }
     QList<ItemTag> tags() const { return tags_; }
@@ -48,7 +52,8 @@ public:
     std::optional<ThemeSet> theme(const QString& id) const;
     QList<Item> itemsOf(const QString& themeId) const;
     QList<Item> itemsForLanguage(const QString& themeId, const QString& code) const;
-    // Up to count items not excluded, shuffled with `random` (unpredictably when empty).
+    // Up to count items not excluded, shuffled with `random` (unpredictably when empty), no two
+    // of them clashing with each other or with an excluded item (itemsClash).
     QList<Item> pick(const QString& themeId, int count, const QSet<QString>& exclude = {},
                      const RandomSource& random = {}) const;
     QList<ItemTag> basketCriteriaFor(const QString& themeId, const QString& code) const;
@@ -68,6 +73,7 @@ private:
 
     AssetReader reader_;
     QList<Item> items_;
+    LookAlikeGroups lookAlikes_;
     QHash<QString, qsizetype> itemIndex_;
     QList<ThemeSet> themes_;
     QList<Song> songs_;

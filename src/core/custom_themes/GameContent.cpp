@@ -42,11 +42,19 @@ QList<Item> GameContent::pick(const QString& themeId, int count, const QSet<QStr
     if (!custom)
         return repository_->pick(themeId, count, exclude, random);
     QList<Item> pool = std::move(custom->second);
+    QList<Item> excluded;
+    for (const Item& item : pool) {
+        if (exclude.contains(item.id))
+            excluded.append(item);
+    }
     pool.removeIf([&](const Item& item) { return exclude.contains(item.id); });
     shuffleWith(pool, random);
-    if (count < pool.size())
-        pool.resize(std::max(count, 0));
-    return pool;
+    return withoutClashes(pool, repository_->lookAlikes(), std::max(count, 0), excluded);
+}
+
+QList<Item> GameContent::apart(const QList<Item>& ordered) const
+{
+    return repository_->apart(ordered);
 }
 
 QList<Item> GameContent::itemsForLanguage(const QString& themeId, const QString& code) const

@@ -26,10 +26,15 @@ public:
     QList<ThemeSet> themes(bool forLanguages) const;
     QList<Item> itemsOf(const QString& themeId) const;
     bool isCustom(const QString& themeId) const;
-    // Up to count items not excluded, shuffled with `random` (unpredictably when empty).
+    // Up to count items not excluded, shuffled with `random` (unpredictably when empty), no two
+    // of them clashing with each other or with an excluded item (itemsClash).
     QList<Item> pick(const QString& themeId, int count, const QSet<QString>& exclude = {},
                      const RandomSource& random = {}) const;
     QList<Item> itemsForLanguage(const QString& themeId, const QString& code) const;
+    // The items in order without each one that clashes with one kept before it: the same word in
+    // some language or one look-alike group (itemsClash). The games that draw a round or a scene
+    // from itemsForLanguage pass it through here; pick does it by itself.
+    QList<Item> apart(const QList<Item>& ordered) const;
     // Custom themes have no sorting criteria.
     QList<ItemTag> basketCriteriaFor(const QString& themeId, const QString& code) const;
 

@@ -1,6 +1,7 @@
 // The content shipped with the app, read by the real repository from the compiled-in assets:
 // every cross-reference and authoring rule a game relies on, and the artwork for every emoji.
 // Each check collects the offending ids so one run lists every problem.
+#include "ContentReview.h"
 #include "content/ContentRepository.h"
 #include "content/EmojiArt.h"
 #include "support/TestSupport.h"
@@ -13,7 +14,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 
 using namespace lunaroo;
@@ -571,6 +574,189 @@ TEST_F(ShippedContent, ArtworkSetIsExactlyTheShippedFiles)
     problems.expect(license.open(QIODevice::ReadOnly) && license.readAll().contains("MIT"),
                     u"the artwork licence text is missing"_s);
     EXPECT_TRUE(problems.lines.isEmpty()) << problems.report();
+}
+
+// ---- The review checks (ContentReview.h) on the shipped content ...
+
+TEST_F(ShippedContent, NoThemeHasTwoItemsWithOneWordAndTheMixKeepsSuchPairsApart)
+{
+    const QStringList problems = review::checkSameWordInThemes(content());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    // The mix holds every item, so it may hold pairs with one word; the games keep them apart.
+    for (const QString& warning : review::mixWarnings(content()))
+        std::cout << "warning: " << warning.toStdString() << '\n';
+    const QList<Item> items = content().itemsOf(kMixThemeId);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        for (qsizetype j = i + 1; j < items.size(); ++j) {
+            if (review::sharedWord(items[i], items[j]))
+                EXPECT_EQ(content().apart({items[i], items[j]}).size(), 1)
+                    << items[i].id.toStdString() << " and " << items[j].id.toStdString();
+        }
+    }
+}
+
+TEST_F(ShippedContent, LookAlikeGroupsNameItems)
+{
+    const QStringList problems = review::checkLookAlikes(content());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    EXPECT_FALSE(content().lookAlikes().isEmpty());
+}
+
+TEST_F(ShippedContent, ColourTagsFollowTheDeclaredPictureColours)
+{
+    const QStringList problems = review::checkPictureColours(content(), AssetReader::resources());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+TEST_F(ShippedContent, EveryItemIsTaughtBySomeWeek)
+{
+    const QStringList problems = review::checkEveryItemTaught(content());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+TEST_F(ShippedContent, SongsAreSlowEnoughAndInAChildsVoice)
+{
+    const QStringList problems = review::checkSongsForChildren(content());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+TEST_F(ShippedContent, KnownDivergentWordsHaveTheirRegionalEntry)
+{
+    const QStringList problems = review::checkRegionalWords(content());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+TEST_F(ShippedContent, FamilyWordsAreAddressedWithACapitalInEnglishOnly)
+{
+    const auto mum = content().item(u"mum"_s);
+    ASSERT_TRUE(mum.has_value());
+    EXPECT_EQ(mum->addressFor(u"en-GB"_s), u"Mum"_s);
+    EXPECT_EQ(mum->addressFor(u"en-US"_s), u"Mom"_s);
+    EXPECT_EQ(mum->addressFor(u"it"_s), u"mamma"_s);
+    EXPECT_EQ(mum->addressFor(u"es-ES"_s), u"mamá"_s);
+    const auto cat = content().item(u"cat"_s);
+    ASSERT_TRUE(cat.has_value());
+    EXPECT_EQ(cat->addressFor(u"en-GB"_s), u"cat"_s);
+}
+
+// ---- ... and each of them failing on a broken copy of it.
+
+class ContentReviewCatches : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::copyFolder(QStringLiteral(LUNAROO_SOURCE_DIR) + u"/assets/content",
+                   root.file(u"assets/content"_s));
+    }
+
+    // Rewrites one content file of the copy.
+    void change(const QString& relative, const std::function<void(Json&)>& edit)
+    {
+        const QString path = root.file(u"assets/content/"_s + relative);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        Json json = json::parse(file.readAll());
+        file.close();
+        edit(json);
+        test::writeFile(path, QByteArray::fromStdString(json.dump(2)));
+    }
+
+    static Json& itemById(Json& items, const std::string& id)
+    {
+        for (Json& item : items.at("items")) {
+            if (item.at("id") == id)
+                return item;
+        }
+        throw std::runtime_error("no item " + id);
+    }
+
+    AssetReader reader() const { return AssetReader(root.path()); }
+
+    std::unique_ptr<ContentRepository> load() const
+    {
+        auto repository = std::make_unique<ContentRepository>(reader());
+        test::await(repository->load());
+        return repository;
+    }
+
+    static bool mentions(const QStringList& problems, const QString& what)
+    {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const QString& line) { return line.contains(what); });
+    }
+
+    test::TempFolder root;
+};
+
+TEST_F(ContentReviewCatches, TheUnbrokenCopyPassesTheChecksThatDoNotNeedCycleB)
+{
+    const auto content = load();
+    EXPECT_TRUE(review::checkSameWordInThemes(*content).isEmpty());
+    EXPECT_TRUE(review::checkPictureColours(*content, reader()).isEmpty());
+    EXPECT_TRUE(review::checkSongsForChildren(*content).isEmpty());
+    EXPECT_TRUE(review::checkRegionalWords(*content).isEmpty());
+    EXPECT_TRUE(review::checkLookAlikes(*content).isEmpty());
+}
+
+TEST_F(ContentReviewCatches, TwoItemsWithOneWordInATheme)
+{
+    change(u"themes/colors.json"_s, [](Json& theme) { theme["itemIds"].push_back("orange_fruit"); });
+    const QStringList problems = review::checkSameWordInThemes(*load());
+    EXPECT_TRUE(mentions(problems, u"theme colors: orange and orange_fruit"_s))
+        << problems.join(u'\n').toStdString();
+}
+
+TEST_F(ContentReviewCatches, ALookAlikeGroupWithAMissingItem)
+{
+    change(u"items.json"_s, [](Json& items) { items["lookAlikes"].push_back({"dad", "stepdad"}); });
+    EXPECT_TRUE(mentions(review::checkLookAlikes(*load()), u"no item stepdad"_s));
+}
+
+TEST_F(ContentReviewCatches, AColourTagThatThePictureDoesNotShow)
+{
+    change(u"items.json"_s, [](Json& items) {
+        itemById(items, "pineapple")["tags"] = Json::array({"fruit", "yellow"});
+    });
+    const QStringList problems = review::checkPictureColours(*load(), reader());
+    EXPECT_TRUE(mentions(problems, u"item pineapple: tagged yellow"_s))
+        << problems.join(u'\n').toStdString();
+}
+
+TEST_F(ContentReviewCatches, AnItemThatNoWeekTeaches)
+{
+    change(u"items.json"_s, [](Json& items) {
+        items["items"].push_back(
+            {{"id", "yak"},
+             {"emoji", "🐃"},
+             {"word", {{"it", "yak"}, {"en", "yak"}, {"es", "yak"}, {"pt", "iaque"}}}});
+    });
+    EXPECT_TRUE(mentions(review::checkEveryItemTaught(*load()), u"item yak is taught by no week"_s));
+}
+
+TEST_F(ContentReviewCatches, ASongTooFastOrTooLow)
+{
+    change(u"songs/twinkle.json"_s, [](Json& song) {
+        song["bpm"] = 120;
+        song["notes"][0]["midi"] = 55;
+    });
+    const QStringList problems = review::checkSongsForChildren(*load());
+    EXPECT_TRUE(mentions(problems, u"song twinkle: 120 bpm"_s)) << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(mentions(problems, u"song twinkle: note 55 below C4"_s));
+}
+
+TEST_F(ContentReviewCatches, ASongAboveC5ThatCouldBeLower)
+{
+    change(u"songs/twinkle.json"_s, [](Json& song) {
+        for (Json& note : song["notes"])
+            note["midi"] = note["midi"].get<int>() + 5;
+    });
+    EXPECT_TRUE(mentions(review::checkSongsForChildren(*load()), u"above C5"_s));
+}
+
+TEST_F(ContentReviewCatches, ADivergentWordWithoutItsRegionalEntry)
+{
+    change(u"items.json"_s, [](Json& items) { itemById(items, "bucket")["word"].erase("es-419"); });
+    EXPECT_TRUE(mentions(review::checkRegionalWords(*load()), u"item bucket: no es-419 word"_s));
 }
 
 } // namespace

@@ -80,8 +80,11 @@ QCoro::Task<> BasketGameController::playRound()
         co_return;
     }
     criterion_ = criterion;
-    tray_ = trayFor(content->itemsForLanguage(config.themeId, session->tag()), criterion->id,
-                    config.size, services().random);
+    // No two pictures with one word (or look-alike pictures) on one tray; which of two clashing
+    // items stays is left to chance.
+    QList<Item> pool = content->itemsForLanguage(config.themeId, session->tag());
+    shuffleWith(pool, services().random);
+    tray_ = trayFor(content->apart(pool), criterion->id, config.size, services().random);
     basket_.clear();
     wrongIds_.clear();
     noCriteria_ = false;

@@ -66,7 +66,9 @@ void RepeatGameController::startGame()
     const auto session = services().language();
     const QList<Item> items =
         services().content()->itemsForLanguage(config.themeId, session->tag());
-    deck_ = repeatDeck(session->order(items), config.size, services().random);
+    // No two pictures with one word (or look-alike pictures) in one deck.
+    deck_ = repeatDeck(services().content()->apart(session->order(items)), config.size,
+                       services().random);
     position_ = 0;
     dealt_ = true;
     lastRecording_.reset();

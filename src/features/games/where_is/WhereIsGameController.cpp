@@ -10,6 +10,17 @@ using namespace std::chrono_literals;
 namespace lunaroo {
 
 namespace {
+
+// The word as the question calls it: the item's address form for the language ("Mum") when it
+// has one, else the word the session speaks.
+std::optional<QString> addressOf(const LanguageSession& session, const Item& item)
+{
+    if (item.address) {
+        if (auto form = item.address->lookup(session.tag()))
+            return form;
+    }
+    return session.wordOf(item);
+}
 constexpr qsizetype kLayoutSeeds = qsizetype(1) << 30;
 } // namespace
 
@@ -75,7 +86,14 @@ QCoro::Task<> WhereIsGameController::playRound()
     }
     target_ = target;
     previousId_ = target->id;
-    sceneItems_ = sceneAround(*target, items, config.size, services().random);
+    // No picture in the scene shares a word with another or looks like it: the target first,
+    // then the others in random order, so which of two clashing others stays is left to chance.
+    QList<Item> pool = items;
+    pool.removeIf([&](const Item& item) { return item.id == target->id; });
+    shuffleWith(pool, services().random);
+    pool.prepend(*target);
+    sceneItems_ =
+        sceneAround(*target, services().content()->apart(pool), config.size, services().random);
     QVariantList faces;
     for (const Item& item : sceneItems_) {
         QVariantMap face = itemFace(item);
@@ -84,7 +102,7 @@ QCoro::Task<> WhereIsGameController::playRound()
     }
     sceneFaces_ = faces;
     question_ =
-        questionFor(services().repository().promptFor(session->tag()), session->wordOf(*target));
+        questionFor(services().repository().promptFor(session->tag()), addressOf(*session, *target));
     wrongTaps_ = 0;
     hint_ = false;
     notEnough_ = false;
