@@ -206,6 +206,78 @@ TEST_F(RepositoryTest, APickDrawsFromTheGivenSourceSoATestCanReplayIt)
     EXPECT_EQ(firsts.size(), 8);
 }
 
+TEST_F(RepositoryTest, CycleBIsReadAfterCycleAWhenPresent)
+{
+    test::writeFile(contentFile(QStringLiteral("curriculum/cycleB.json")),
+                    R"({"weeks": [{"id": "b-1", "ageBand": "2-3", "themeId": "farm",
+                                   "targetItemIds": ["cat"]}]})");
+    test::writeFile(contentFile(QStringLiteral("missions/cycleB.json")),
+                    R"({"missions": [{"id": "b-1-m1", "weekId": "b-1", "icon": "🐱",
+                                      "text": {"it": "Contare i gatti."}}]})");
+    auto& repo = loaded();
+    ASSERT_TRUE(repo.isLoaded());
+    QStringList weekIds;
+    for (const auto& week : repo.weeks())
+        weekIds.append(week.id);
+    EXPECT_EQ(weekIds, (QStringList{"a-1", "a-2", "b-1"}));
+    EXPECT_EQ(repo.missionsOfWeek(QStringLiteral("b-1")).size(), 1);
+}
+
+TEST_F(RepositoryTest, PickNeverPutsTwoItemsWithOneWordOrOneLookAlikeGroupTogether)
+{
+    // Three items share "rosa" in Italian or Spanish, two share a picture group.
+    test::writeFile(contentFile(QStringLiteral("items.json")), R"({
+        "items": [
+            {"id": "rose", "emoji": "🌹", "word": {"it": "rosa", "en": "rose", "es": "rosa"}},
+            {"id": "pink", "emoji": "🩷", "word": {"it": "rosa", "en": "pink", "es": "rosa"}},
+            {"id": "orange", "emoji": "🧡", "word": {"it": "arancione", "en": "orange"}},
+            {"id": "orange_fruit", "emoji": "🍊", "word": {"it": "arancia", "en": "Orange"}},
+            {"id": "mum", "emoji": "👩", "word": {"it": "mamma", "en": "mum"}},
+            {"id": "aunt", "emoji": "👩‍🦰", "word": {"it": "zia", "en": "auntie"}},
+            {"id": "cat", "emoji": "🐱", "word": {"it": "gatto", "en": "cat"}}
+        ],
+        "lookAlikes": [["mum", "aunt"]]
+    })");
+    test::writeFile(contentFile(QStringLiteral("themes/farm.json")),
+                    R"({"id": "farm", "icon": "🐄", "label": {"it": "Fattoria"},
+                        "itemIds": ["rose", "pink", "orange", "orange_fruit", "mum", "aunt",
+                                    "cat"]})");
+    auto& repo = loaded();
+    ASSERT_EQ(repo.lookAlikes(), (LookAlikeGroups{{"mum", "aunt"}}));
+    const RandomSource random = seededRandom(3);
+    QSet<QString> seen;
+    for (int i = 0; i < 100; ++i) {
+        QStringList ids;
+        for (const auto& item : repo.pick(QStringLiteral("farm"), 7, {}, random))
+            ids.append(item.id);
+        EXPECT_EQ(ids.size(), 4) << ids.join(u' ').toStdString();
+        EXPECT_FALSE(ids.contains(QStringLiteral("rose")) && ids.contains(QStringLiteral("pink")));
+        EXPECT_FALSE(ids.contains(QStringLiteral("orange")) && ids.contains(QStringLiteral("orange_fruit")));
+        EXPECT_FALSE(ids.contains(QStringLiteral("mum")) && ids.contains(QStringLiteral("aunt")));
+        for (const QString& id : ids)
+            seen.insert(id);
+    }
+    // Which of two clashing items comes is left to chance.
+    EXPECT_EQ(seen.size(), 7);
+    // An excluded item keeps its clashing partners out too (the what's-missing decoys).
+    for (int i = 0; i < 20; ++i) {
+        for (const auto& item : repo.pick(QStringLiteral("farm"), 7, {QStringLiteral("rose")}, random))
+            EXPECT_NE(item.id, QStringLiteral("pink"));
+    }
+}
+
+TEST(ContentRecords, AnItemIsAddressedByItsAddressFormElseByItsWord)
+{
+    const Item mum = Item::fromJson(parse(R"({"id": "mum", "emoji": "👩",
+        "word": {"it": "mamma", "en": "mum", "en-US": "mom"},
+        "address": {"en": "Mum", "en-US": "Mom"}})"));
+    EXPECT_EQ(mum.addressFor(QStringLiteral("en-GB")), QStringLiteral("Mum"));
+    EXPECT_EQ(mum.addressFor(QStringLiteral("en-US")), QStringLiteral("Mom"));
+    EXPECT_EQ(mum.addressFor(QStringLiteral("it")), QStringLiteral("mamma"));
+    EXPECT_EQ(mum.wordFor(QStringLiteral("en-GB")), QStringLiteral("mum"));
+    EXPECT_FALSE(mum.addressFor(QStringLiteral("es-ES")).has_value());
+}
+
 TEST_F(RepositoryTest, BasketCriteriaFollowCountsAndLabels)
 {
     auto& repo = loaded();

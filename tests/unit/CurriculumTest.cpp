@@ -167,6 +167,33 @@ TEST_F(CurriculumTest, CompletingTheLastWeekLeavesTheChildThere)
     EXPECT_EQ(single.currentWeek(ann)->id, "a-2");
 }
 
+TEST_F(CurriculumTest, TheLastWeekOfCycleAGoesOnToCycleBWhoseLastWeekKeepsTheChild)
+{
+    // Cycle B follows cycle A in the curriculum order: a-1 (here the last of A) leads to b-1,
+    // and the child stays in b-2, the last week of all.
+    content.write("curriculum/cycleA.json", {{"weeks",
+                                              {{{"id", "a-1"},
+                                                {"ageBand", "4-5"},
+                                                {"themeId", "farm"},
+                                                {"targetItemIds", wordIds(0, 10)}}}}});
+    content.write("curriculum/cycleB.json", {{"weeks",
+                                              {{{"id", "b-1"},
+                                                {"ageBand", "2-3"},
+                                                {"themeId", "farm"},
+                                                {"targetItemIds", wordIds(10, 1)}},
+                                               {{"id", "b-2"},
+                                                {"ageBand", "2-3"},
+                                                {"themeId", "farm"},
+                                                {"targetItemIds", wordIds(11, 1)}}}}});
+    content.write("missions/cycleB.json", {{"missions", Json::array()}});
+    CurriculumService cycles{preferences, content.load(), srs};
+    givenBox(ann, 0, 12, 2);
+    EXPECT_EQ(await(cycles.advanceIfReady(ann, en))->id, "b-1");
+    EXPECT_EQ(await(cycles.advanceIfReady(ann, en))->id, "b-2");
+    EXPECT_FALSE(await(cycles.advanceIfReady(ann, en)).has_value());
+    EXPECT_EQ(cycles.currentWeek(ann)->id, "b-2");
+}
+
 TEST_F(CurriculumTest, TwoChildrenAdvanceIndependently)
 {
     givenBox(ann, 0, 10, 2);

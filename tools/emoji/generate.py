@@ -104,8 +104,11 @@ def content_emoji():
         add(c.get("emoji"), "command " + str(c.get("id")))
     for t in load_json("tags.json").get("tags", []):
         add(t.get("icon"), "tag " + str(t.get("id")))
-    for m in load_json("missions/cycleA.json").get("missions", []):
-        add(m.get("icon"), "mission " + str(m.get("id")))
+    for cycle in ("cycleA", "cycleB"):
+        if not os.path.exists(os.path.join(CONTENT, "missions", cycle + ".json")):
+            continue
+        for m in load_json("missions/" + cycle + ".json").get("missions", []):
+            add(m.get("icon"), "mission " + str(m.get("id")))
     return found
 
 

@@ -15,4 +15,9 @@ QByteArray AssetReader::read(const QString& path) const
     return file.readAll();
 }
 
+bool AssetReader::exists(const QString& path) const
+{
+    return QFile::exists(QDir(root_).filePath(path));
+}
+
 } // namespace lunaroo

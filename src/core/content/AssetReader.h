@@ -15,6 +15,8 @@ public:
 
     // Throws std::runtime_error when the file is missing or unreadable.
     QByteArray read(const QString& path) const;
+    // True when a file exists at the path (for optional files).
+    bool exists(const QString& path) const;
     QString root() const { return root_; }
 
 private:

@@ -39,7 +39,8 @@ bool itemsClash(const Item& a, const Item& b, const LookAlikeGroups& lookAlikes)
         for (const auto& entry : owner->word.entries()) {
             const auto first = a.wordFor(entry.first);
             const auto second = b.wordFor(entry.first);
-            if (first && second && first->compare(*second, Qt::CaseInsensitive) == 0)
+            if (first && second && !first->trimmed().isEmpty() &&
+                first->trimmed().compare(second->trimmed(), Qt::CaseInsensitive) == 0)
                 return true;
         }
     }

@@ -12,6 +12,8 @@ using namespace json;
 namespace {
 
 const QString kContent = QStringLiteral("assets/content/");
+// The curriculum cycles, each a "curriculum/{cycle}.json" with its "missions/{cycle}.json".
+const QStringList kCycles{QStringLiteral("cycleA"), QStringLiteral("cycleB")};
 
 template <typename T> QList<T> listOf(const Json& array)
 {
@@ -124,12 +126,20 @@ QCoro::Task<> ContentRepository::load()
     animalSounds_ = co_await readFile(reader_, kContent + u"animal_sounds.json", [](const Json& j) {
         return listOf<AnimalSound>(optionalArray(j, "animals"));
     });
-    weeks_ = co_await readFile(reader_, kContent + u"curriculum/cycleA.json", [](const Json& j) {
-        return listOf<CurriculumWeek>(optionalArray(j, "weeks"));
-    });
-    missions_ = co_await readFile(reader_, kContent + u"missions/cycleA.json", [](const Json& j) {
-        return listOf<Mission>(optionalArray(j, "missions"));
-    });
+    // The cycles in curriculum order: cycle A must exist, later cycles are read when present, so
+    // a child who finishes the last week of one cycle goes on to the first week of the next.
+    for (const QString& cycle : kCycles) {
+        const QString weeksFile = kContent + u"curriculum/" + cycle + u".json";
+        const QString missionsFile = kContent + u"missions/" + cycle + u".json";
+        if (cycle != kCycles.first() && !reader_.exists(weeksFile))
+            break;
+        weeks_.append(co_await readFile(reader_, weeksFile, [](const Json& j) {
+            return listOf<CurriculumWeek>(optionalArray(j, "weeks"));
+        }));
+        missions_.append(co_await readFile(reader_, missionsFile, [](const Json& j) {
+            return listOf<Mission>(optionalArray(j, "missions"));
+        }));
+    }
     prompts_ = co_await readFile(reader_, kContent + u"prompts.json", [](const Json& j) {
         QList<QPair<QString, LocalizedText>> prompts;
         if (has(j, "prompts")) {
