@@ -2,14 +2,15 @@
 // (its "wave" output, so the mix is written to a file on a machine without a sound card), Qt
 // TextToSpeech against whatever speech server the machine has (none, silent, or answering) and
 // QAudioSource. A first run, the pairs game played fast to its end and a second round, the
-// language games, the speaking games with the machine's own microphone, and the music toys
-// and a song. Faults in the engines' glue only show here: the sanitizers turn them into a
-// failed test.
+// language games, the speaking games with the machine's own microphone, the music toys and a
+// song, and an adventure. Faults in the engines' glue only show here: the sanitizers turn them
+// into a failed test.
 #include "AppFlow.h"
 #include "MemoryTable.h"
 
 #include "audio/SpeechService.h"
 #include "db/AppDatabase.h"
+#include "features/adventure/AdventureController.h"
 #include "features/games/basket/BasketGameController.h"
 #include "features/games/follow/FollowGameController.h"
 #include "features/games/missing/MissingGameController.h"
@@ -425,6 +426,57 @@ private Q_SLOTS:
         QVERIFY(leave(QStringLiteral("themeEditorPage")));
         QVERIFY(leave(QStringLiteral("customThemesPage")));
         QVERIFY(leave(QStringLiteral("parentsPage")));
+    }
+
+    // Every stop opened in turn: the games left while they still speak, a few notes of the
+    // song, the mission card; then a second adventure left half-way.
+    void anAdventureWithEveryStopOpened()
+    {
+        givenAdaWithStars(0);
+        QVERIFY(harness->start());
+        bool listed = false;
+        auto listing = listVoices(harness->registry().speechService(), &listed);
+        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+        QVERIFY(harness->click(QStringLiteral("tile_adventure")));
+        QVERIFY(harness->waitForItem(QStringLiteral("stop_0")));
+        auto* adventure =
+            harness->find(QStringLiteral("adventurePage"))->findChild<AdventureController*>();
+        QVERIFY(adventure);
+        Router& router = harness->registry().router();
+        for (int i = 0; i < adventure->total(); ++i) {
+            const AdventureStopKind kind = adventure->plan().at(i).kind;
+            QVERIFY(harness->click(QStringLiteral("stop_%1").arg(i)));
+            if (kind == AdventureStopKind::mission) {
+                QVERIFY(harness->waitForItem(QStringLiteral("missionLookButton")));
+                QTest::qWait(600);
+                QVERIFY(harness->click(QStringLiteral("missionLookButton")));
+            } else {
+                QVERIFY(harness->waitFor([&] { return router.depth() == 3; }));
+                QTest::qWait(1200);
+                if (kind == AdventureStopKind::song &&
+                    harness->click(QStringLiteral("magicButton"))) {
+                    for (int k = 0; k < 6; ++k)
+                        QTest::keyClick(harness->window(), Qt::Key_Z, Qt::NoModifier, 120);
+                }
+                QVERIFY(harness->click(QStringLiteral("backButton")));
+                QVERIFY(harness->waitFor([&] { return router.depth() == 2; }));
+            }
+            QVERIFY(harness->waitFor([&] { return adventure->current() == i + 1; }));
+        }
+        QVERIFY(harness->waitForItem(QStringLiteral("adventureEnd")));
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().rewardService().stars(test::ada().id) >= 2; }));
+        QVERIFY(closeSurpriseIfAny());
+        QVERIFY(harness->click(QStringLiteral("anotherAdventureButton")));
+        QVERIFY(harness->click(QStringLiteral("stop_0")));
+        QVERIFY(harness->waitFor([&] { return router.depth() == 3; }));
+        QTest::qWait(300);
+        QVERIFY(harness->click(QStringLiteral("backButton")));
+        QVERIFY(harness->waitFor([&] { return router.depth() == 2; }));
+        QVERIFY(leave(QStringLiteral("adventurePage")));
+        QVERIFY(heardSomething(mixed()));
     }
 
 private:
