@@ -92,6 +92,11 @@ private Q_SLOTS:
         QVERIFY(sang); // the first week has a song
         QVERIFY(harness->waitForItem(QStringLiteral("adventureEnd")));
         QCOMPARE(text(QStringLiteral("adventureProgress")), QStringLiteral("5 of 5"));
+        // The dancing cat and the button stand in the middle of the window.
+        QQuickItem* again = harness->find(QStringLiteral("anotherAdventureButton"));
+        QVERIFY(again);
+        QVERIFY(qAbs(again->mapToScene(QPointF(again->width() / 2, 0)).x() - size.width() / 2.0) <
+                2);
         QVERIFY(harness->waitFor([&] {
             return harness->registry().rewardService().stars(ada().id) == starsBefore + 2 &&
                    harness->registry()

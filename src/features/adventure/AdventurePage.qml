@@ -112,33 +112,31 @@ Item {
                     }
                 }
 
-                ColumnLayout {
+                Item {
                     objectName: "adventureEnd"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     visible: page.adventure.finished
-                    spacing: 20
 
-                    Item {
-                        Layout.fillHeight: true
-                    }
+                    // A plain column centred in the space left: a nested layout shown late kept
+                    // its first, narrow width.
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 20
 
-                    Mascot {
-                        Layout.alignment: Qt.AlignHCenter
-                        mood: MascotMood.Dance
-                        size: 110
-                        speech: qsTr("Adventure complete!")
-                    }
+                        Mascot {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            mood: MascotMood.Dance
+                            size: 110
+                            speech: qsTr("Adventure complete!")
+                        }
 
-                    PinkButton {
-                        objectName: "anotherAdventureButton"
-                        Layout.alignment: Qt.AlignHCenter
-                        text: qsTr("Another adventure")
-                        onClicked: page.adventure.makePlan()
-                    }
-
-                    Item {
-                        Layout.fillHeight: true
+                        PinkButton {
+                            objectName: "anotherAdventureButton"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("Another adventure")
+                            onClicked: page.adventure.makePlan()
+                        }
                     }
                 }
             }
