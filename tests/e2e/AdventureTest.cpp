@@ -65,6 +65,7 @@ private Q_SLOTS:
         bool sang = false;
         for (int i = 0; i < 5; ++i) {
             const AdventureStopKind kind = adventure->plan().at(i).kind;
+            QVERIFY(harness->waitFor([&] { return inView(QStringLiteral("stop_%1").arg(i)); }));
             if (keyboard)
                 QTest::keyClick(harness->window(), i % 2 ? Qt::Key_Space : Qt::Key_Return);
             else
@@ -120,6 +121,17 @@ private:
     QString text(const QString& objectName) const
     {
         return harness->property(objectName, "text").toString();
+    }
+
+    // Wholly inside the visible part of the path.
+    bool inView(const QString& objectName) const
+    {
+        QQuickItem* path = harness->find(QStringLiteral("adventurePath"));
+        QQuickItem* item = harness->find(objectName);
+        if (!path || !item)
+            return false;
+        const QRectF box = item->mapRectToItem(path, QRectF(0, 0, item->width(), item->height()));
+        return box.top() >= 0 && box.bottom() <= path->height();
     }
 
     // The song stop: Magic mode, any key plays the next note until the song is over.

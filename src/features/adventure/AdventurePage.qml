@@ -84,10 +84,33 @@ Item {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
 
+                    // Scrolls just enough for the current stop to be seen in a small window. From
+                    // the index, as the bubbles may not be placed yet when the stops change.
+                    function revealCurrent() {
+                        const pitch = bubbles.bubbleHeight + bubbles.spacing;
+                        const top = page.adventure.current * pitch;
+                        const end = page.adventure.total * pitch + 16 - bubbles.spacing;
+                        if (top < contentY)
+                            contentY = top;
+                        else if (top + bubbles.bubbleHeight > contentY + height)
+                            contentY = Math.max(0, Math.min(top + bubbles.bubbleHeight + 8 - height, end - height));
+                    }
+
+                    onHeightChanged: Qt.callLater(revealCurrent)
+
+                    Connections {
+                        function onStopsChanged() {
+                            Qt.callLater(path.revealCurrent);
+                        }
+
+                        target: page.adventure
+                    }
+
                     Column {
                         id: bubbles
 
                         readonly property real bubbleWidth: Math.min(420, path.width * 0.6)
+                        readonly property real bubbleHeight: 88
 
                         x: Math.max(0, (path.width - Math.min(path.width, 760)) / 2)
                         width: Math.min(path.width, 760)
@@ -103,6 +126,7 @@ Item {
                                 objectName: "stop_" + index
                                 x: index % 2 === 0 ? 0 : bubbles.width - width
                                 width: bubbles.bubbleWidth
+                                height: bubbles.bubbleHeight
                                 emoji: modelData.emoji
                                 label: modelData.label
                                 stage: modelData.state
