@@ -96,11 +96,11 @@ Item {
                             contentY = Math.max(0, Math.min(top + bubbles.bubbleHeight + 8 - height, end - height));
                     }
 
-                    onHeightChanged: Qt.callLater(revealCurrent)
+                    onHeightChanged: revealCurrent()
 
                     Connections {
                         function onStopsChanged() {
-                            Qt.callLater(path.revealCurrent);
+                            path.revealCurrent();
                         }
 
                         target: page.adventure
