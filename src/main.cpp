@@ -1,5 +1,6 @@
 // Lunaroo: start-up entry point.
 #include "app/AppRoot.h"
+#include "app/SceneGraphBackend.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -18,8 +19,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Lunaroo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Lunaroo"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // Probing OpenGL starts now and overlaps the start-up steps before the window.
+    lunaroo::SceneGraphSetup graphics;
 
     lunaroo::AppRoot root;
+    root.setBeforeWindow([&graphics] { graphics.choose(); });
     auto started = root.start();
     return QGuiApplication::exec();
 }

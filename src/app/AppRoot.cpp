@@ -124,6 +124,8 @@ QCoro::Task<> AppRoot::start()
     co_await registry_->audioService().init();
 
     // 10. The root of the interface; watching the content starts its load.
+    if (beforeWindow_)
+        beforeWindow_();
     facade_ = std::make_unique<AppFacade>(*registry_, licenses_, localization_.language());
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));

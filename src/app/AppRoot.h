@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
+#include <functional>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
@@ -24,6 +25,8 @@ public:
 
     // Runs the start-up steps; completes once the first frame has been requested.
     QCoro::Task<> start();
+    // Runs just before the window is made (the scene-graph backend must be set by then).
+    void setBeforeWindow(std::function<void()> hook) { beforeWindow_ = std::move(hook); }
 
     Registry& registry() { return *registry_; }
     QQmlApplicationEngine& engine() { return *engine_; }
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<AppFacade> facade_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QElapsedTimer sinceStart_;
+    std::function<void()> beforeWindow_;
 };
 
 } // namespace lunaroo
