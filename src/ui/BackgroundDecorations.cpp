@@ -2,7 +2,7 @@
 
 #include "customization/KidBackground.h"
 
-#include "FrameClock.h"
+#include "PacedClock.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -112,7 +112,8 @@ void DecorationSprite::paint(QPainter* painter)
 
 BackgroundDecorations::BackgroundDecorations(QQuickItem* parent)
     : QQuickItem(parent),
-      clock_(new FrameClock(
+      clock_(new PacedClock(
+          updatesPerSecond,
           [this](double dt) { setCycle(std::fmod(cycle_ + dt / cycleSeconds, 1.0)); }, this))
 {
     setAcceptedMouseButtons(Qt::NoButton);

@@ -1,6 +1,7 @@
 // Slow butterflies, bubbles, stars, petals or snowflakes drifting over a page background on a
 // 20-second cycle. Each decoration is a small child item that is moved, not repainted, so a
-// frame costs a few transforms on both the OpenGL and the software renderer.
+// frame costs a few transforms on both the OpenGL and the software renderer; they move 30 times
+// a second, which looks the same for so slow a drift and lets an idle screen redraw that often.
 #pragma once
 
 #include "Backgrounds.h"
@@ -11,7 +12,7 @@
 
 namespace lunaroo {
 
-class FrameClock;
+class PacedClock;
 
 struct DecorationParticle {
     double x = 0;     // fraction of the width
@@ -58,6 +59,7 @@ class BackgroundDecorations : public QQuickItem {
 
 public:
     static constexpr double cycleSeconds = 20;
+    static constexpr int updatesPerSecond = 30;
 
     explicit BackgroundDecorations(QQuickItem* parent = nullptr);
     ~BackgroundDecorations() override;
@@ -101,7 +103,7 @@ private:
     double cycle_ = 0;
     QList<DecorationParticle> particles_;
     QList<DecorationSprite*> sprites_;
-    FrameClock* clock_;
+    PacedClock* clock_;
 };
 
 } // namespace lunaroo

@@ -75,6 +75,14 @@ void SparkleField::emitAt(int n, QPointF at)
     Q_EMIT aliveChanged();
 }
 
+void SparkleField::trailTo(QPointF at)
+{
+    if (trailAt_ == at)
+        return;
+    trailAt_ = at;
+    emitAt(1, at);
+}
+
 void SparkleField::tick(double dt)
 {
     Sparkles::advance(sparkles_, dt);

@@ -11,6 +11,7 @@
 #include <QQuickPaintedItem>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace lunaroo {
 
@@ -61,6 +62,10 @@ public:
     bool running() const { return clock_.running(); }
 
     Q_INVOKABLE void emitAt(int n, QPointF at);
+    // One sparkle where the pointer moved to; none when it is where it was: Qt Quick repeats
+    // the hover of a resting pointer on every frame in which something moved, and a sparkle
+    // for each would keep the window drawing at full rate for ever.
+    Q_INVOKABLE void trailTo(QPointF at);
 
 Q_SIGNALS:
     void aliveChanged();
@@ -70,6 +75,7 @@ private:
     void layout();
 
     QList<Sparkle> sparkles_;
+    std::optional<QPointF> trailAt_;
     std::array<QList<SparkleSprite*>, 4> pools_; // per colour, reused
     FrameClock clock_;
 };

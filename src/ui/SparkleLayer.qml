@@ -29,12 +29,12 @@ Item {
             acceptedButtons: Qt.AllButtons
             enabled: layer.active
             onActiveChanged: if (active) field.emitAt(8, point.position)
-            onPointChanged: if (active) field.emitAt(1, point.position)
+            onPointChanged: if (active) field.trailTo(point.position)
         }
 
         HoverHandler {
             enabled: layer.active
-            onPointChanged: if (hovered) field.emitAt(1, point.position)
+            onPointChanged: if (hovered) field.trailTo(point.position)
         }
     }
 }

@@ -3,11 +3,14 @@
 #include "ui/BackgroundDecorations.h"
 #include "ui/CardBackPatternPainter.h"
 #include "ui/FireworkLayer.h"
+#include "ui/PacedClock.h"
 #include "ui/PaperBurst.h"
 #include "ui/SparkleField.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -127,6 +130,32 @@ TEST(BackgroundDecorations, StylesFollowTheBackground)
     EXPECT_EQ(kidBackgroundIndex(QStringLiteral("nowhere")), 0);
 }
 
+TEST(BackgroundDecorations, DriftOnAClockOfAtMostThirtyTicksASecondThatKeepsWallTime)
+{
+    // GIVEN the decorations' clock, woken
+    int ticks = 0;
+    double moved = 0;
+    PacedClock clock(BackgroundDecorations::updatesPerSecond, [&](double dt) {
+        ++ticks;
+        moved += dt;
+    });
+    QElapsedTimer wall;
+    wall.start();
+    clock.wake();
+    // WHEN it runs for a while and stops
+    QTest::qWait(400);
+    clock.stop();
+    const double seconds = static_cast<double>(wall.elapsed()) / 1000;
+    QTest::qWait(100);
+    // THEN it ticked, never faster than the cap (a display-rate clock ticks 60 times a second
+    // or more), and moved the decorations by no more time than passed
+    EXPECT_FALSE(clock.running());
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, static_cast<int>(seconds * BackgroundDecorations::updatesPerSecond) + 1);
+    EXPECT_GT(moved, 0);
+    EXPECT_LE(moved, seconds);
+}
+
 TEST(Sparkles, AtMostSixtyOneAliveAndGoneAfterSevenTenths)
 {
     Sequence u;
@@ -146,6 +175,18 @@ TEST(Sparkles, AtMostSixtyOneAliveAndGoneAfterSevenTenths)
     EXPECT_TRUE(sparkles.isEmpty());
     Sparkles::emitAt(sparkles, 8, QPointF(), u);
     EXPECT_EQ(sparkles.size(), 8);
+}
+
+TEST(Sparkles, APointerAtRestLeavesNoTrail)
+{
+    SparkleField field;
+    field.trailTo(QPointF(50, 50));
+    // Qt Quick repeats the hover of a resting pointer on every frame where something moved.
+    field.trailTo(QPointF(50, 50));
+    field.trailTo(QPointF(50, 50));
+    EXPECT_EQ(field.alive(), 1);
+    field.trailTo(QPointF(51, 50));
+    EXPECT_EQ(field.alive(), 2);
 }
 
 TEST(Fireworks, ABatchOfFiveBurstsOnScheduleAndIsGoneAfterwards)
