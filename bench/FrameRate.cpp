@@ -1,8 +1,10 @@
 // Frame pacing of a real window: frames shown per second, the longest gap between two frames
 // and the process CPU time, over a run of the whole app (fake sound engines, temporary
-// storage, one child). Run under a display by tools/bench/frame-rate.sh.
+// storage, one child), on the scene-graph backend the app chooses at start-up; then the CPU
+// time of the same screen left idle (its driver stopped, effects faded) for a few seconds.
+// Run under a display by tools/bench/frame-rate.sh.
 //
-//   frame_rate <scene> [seconds]
+//   frame_rate <scene> [seconds] [idle seconds, default 5]
 //   scene: home            the home screen with decorations and sparkles
 //          home-reduced    the home screen with reduced motion (should draw nothing when idle)
 //          celebration     fireworks and paper over the home screen, replayed every 2.5 s
@@ -22,6 +24,7 @@
 //          song            Twinkle in the song player, a key every tick in Magic mode (coming
 //                          notes move on, keys light), started again at its end with a burst
 #include "app/AppRoot.h"
+#include "app/SceneGraphBackend.h"
 #include "audio/FakeAudioEngine.h"
 #include "audio/FakeMicrophone.h"
 #include "audio/FakeTtsEngine.h"
@@ -112,8 +115,9 @@ Controller* openGame(AppRoot& root, const char* route, const char* page, int siz
 // The microphone of the last recorder made (the repeat scene speaks into it).
 FakeMicrophone* lastMicrophone = nullptr;
 
-// Plays a game on its own, as a quick child would, every tenth of a second.
-void drive(AppRoot& root, const QString& scene)
+// Plays a game on its own, as a quick child would, every tenth of a second; the timer returned
+// stops the driving.
+QTimer* drive(AppRoot& root, const QString& scene)
 {
     auto* timer = new QTimer(root.window());
     timer->setInterval(100);
@@ -121,7 +125,7 @@ void drive(AppRoot& root, const QString& scene)
         auto* game = openGame<MissingGameController>(
             root, "/games/missing", "features/games/missing/MissingGamePage.qml", 5);
         if (!game)
-            return;
+            return timer;
         QObject::connect(timer, &QTimer::timeout, game, [game] {
             for (int k = 0; k < game->round().options().size(); ++k)
                 if (game->round().answer(k) == MissingRound::Answer::right)
@@ -131,7 +135,7 @@ void drive(AppRoot& root, const QString& scene)
         auto* game = openGame<FollowGameController>(root, "/games/follow",
                                                     "features/games/follow/FollowGamePage.qml", 6);
         if (!game)
-            return;
+            return timer;
         QObject::connect(timer, &QTimer::timeout, game, [game] {
             if (game->phase() == FollowGameController::Waiting)
                 game->choose(game->round().sequence().at(game->round().progress()));
@@ -144,7 +148,7 @@ void drive(AppRoot& root, const QString& scene)
         auto* game = openGame<WhereIsGameController>(
             root, "/games/where-is", "features/games/where_is/WhereIsGamePage.qml", 8);
         if (!game)
-            return;
+            return timer;
         QObject::connect(timer, &QTimer::timeout, game, [game] {
             if (game->targetId().isEmpty() || !game->foundId().isEmpty())
                 return;
@@ -161,7 +165,7 @@ void drive(AppRoot& root, const QString& scene)
         root.registry().router().go(QStringLiteral("/games/simon-says"));
         auto* game = waitForGame<SimonSaysController>(root);
         if (!game)
-            return;
+            return timer;
         game->setChoosing(true);
         QObject::connect(timer, &QTimer::timeout, game, [game, tick = 0]() mutable {
             if (game->surprise()->isOpen())
@@ -175,7 +179,7 @@ void drive(AppRoot& root, const QString& scene)
         auto* game = openGame<BasketGameController>(root, "/games/basket",
                                                     "features/games/basket/BasketGamePage.qml", 8);
         if (!game)
-            return;
+            return timer;
         QObject::connect(timer, &QTimer::timeout, game, [game, round = -1]() mutable {
             if (game->surprise()->isOpen())
                 game->surprise()->close(); // as the child taps "Look!"
@@ -194,7 +198,7 @@ void drive(AppRoot& root, const QString& scene)
         auto* game = openGame<RepeatGameController>(root, "/games/repeat",
                                                     "features/games/repeat/RepeatGamePage.qml", 10);
         if (!game)
-            return;
+            return timer;
         QObject::connect(timer, &QTimer::timeout, game, [game, tick = 0]() mutable {
             ++tick;
             if (game->phase() == RepeatGameController::Listen && tick % 10 == 0)
@@ -215,7 +219,7 @@ void drive(AppRoot& root, const QString& scene)
         root.registry().router().go(QStringLiteral("/music/songs/twinkle"));
         auto* game = waitForGame<SongPlayerController>(root);
         if (!game)
-            return;
+            return timer;
         game->chooseMagic();
         QObject::connect(timer, &QTimer::timeout, game, [&root, game] {
             if (game->surprise()->isOpen())
@@ -223,9 +227,31 @@ void drive(AppRoot& root, const QString& scene)
             QTest::keyClick(root.window(), game->finished() ? ' ' : 'z');
         });
     } else {
-        return;
+        return timer;
     }
     timer->start();
+    return timer;
+}
+
+QString backendName(QQuickWindow* window)
+{
+    switch (window->rendererInterface()->graphicsApi()) {
+    case QSGRendererInterface::Software:
+        return QStringLiteral("software renderer");
+    case QSGRendererInterface::OpenGL:
+        return QStringLiteral("OpenGL");
+    default:
+        return QStringLiteral("other");
+    }
+}
+
+QString howChosen(const SceneGraphChoice& choice)
+{
+    if (choice.backend == SceneGraphChoice::Backend::user)
+        return QStringLiteral("set by QT_QUICK_BACKEND=%1")
+            .arg(qEnvironmentVariable("QT_QUICK_BACKEND"));
+    return QStringLiteral("chosen, probe found %1")
+        .arg(choice.renderer.isEmpty() ? QStringLiteral("no OpenGL context") : choice.renderer);
 }
 
 } // namespace
@@ -236,6 +262,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const QString scene = args.value(1, QStringLiteral("home"));
     const int seconds = args.value(2, QStringLiteral("60")).toInt();
+    const int idleSeconds = args.value(3, QStringLiteral("5")).toInt();
+    SceneGraphSetup graphics;
 
     QTemporaryDir data;
     RegistryOverrides overrides;
@@ -252,6 +280,7 @@ int main(int argc, char** argv)
     };
 
     AppRoot root(overrides);
+    root.setBeforeWindow([&graphics] { graphics.choose(); });
     auto start = root.start();
     if (!QTest::qWaitFor([&] { return root.window() != nullptr; }, 10000))
         return 1;
@@ -267,18 +296,19 @@ int main(int argc, char** argv)
         root.registry().settingsNotifier().setReduceMotion(true);
     root.registry().router().go(QStringLiteral("/"));
 
+    QQuickItem* celebration = nullptr;
     if (scene == QLatin1String("celebration")) {
         QQmlComponent component(&root.engine());
         component.setData(celebrationQml, QUrl());
-        auto* item = qobject_cast<QQuickItem*>(component.create());
-        if (!item) {
+        celebration = qobject_cast<QQuickItem*>(component.create());
+        if (!celebration) {
             qCritical().noquote() << component.errorString();
             return 1;
         }
-        item->setParent(window->contentItem());
-        item->setParentItem(window->contentItem());
+        celebration->setParent(window->contentItem());
+        celebration->setParentItem(window->contentItem());
     }
-    drive(root, scene);
+    QTimer* driver = drive(root, scene);
     // Let the entrances finish before measuring.
     QTest::qWait(1500);
 
@@ -299,6 +329,14 @@ int main(int argc, char** argv)
     QTest::qWait(seconds * 1000);
     const double cpu = cpuSeconds() - cpuBefore;
 
+    // The same screen with nobody playing: what it costs to leave it open.
+    driver->stop();
+    delete celebration;
+    QTest::qWait(3000);
+    const double idleBefore = cpuSeconds();
+    QTest::qWait(idleSeconds * 1000);
+    const double idleCpu = cpuSeconds() - idleBefore;
+
     QList<int> sorted = perSecond;
     std::sort(sorted.begin(), sorted.end());
     int total = 0;
@@ -310,10 +348,9 @@ int main(int argc, char** argv)
     qInfo().noquote() << QStringLiteral("scene %1, %2 s at 1280x800 (%3)")
                              .arg(scene)
                              .arg(seconds)
-                             .arg(window->rendererInterface()->graphicsApi() ==
-                                          QSGRendererInterface::Software
-                                      ? QStringLiteral("software renderer")
-                                      : QStringLiteral("OpenGL"));
+                             .arg(backendName(window));
+    qInfo().noquote()
+        << QStringLiteral("backend: %1, %2").arg(backendName(window), howChosen(graphics.choose()));
     qInfo().noquote() << "frames per second:" << counts.join(u' ');
     qInfo().noquote() << QStringLiteral("mean %1 fps, lowest second %2, median %3, longest gap "
                                         "%4 ms, CPU %5 s (%6% of one core)")
@@ -323,5 +360,9 @@ int main(int argc, char** argv)
                              .arg(longest)
                              .arg(cpu, 0, 'f', 1)
                              .arg(100 * cpu / seconds, 0, 'f', 0);
+    qInfo().noquote() << QStringLiteral("idle: CPU %1 s over %2 s (%3% of one core)")
+                             .arg(idleCpu, 0, 'f', 2)
+                             .arg(idleSeconds)
+                             .arg(100 * idleCpu / std::max(1, idleSeconds), 0, 'f', 0);
     return 0;
 }
