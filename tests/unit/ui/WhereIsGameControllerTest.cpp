@@ -72,7 +72,9 @@ TEST_F(WhereIsGameControllerTest, ARoundAsksForTheTargetAmongTheScene)
     EXPECT_EQ(game->optionCount(), 4);
     EXPECT_EQ(game->positions().size(), 4);
     const Item target = game->sceneItems().at(indexOf(*game, true));
-    const QString question = "Where is the " + *target.wordFor("en") + "?";
+    // The question calls the item by its address form where it has one (the fixture's dog is
+    // "Doggy"), else by its word.
+    const QString question = "Where is the " + *target.addressFor("en-GB") + "?";
     EXPECT_EQ(game->question(), question);
     EXPECT_EQ(game->italianWord(), *target.wordFor("it"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tts->spoken.contains(question); }));
@@ -120,6 +122,8 @@ TEST_F(WhereIsGameControllerTest, TheTargetIsNeverTheSameTwiceInARow)
     for (int round = 0; round < 6; ++round) {
         waitForRound(*game, round);
         EXPECT_NE(game->targetId(), previous);
+        const Item target = game->sceneItems().at(indexOf(*game, true));
+        EXPECT_EQ(game->question(), "Where is the " + *target.addressFor("en-GB") + "?");
         previous = game->targetId();
         game->choose(indexOf(*game, true));
     }
