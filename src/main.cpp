@@ -1,6 +1,7 @@
 // Lunaroo: start-up entry point.
 #include "app/AppRoot.h"
 #include "app/SceneGraphBackend.h"
+#include "app/SingleInstance.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -19,11 +20,17 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Lunaroo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Lunaroo"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // A second start only brings the first window forward.
+    lunaroo::SingleInstance instance(lunaroo::SingleInstance::defaultLockPath());
+    if (!instance.claim())
+        return 0;
     // Probing OpenGL starts now and overlaps the start-up steps before the window.
     lunaroo::SceneGraphSetup graphics;
 
     lunaroo::AppRoot root;
     root.setBeforeWindow([&graphics] { graphics.choose(); });
+    QObject::connect(&instance, &lunaroo::SingleInstance::raiseRequested, &app,
+                     [&root] { root.raiseWindow(); });
     auto started = root.start();
     return QGuiApplication::exec();
 }

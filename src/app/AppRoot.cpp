@@ -2,6 +2,7 @@
 
 #include "AppRoutes.h"
 #include "DesktopPhotoSource.h"
+#include "WindowPlacement.h"
 #include "app/theme/Theme.h"
 #include "common/Log.h"
 
@@ -131,6 +132,8 @@ QCoro::Task<> AppRoot::start()
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine_->load(QUrl(rootUrl()));
     if (auto* shown = window()) {
+        placement_ = std::make_unique<WindowPlacement>(shown, overrides_.sharedPreferences);
+        placement_->restore();
         QObject::connect(
             shown, &QQuickWindow::frameSwapped, shown,
             [this] {
@@ -143,6 +146,18 @@ QCoro::Task<> AppRoot::start()
         qWarning().noquote() << QStringLiteral("LunarooApp: finestra non creata");
     }
     registry_->contentState();
+}
+
+void AppRoot::raiseWindow()
+{
+    QQuickWindow* shown = window();
+    if (!shown)
+        return;
+    if (shown->windowStates() & Qt::WindowMinimized)
+        shown->setWindowStates(shown->windowStates() & ~Qt::WindowMinimized);
+    shown->show();
+    shown->raise();
+    shown->requestActivate();
 }
 
 QQuickWindow* AppRoot::window() const

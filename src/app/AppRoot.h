@@ -17,6 +17,8 @@ class QQuickWindow;
 
 namespace lunaroo {
 
+class WindowPlacement;
+
 class AppRoot {
 public:
     // Without a preferences override the user's own store is opened.
@@ -32,6 +34,8 @@ public:
     QQmlApplicationEngine& engine() { return *engine_; }
     AppFacade& facade() { return *facade_; }
     QQuickWindow* window() const;
+    // Brings the window to the front, out of the task bar if it was minimised.
+    void raiseWindow();
 
     static QString rootUrl() { return QStringLiteral("qrc:/qt/qml/Lunaroo/app/LunarooApp.qml"); }
     // Registers the shipped font files and returns the family they carry.
@@ -44,6 +48,7 @@ private:
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<AppFacade> facade_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<WindowPlacement> placement_;
     QElapsedTimer sinceStart_;
     std::function<void()> beforeWindow_;
 };

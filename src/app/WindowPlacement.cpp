@@ -1,0 +1,163 @@
+#include "WindowPlacement.h"
+
+#include "preferences/Preferences.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QScreen>
+#include <nlohmann/json.hpp>
+
+namespace lunaroo {
+
+namespace {
+// Moves and resizes come in bursts while a window is dragged; one write after them.
+constexpr int kSaveDelayMs = 500;
+} // namespace
+
+std::optional<WindowState> parseWindowState(const QString& text)
+{
+    const auto json = nlohmann::json::parse(text.toStdString(), nullptr, false);
+    if (!json.is_object())
+        return std::nullopt;
+    const auto number = [&json](const char* key) -> std::optional<int> {
+        const auto it = json.find(key);
+        if (it == json.end() || !it->is_number_integer())
+            return std::nullopt;
+        const auto value = it->get<long long>();
+        if (value < -100000 || value > 100000)
+            return std::nullopt;
+        return static_cast<int>(value);
+    };
+    const auto x = number("x");
+    const auto y = number("y");
+    const auto width = number("width");
+    const auto height = number("height");
+    if (!x || !y || !width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    const auto full = json.find("fullScreen");
+    return WindowState{QRect(*x, *y, *width, *height),
+                       full != json.end() && full->is_boolean() && full->get<bool>()};
+}
+
+QString windowStateText(const WindowState& state)
+{
+    const nlohmann::json json{{"x", state.geometry.x()},
+                              {"y", state.geometry.y()},
+                              {"width", state.geometry.width()},
+                              {"height", state.geometry.height()},
+                              {"fullScreen", state.fullScreen}};
+    return QString::fromStdString(json.dump());
+}
+
+QRect placeOnScreens(QRect stored, const QList<QRect>& screens, QSize minimum)
+{
+    if (screens.isEmpty())
+        return stored;
+    // The screen that shows most of it; none at all: the first, with the frame centred.
+    QRect home = screens.first();
+    qint64 best = 0;
+    for (const QRect& screen : screens) {
+        const QRect shared = screen.intersected(stored);
+        const qint64 area = qint64(shared.width()) * shared.height();
+        if (area > best) {
+            best = area;
+            home = screen;
+        }
+    }
+    const QSize size = stored.size().boundedTo(home.size()).expandedTo(minimum);
+    QRect placed(stored.topLeft(), size);
+    if (best == 0)
+        placed.moveCenter(home.center());
+    // Wholly on that screen, so the title bar can be reached.
+    placed.moveLeft(std::clamp(placed.left(), home.left(),
+                               std::max(home.left(), home.right() + 1 - size.width())));
+    placed.moveTop(std::clamp(placed.top(), home.top(),
+                              std::max(home.top(), home.bottom() + 1 - size.height())));
+    return placed;
+}
+
+WindowPlacement::WindowPlacement(QQuickWindow* window, std::shared_ptr<Preferences> preferences)
+    : window_(window), preferences_(std::move(preferences))
+{
+    saveSoon_.setSingleShot(true);
+    saveSoon_.setInterval(kSaveDelayMs);
+    connect(&saveSoon_, &QTimer::timeout, this, &WindowPlacement::save);
+    if (!window_)
+        return;
+    normal_ = window_->geometry();
+    window_->installEventFilter(this);
+    const auto changed = [this] {
+        if (window_ && window_->windowStates() == Qt::WindowNoState)
+            normal_ = window_->geometry();
+        saveSoon_.start();
+    };
+    connect(window_, &QWindow::xChanged, this, changed);
+    connect(window_, &QWindow::yChanged, this, changed);
+    connect(window_, &QWindow::widthChanged, this, changed);
+    connect(window_, &QWindow::heightChanged, this, changed);
+    connect(window_, &QWindow::windowStateChanged, this, changed);
+    // A quit within the delay still keeps the last place.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (saveSoon_.isActive())
+            save();
+    });
+}
+
+void WindowPlacement::restore()
+{
+    if (!window_)
+        return;
+    const auto text = preferences_->getString(storageKey);
+    if (!text)
+        return;
+    const auto state = parseWindowState(*text);
+    if (!state) {
+        qWarning().noquote() << QStringLiteral("Finestra: posizione salvata illeggibile, ignorata");
+        return;
+    }
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    window_->setGeometry(placeOnScreens(state->geometry, screens, window_->minimumSize()));
+    normal_ = window_->geometry();
+    if (state->fullScreen)
+        window_->showFullScreen();
+}
+
+void WindowPlacement::toggleFullScreen()
+{
+    if (!window_)
+        return;
+    if (window_->windowStates() & Qt::WindowFullScreen)
+        window_->showNormal();
+    else
+        window_->showFullScreen();
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F11 &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        toggleFullScreen();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowPlacement::save()
+{
+    if (!window_)
+        return;
+    const WindowState state{normal_, bool(window_->windowStates() & Qt::WindowFullScreen)};
+    try {
+        preferences_->setString(storageKey, windowStateText(state));
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Finestra: posizione non salvata (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace lunaroo
