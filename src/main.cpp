@@ -19,6 +19,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Lunaroo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lunaroo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Lunaroo"));
+    // Ties the window to its launcher entry (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lunaroo.Lunaroo"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     // A second start only brings the first window forward.
     lunaroo::SingleInstance instance(lunaroo::SingleInstance::defaultLockPath());
