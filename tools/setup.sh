@@ -4,6 +4,7 @@
 #   tools/setup.sh test   install what is missing, build (asan) and run every test headless
 #   tools/setup.sh build  install what is missing and build (debug)
 #   tools/setup.sh install  only install what is missing
+#   tools/setup.sh package  install what is missing, build (release) and make the Debian package
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -11,7 +12,7 @@ mode="${1:-build}"
 
 install_packages() {
     local wanted missing=()
-    wanted=$(grep -vE '^\s*(#|$)' tools/debian-packages.txt)
+    wanted=$(sed 's/#.*//' tools/debian-packages.txt)
     for pkg in $wanted; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
     done
@@ -48,9 +49,13 @@ test)
 build)
     build debug
     ;;
+package)
+    build release
+    (cd build/release && cpack -G DEB)
+    ;;
 install) ;;
 *)
-    echo "usage: $0 [run|test|build|install]" >&2
+    echo "usage: $0 [run|test|build|install|package]" >&2
     exit 2
     ;;
 esac
