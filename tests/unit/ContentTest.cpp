@@ -252,7 +252,8 @@ TEST_F(RepositoryTest, PickNeverPutsTwoItemsWithOneWordOrOneLookAlikeGroupTogeth
             ids.append(item.id);
         EXPECT_EQ(ids.size(), 4) << ids.join(u' ').toStdString();
         EXPECT_FALSE(ids.contains(QStringLiteral("rose")) && ids.contains(QStringLiteral("pink")));
-        EXPECT_FALSE(ids.contains(QStringLiteral("orange")) && ids.contains(QStringLiteral("orange_fruit")));
+        EXPECT_FALSE(ids.contains(QStringLiteral("orange")) &&
+                     ids.contains(QStringLiteral("orange_fruit")));
         EXPECT_FALSE(ids.contains(QStringLiteral("mum")) && ids.contains(QStringLiteral("aunt")));
         for (const QString& id : ids)
             seen.insert(id);
@@ -261,7 +262,8 @@ TEST_F(RepositoryTest, PickNeverPutsTwoItemsWithOneWordOrOneLookAlikeGroupTogeth
     EXPECT_EQ(seen.size(), 7);
     // An excluded item keeps its clashing partners out too (the what's-missing decoys).
     for (int i = 0; i < 20; ++i) {
-        for (const auto& item : repo.pick(QStringLiteral("farm"), 7, {QStringLiteral("rose")}, random))
+        for (const auto& item :
+             repo.pick(QStringLiteral("farm"), 7, {QStringLiteral("rose")}, random))
             EXPECT_NE(item.id, QStringLiteral("pink"));
     }
 }

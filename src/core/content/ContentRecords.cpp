@@ -54,9 +54,7 @@ QList<Item> withoutClashes(const QList<Item>& ordered, const LookAlikeGroups& lo
     for (const Item& item : ordered) {
         if (count >= 0 && kept.size() >= count)
             break;
-        const auto clashes = [&](const Item& other) {
-            return itemsClash(item, other, lookAlikes);
-        };
+        const auto clashes = [&](const Item& other) { return itemsClash(item, other, lookAlikes); };
         if (std::none_of(kept.cbegin(), kept.cend(), clashes) &&
             std::none_of(alongside.cbegin(), alongside.cend(), clashes))
             kept.append(item);

@@ -42,7 +42,10 @@ public:
     // The look-alike groups of items.json, file order.
     LookAlikeGroups lookAlikes() const { return lookAlikes_; }
     // The items in order without those that clash with one kept before (itemsClash).
-    QList<Item> apart(const QList<Item>& ordered) const { return withoutClashes(ordered, lookAlikes_); }
+    QList<Item> apart(const QList<Item>& ordered) const
+    {
+        return withoutClashes(ordered, lookAlikes_);
+    }
     QList<CosmeticItem> cosmetics(CosmeticKind kind) const { return cosmetics_.value(kind); }
     QList<TprCommand> commands() const { return commands_; }
     QList<ItemTag> tags() const { return tags_; }

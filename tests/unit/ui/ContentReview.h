@@ -21,8 +21,8 @@ namespace lunaroo::review {
 inline const QString kMixThemeId = QStringLiteral("mix");
 
 // The language codes whose words a round can show or speak: Italian and the six targets.
-inline const QStringList kWordCodes{QStringLiteral("it"),    QStringLiteral("en-GB"),
-                                    QStringLiteral("en-US"), QStringLiteral("es-ES"),
+inline const QStringList kWordCodes{QStringLiteral("it"),     QStringLiteral("en-GB"),
+                                    QStringLiteral("en-US"),  QStringLiteral("es-ES"),
                                     QStringLiteral("es-419"), QStringLiteral("pt-PT"),
                                     QStringLiteral("pt-BR")};
 

@@ -646,7 +646,7 @@ protected:
     void SetUp() override
     {
         test::copyFolder(QStringLiteral(LUNAROO_SOURCE_DIR) + u"/assets/content",
-                   root.file(u"assets/content"_s));
+                         root.file(u"assets/content"_s));
     }
 
     // Rewrites one content file of the copy.
@@ -700,7 +700,8 @@ TEST_F(ContentReviewCatches, TheUnbrokenCopyPassesTheChecksThatDoNotNeedCycleB)
 
 TEST_F(ContentReviewCatches, TwoItemsWithOneWordInATheme)
 {
-    change(u"themes/colors.json"_s, [](Json& theme) { theme["itemIds"].push_back("orange_fruit"); });
+    change(u"themes/colors.json"_s,
+           [](Json& theme) { theme["itemIds"].push_back("orange_fruit"); });
     const QStringList problems = review::checkSameWordInThemes(*load());
     EXPECT_TRUE(mentions(problems, u"theme colors: orange and orange_fruit"_s))
         << problems.join(u'\n').toStdString();
@@ -730,7 +731,8 @@ TEST_F(ContentReviewCatches, AnItemThatNoWeekTeaches)
              {"emoji", "🐃"},
              {"word", {{"it", "yak"}, {"en", "yak"}, {"es", "yak"}, {"pt", "iaque"}}}});
     });
-    EXPECT_TRUE(mentions(review::checkEveryItemTaught(*load()), u"item yak is taught by no week"_s));
+    EXPECT_TRUE(
+        mentions(review::checkEveryItemTaught(*load()), u"item yak is taught by no week"_s));
 }
 
 TEST_F(ContentReviewCatches, ASongTooFastOrTooLow)
@@ -740,7 +742,8 @@ TEST_F(ContentReviewCatches, ASongTooFastOrTooLow)
         song["notes"][0]["midi"] = 55;
     });
     const QStringList problems = review::checkSongsForChildren(*load());
-    EXPECT_TRUE(mentions(problems, u"song twinkle: 120 bpm"_s)) << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(mentions(problems, u"song twinkle: 120 bpm"_s))
+        << problems.join(u'\n').toStdString();
     EXPECT_TRUE(mentions(problems, u"song twinkle: note 55 below C4"_s));
 }
 

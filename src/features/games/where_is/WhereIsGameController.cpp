@@ -101,8 +101,8 @@ QCoro::Task<> WhereIsGameController::playRound()
         faces.append(face);
     }
     sceneFaces_ = faces;
-    question_ =
-        questionFor(services().repository().promptFor(session->tag()), addressOf(*session, *target));
+    question_ = questionFor(services().repository().promptFor(session->tag()),
+                            addressOf(*session, *target));
     wrongTaps_ = 0;
     hint_ = false;
     notEnough_ = false;
