@@ -54,18 +54,28 @@ SceneGraphChoice chooseSceneGraphBackend(const QString& userBackend, const Rende
 
 OpenGlProbe::OpenGlProbe()
 {
+    // Where the platform cannot make contexts off the GUI thread, the probe waits for
+    // rendererString() and runs there.
+    if (!QOpenGLContext::supportsThreadedOpenGL())
+        return;
     QThread* gui = QThread::currentThread();
     worker_ = std::thread([this, gui] {
-        QElapsedTimer clock;
-        clock.start();
-        auto context = std::make_unique<QOpenGLContext>();
-        if (context->create()) {
+        makeContext();
+        if (context_)
             // Handed to the GUI thread, where the offscreen surface must live.
-            context->moveToThread(gui);
-            context_ = std::move(context);
-        }
-        workerMs_ = millisecondsOf(clock);
+            context_->moveToThread(gui);
     });
+}
+
+void OpenGlProbe::makeContext()
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto context = std::make_unique<QOpenGLContext>();
+    if (context->create())
+        context_ = std::move(context);
+    workerMs_ = millisecondsOf(clock);
+    made_ = true;
 }
 
 OpenGlProbe::~OpenGlProbe()
@@ -78,6 +88,8 @@ std::optional<QString> OpenGlProbe::rendererString()
 {
     if (worker_.joinable())
         worker_.join();
+    if (!made_)
+        makeContext();
     if (!context_)
         return std::nullopt;
     QOffscreenSurface surface;
@@ -125,6 +137,10 @@ const SceneGraphChoice& SceneGraphSetup::choose()
         break;
     case SceneGraphChoice::Backend::software:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // Its default loop advances animations on a coarse timer and draws in between, about
+        // 50 frames a second; on its own thread it keeps the display's pace.
+        if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+            qputenv("QSG_RENDER_LOOP", "threaded");
         qInfo().noquote()
             << QStringLiteral("Grafica: renderer software (%1; %2)").arg(found, cost());
         break;

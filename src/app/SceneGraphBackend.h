@@ -43,13 +43,16 @@ public:
     OpenGlProbe& operator=(const OpenGlProbe&) = delete;
 
     std::optional<QString> rendererString();
-    // How long the worker took to make the context.
+    // How long making the context took.
     double workerMs() const { return workerMs_; }
 
 private:
+    void makeContext();
+
     std::unique_ptr<QOpenGLContext> context_;
     std::thread worker_;
     double workerMs_ = 0;
+    bool made_ = false;
 };
 
 // Start-up's side: made after the application object, it reads QT_QUICK_BACKEND and starts the
