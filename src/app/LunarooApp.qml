@@ -1,6 +1,7 @@
 // The root of the interface: the window, the theme and the router's stack of screens.
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Lunaroo
 
 ApplicationWindow {
@@ -67,6 +68,36 @@ ApplicationWindow {
 
     MessageBar {
         id: messageBar
+    }
+
+    // Over every screen and dialog: a dark band with a white one inside, only while the
+    // keyboard is in use.
+    FocusRing {
+        id: focusRing
+
+        objectName: "focusRing"
+        parent: T.Overlay.overlay
+        z: 100000
+        active: KeyboardNavigation.inUse
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -(Theme.focusRingWidth + 3)
+            radius: focusRing.targetRadius > 0 ? focusRing.targetRadius + Theme.focusRingWidth + 3 : 8
+            color: "transparent"
+            border.width: Theme.focusRingWidth
+            border.color: Theme.focusRing
+            Accessible.ignored: true
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: Theme.focusRingWidth
+                radius: Math.max(0, parent.radius - Theme.focusRingWidth)
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.focusHalo
+            }
+        }
     }
 
     Connections {

@@ -18,7 +18,7 @@ AbstractButton {
     implicitHeight: Math.max(110, implicitContentHeight + topPadding + bottomPadding)
     padding: 12
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: label
 

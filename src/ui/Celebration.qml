@@ -25,6 +25,7 @@ Item {
         id: paper
 
         objectName: "paperBurst"
+        Accessible.ignored: true
         anchors.fill: parent
         controller: celebration.reduceMotion ? null : celebration.controller
         enabled: !celebration.reduceMotion

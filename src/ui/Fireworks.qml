@@ -22,6 +22,7 @@ Item {
         id: layer
 
         objectName: "fireworkLayer"
+        Accessible.ignored: true
         anchors.fill: parent
         enabled: fireworks.active
         visible: fireworks.active && running

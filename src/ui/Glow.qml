@@ -16,6 +16,8 @@ Item {
     property real strength: 0.7
     readonly property int layers: 6
 
+    Accessible.ignored: true
+
     Repeater {
         model: glow.layers
 

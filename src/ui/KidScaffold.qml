@@ -48,6 +48,7 @@ Item {
         id: decorations
 
         objectName: "backgroundDecorations"
+        Accessible.ignored: true
         anchors.fill: parent
         background: scaffold.shownBackground
         animate: !scaffold.reduceMotion && !scaffold.calm
@@ -82,7 +83,7 @@ Item {
                     visible: scaffold.showBack
                     implicitWidth: 64
                     implicitHeight: 64
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Back")
                     onClicked: if (App.router.depth > 1) App.router.pop()

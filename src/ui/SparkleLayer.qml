@@ -19,6 +19,7 @@ Item {
         id: field
 
         objectName: "sparkleField"
+        Accessible.ignored: true
         anchors.fill: parent
         visible: layer.active
         enabled: layer.active

@@ -15,8 +15,10 @@ Rectangle {
     implicitHeight: Math.max(picture.implicitHeight, label.implicitHeight) + 2 * 12
     radius: 24
     color: Theme.fade(Theme.cream, 0.92)
+    // A live region: a new text changes the name, which screen readers are told about.
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    Accessible.description: text
 
     EmojiArt {
         id: picture
@@ -49,5 +51,7 @@ Rectangle {
         font.pixelSize: 22
         font.weight: Font.DemiBold
         wrapMode: Text.Wrap
+        // The banner itself reads the text.
+        Accessible.ignored: true
     }
 }

@@ -37,6 +37,7 @@ Dialog {
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    focus: true
     dim: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 24

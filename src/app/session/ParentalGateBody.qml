@@ -11,8 +11,19 @@ Item {
 
     signal rightNumber
 
+    // The keys go to what the stage shows: the circle, then the first number.
+    function takeFocus() {
+        if (body.numberStage)
+            numbers.takeFocus();
+        else
+            hold.takeFocus();
+    }
+
     implicitWidth: 360
     implicitHeight: numberStage ? numbers.implicitHeight : hold.implicitHeight
+    onNumberStageChanged: takeFocus()
+    onGateStateChanged: if (gateState)
+        takeFocus()
 
     ParentalGateHold {
         id: hold

@@ -22,6 +22,11 @@ Column {
         font.pixelSize: 20
     }
 
+    // The circle takes the keys when the stage shows.
+    function takeFocus() {
+        circle.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     Rectangle {
         id: circle
 
@@ -33,8 +38,29 @@ Column {
         border.width: 4
         border.color: Theme.berry
         color: Qt.rgba(Theme.cream.r + (Theme.sun.r - Theme.cream.r) * stage.progress, Theme.cream.g + (Theme.sun.g - Theme.cream.g) * stage.progress, Theme.cream.b + (Theme.sun.b - Theme.cream.b) * stage.progress, 1)
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Hold for 3 seconds")
+        //: How to hold the gate's circle from the keyboard.
+        Accessible.description: qsTr("Hold the space bar")
+        // The space bar held on the focused circle holds it, like a press; the repeats of a
+        // held key change nothing, and letting go or leaving the circle lets go.
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_Space)
+                return;
+            event.accepted = true;
+            if (!event.isAutoRepeat)
+                stage.gateState?.press();
+        }
+        Keys.onReleased: event => {
+            if (event.key !== Qt.Key_Space)
+                return;
+            event.accepted = true;
+            if (!event.isAutoRepeat)
+                stage.gateState?.release();
+        }
+        onActiveFocusChanged: if (!activeFocus)
+            stage.gateState?.release()
 
         Label {
             objectName: "gateHoldSeconds"

@@ -18,6 +18,10 @@ Column {
             stage.rightNumber();
     }
 
+    function takeFocus() {
+        options.itemAt(0)?.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     spacing: 16
 
     Label {
@@ -36,6 +40,8 @@ Column {
         spacing: 12
 
         Repeater {
+            id: options
+
             model: stage.gateState ? stage.gateState.options : []
 
             OutlinedButton {

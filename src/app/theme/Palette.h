@@ -13,5 +13,8 @@ inline constexpr QRgb lilac = 0xFFB39DDB;
 inline constexpr QRgb tangerine = 0xFFFF9F43;
 inline constexpr QRgb cream = 0xFFFFFCF1;
 inline constexpr QRgb ink = 0xFF3B3A36;
+// The keyboard focus ring's two bands.
+inline constexpr QRgb focusRing = 0xFF1F1E3A;
+inline constexpr QRgb focusHalo = 0xFFFFFFFF;
 
 } // namespace lunaroo::palette

@@ -54,6 +54,11 @@ class Theme : public QObject {
     // The good-night screen: a deep night veil and moonlit text.
     Q_PROPERTY(QColor night MEMBER night_ CONSTANT)
     Q_PROPERTY(QColor moonlight MEMBER moonlight_ CONSTANT)
+    // The keyboard focus ring: a dark band inside a white one, so that one of them stands out
+    // (3:1 or more) on every background, light or dark.
+    Q_PROPERTY(QColor focusRing MEMBER focusRing_ CONSTANT)
+    Q_PROPERTY(QColor focusHalo MEMBER focusHalo_ CONSTANT)
+    Q_PROPERTY(int focusRingWidth MEMBER focusRingWidth_ CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(int bodySize MEMBER bodySize_ CONSTANT)
     Q_PROPERTY(int bodyLargeSize MEMBER bodyLargeSize_ CONSTANT)
@@ -108,6 +113,9 @@ private:
     QColor white_ = QColor::fromRgba(0xFFFFFFFF);
     QColor night_ = QColor::fromRgba(0xF21B1B33);
     QColor moonlight_ = QColor::fromRgba(0xFFFFF6DA);
+    QColor focusRing_ = QColor::fromRgba(palette::focusRing);
+    QColor focusHalo_ = QColor::fromRgba(palette::focusHalo);
+    int focusRingWidth_ = 3;
     int bodySize_ = 18;
     int bodyLargeSize_ = 20;
     int switchDuration_ = 200;

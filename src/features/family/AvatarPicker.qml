@@ -32,7 +32,7 @@ Flow {
             width: 64
             height: 64
             hoverEnabled: true
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Button
             Accessible.name: modelData
             Accessible.selectable: true

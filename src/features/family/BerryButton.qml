@@ -12,7 +12,7 @@ Button {
     leftPadding: 28
     rightPadding: 28
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     font.pixelSize: 22
     font.weight: Font.DemiBold
     Accessible.name: text

@@ -35,7 +35,7 @@ Flow {
             leftPadding: 18
             rightPadding: 18
             hoverEnabled: true
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.RadioButton
             Accessible.name: modelData.label
             Accessible.checkable: true

@@ -23,7 +23,7 @@ KidScaffold {
             objectName: "parentsButton"
             implicitWidth: 64
             implicitHeight: 64
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Parents area")
             onClicked: page.openParents()

@@ -54,7 +54,7 @@ Item {
                         visible: !piano.wide
                         text: "‹"
                         font.pixelSize: 32
-                        focusPolicy: Qt.NoFocus
+                        focusPolicy: Qt.TabFocus
                         Accessible.name: qsTr("Lower octave")
                         onClicked: piano.shiftOctave(-1)
                     }
@@ -73,7 +73,7 @@ Item {
                         visible: !piano.wide
                         text: "›"
                         font.pixelSize: 32
-                        focusPolicy: Qt.NoFocus
+                        focusPolicy: Qt.TabFocus
                         Accessible.name: qsTr("Higher octave")
                         onClicked: piano.shiftOctave(1)
                     }

@@ -84,7 +84,7 @@ Item {
         width: 36
         height: 36
         visible: slot.giftable
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         hoverEnabled: true
         Accessible.name: qsTr("Give")
         ToolTip.visible: hovered

@@ -24,7 +24,7 @@ AbstractButton {
     enabled: available
     opacity: available ? 1 : 0.4
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: asset
     Accessible.description: available ? "" : caption

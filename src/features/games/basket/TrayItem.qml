@@ -22,7 +22,7 @@ AbstractButton {
     implicitWidth: 110
     implicitHeight: 110
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     opacity: dragging ? 0.3 : 1
     Accessible.role: Accessible.Button
     Accessible.name: tray.item.word ?? tray.item.id ?? ""

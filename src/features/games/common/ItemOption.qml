@@ -20,7 +20,7 @@ AbstractButton {
 
     implicitWidth: side
     implicitHeight: side
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: (item.word ?? "") !== "" ? item.word : (item.id ?? "")
 

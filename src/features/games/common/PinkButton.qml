@@ -15,7 +15,7 @@ AbstractButton {
     topPadding: 10
     bottomPadding: 10
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
 

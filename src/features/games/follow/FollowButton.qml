@@ -15,7 +15,7 @@ AbstractButton {
 
     implicitWidth: 130
     implicitHeight: 130
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: (item.word ?? "") !== "" ? item.word : (item.id ?? "")
 

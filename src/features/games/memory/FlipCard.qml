@@ -27,7 +27,7 @@ AbstractButton {
     property real grow: matched ? 1 : 0
     readonly property bool frontShown: flip >= 0.5
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: faceUp || matched ? label : qsTr("covered card")
 

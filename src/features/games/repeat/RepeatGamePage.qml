@@ -94,7 +94,7 @@ GamePage {
             implicitHeight: Math.max(88, implicitContentHeight + topPadding + bottomPadding)
             padding: 16
             enabled: controller.hasCurrent
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             text: page.recording ? "🔴 " + qsTr("I'm listening") : "🎤 " + qsTr("Hold and speak")
             Accessible.role: Accessible.Button
             Accessible.name: page.recording ? qsTr("I'm listening") : qsTr("Hold and speak")
@@ -136,7 +136,7 @@ GamePage {
                 objectName: "listenAgainButton"
                 text: "🔊  " + qsTr("Listen again")
                 enabled: controller.hasCurrent
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 Accessible.name: qsTr("Listen again")
                 onClicked: controller.listenAgain()
             }
@@ -145,7 +145,7 @@ GamePage {
                 objectName: "hearYourVoiceButton"
                 visible: controller.hasRecording
                 text: "😄  " + qsTr("Hear your voice")
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 Accessible.name: qsTr("Hear your voice")
                 onClicked: controller.hearYourVoice()
             }

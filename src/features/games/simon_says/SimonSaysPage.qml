@@ -126,7 +126,7 @@ GamePage {
                 objectName: "listenAgainButton"
                 text: "🔊  " + qsTr("Listen again")
                 enabled: controller.hasCurrent
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 Accessible.name: qsTr("Listen again")
                 onClicked: controller.listenAgain()
             }
@@ -145,7 +145,7 @@ GamePage {
                 visible: controller.choosing
                 text: qsTr("One more")
                 enabled: controller.canDrawAnother
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 onClicked: controller.drawAnother()
             }
         }

@@ -16,7 +16,7 @@ AbstractButton {
     // 1-based position for the key badge; 0 for none.
     property int keyNumber: 0
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     scale: found ? 1.1 : 1
     Accessible.role: Accessible.Button
     Accessible.name: (item.word ?? "") !== "" ? item.word : (item.id ?? "")

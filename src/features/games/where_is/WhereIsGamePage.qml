@@ -69,7 +69,7 @@ GamePage {
             text: "🔊  " + qsTr("Listen again")
             font.pixelSize: 20
             font.weight: Font.DemiBold
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             Accessible.name: qsTr("Listen again")
             onClicked: controller.listenAgain()
 

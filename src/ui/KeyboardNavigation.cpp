@@ -1,0 +1,316 @@
+#include "KeyboardNavigation.h"
+
+#include "KeyFocusItem.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
+#include <limits>
+
+namespace lunaroo {
+
+namespace {
+
+// How far a neighbour may sit off the line of the move before a farther one on it wins.
+constexpr qreal offLineWeight = 2.0;
+// Space kept around an item scrolled into view, so that its focus ring shows too.
+constexpr qreal revealMargin = 16.0;
+
+void collectFocusable(QQuickItem* item, QQuickItem* except, QList<QQuickItem*>& out)
+{
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (!child->isVisible())
+            continue;
+        if (child != except && KeyboardNavigation::isFocusable(child))
+            out.append(child);
+        collectFocusable(child, except, out);
+    }
+}
+
+void findBackButtons(QQuickItem* item, QList<QQuickItem*>& out)
+{
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == QLatin1String("backButton") && child->isEnabled() &&
+            KeyboardNavigation::isButton(child))
+            out.append(child);
+        findBackButtons(child, out);
+    }
+}
+
+bool popupOpen(QQuickWindow* window)
+{
+    const auto layers = window->contentItem()->childItems();
+    for (QQuickItem* layer : layers) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        const auto popups = layer->childItems();
+        if (std::any_of(popups.begin(), popups.end(), [](QQuickItem* popup) {
+                return popup->isVisible() && popup->inherits("QQuickPopupItem");
+            }))
+            return true;
+    }
+    return false;
+}
+
+// The distance between two spans on one axis; 0 when they overlap.
+qreal gap(qreal start1, qreal end1, qreal start2, qreal end2)
+{
+    return std::max<qreal>(0, std::max(start1, start2) - std::min(end1, end2));
+}
+
+void reveal(QQuickItem* flickable, const QRectF& rect, const char* position, const char* origin,
+            const char* extent, qreal start, qreal end, qreal size)
+{
+    const qreal current = flickable->property(position).toReal();
+    qreal wanted = current;
+    if (start < 0)
+        wanted = current + start - revealMargin;
+    else if (end > size)
+        wanted = current + end - size + revealMargin;
+    const qreal lowest = flickable->property(origin).toReal();
+    const qreal highest = lowest + std::max<qreal>(0, flickable->property(extent).toReal() - size);
+    wanted = std::clamp(wanted, lowest, highest);
+    if (!qFuzzyCompare(wanted + 1, current + 1) && rect.isValid())
+        flickable->setProperty(position, wanted);
+}
+
+} // namespace
+
+KeyboardNavigation::KeyboardNavigation(QObject* parent) : QObject(parent)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool KeyboardNavigation::isFocusable(const QQuickItem* item)
+{
+    return item && item->activeFocusOnTab() && item->isVisible() && item->isEnabled() &&
+           item->width() > 0 && item->height() > 0;
+}
+
+QRectF KeyboardNavigation::areaOf(const QQuickItem* item)
+{
+    return {0, 0, item->width(), item->height()};
+}
+
+bool KeyboardNavigation::isButton(const QQuickItem* item)
+{
+    return item && item->inherits("QQuickAbstractButton");
+}
+
+int KeyboardNavigation::nearestRect(const QRectF& from, Direction direction,
+                                    const QList<QRectF>& rects)
+{
+    const QPointF centre = from.center();
+    int best = -1;
+    qreal bestScore = std::numeric_limits<qreal>::max();
+    for (int i = 0; i < rects.size(); ++i) {
+        const QRectF& r = rects.at(i);
+        qreal along = 0;
+        qreal across = 0;
+        qreal offCentre = 0;
+        switch (direction) {
+        case Direction::right:
+            if (r.left() < centre.x())
+                continue;
+            along = std::max<qreal>(0, r.left() - from.right());
+            break;
+        case Direction::left:
+            if (r.right() > centre.x())
+                continue;
+            along = std::max<qreal>(0, from.left() - r.right());
+            break;
+        case Direction::down:
+            if (r.top() < centre.y())
+                continue;
+            along = std::max<qreal>(0, r.top() - from.bottom());
+            break;
+        case Direction::up:
+            if (r.bottom() > centre.y())
+                continue;
+            along = std::max<qreal>(0, from.top() - r.bottom());
+            break;
+        }
+        const bool horizontal = direction == Direction::left || direction == Direction::right;
+        if (horizontal) {
+            across = gap(from.top(), from.bottom(), r.top(), r.bottom());
+            offCentre = std::abs(r.center().y() - centre.y());
+        } else {
+            across = gap(from.left(), from.right(), r.left(), r.right());
+            offCentre = std::abs(r.center().x() - centre.x());
+        }
+        const qreal score = along + offLineWeight * across + 0.1 * offCentre;
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+}
+
+QQuickItem* KeyboardNavigation::nearest(QQuickItem* from, Direction direction, QQuickItem* within)
+{
+    if (!from || !within)
+        return nullptr;
+    QList<QQuickItem*> candidates;
+    collectFocusable(within, from, candidates);
+    QList<QRectF> rects;
+    rects.reserve(candidates.size());
+    for (QQuickItem* candidate : std::as_const(candidates))
+        rects.append(candidate->mapRectToScene(areaOf(candidate)));
+    const int index = nearestRect(from->mapRectToScene(areaOf(from)), direction, rects);
+    return index < 0 ? nullptr : candidates.at(index);
+}
+
+QQuickItem* KeyboardNavigation::scopeOf(QQuickItem* item)
+{
+    for (QQuickItem* up = item; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem"))
+            return up;
+    }
+    return item && item->window() ? item->window()->contentItem() : nullptr;
+}
+
+void KeyboardNavigation::revealInFlickables(QQuickItem* item)
+{
+    if (!item)
+        return;
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        const QRectF r = item->mapRectToItem(up, areaOf(item));
+        reveal(up, r, "contentY", "originY", "contentHeight", r.top(), r.bottom(), up->height());
+        const QRectF moved = item->mapRectToItem(up, areaOf(item));
+        reveal(up, moved, "contentX", "originX", "contentWidth", moved.left(), moved.right(),
+               up->width());
+    }
+}
+
+bool KeyboardNavigation::goBack(QQuickWindow* window)
+{
+    if (!window || popupOpen(window))
+        return false;
+    QList<QQuickItem*> buttons;
+    findBackButtons(window->contentItem(), buttons);
+    if (buttons.isEmpty())
+        return false;
+    // The screen on top comes last in the stack.
+    return QMetaObject::invokeMethod(buttons.last(), "clicked");
+}
+
+void KeyboardNavigation::setInUse(bool inUse)
+{
+    if (inUse == inUse_)
+        return;
+    inUse_ = inUse;
+    Q_EMIT inUseChanged();
+}
+
+void KeyboardNavigation::watchFocus(QQuickWindow* window)
+{
+    if (watched_.contains(window))
+        return;
+    watched_.insert(window);
+    connect(window, &QObject::destroyed, this, [this, window] { watched_.remove(window); });
+    connect(window, &QQuickWindow::activeFocusItemChanged, this, [this, window] {
+        if (inUse_)
+            revealInFlickables(window->activeFocusItem());
+    });
+}
+
+bool KeyboardNavigation::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        if (qobject_cast<QQuickWindow*>(watched))
+            setInUse(false);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (auto* window = qobject_cast<QQuickWindow*>(watched); window && !forwarding_)
+            return handleKey(window, static_cast<QKeyEvent*>(event));
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool KeyboardNavigation::handleKey(QQuickWindow* window, QKeyEvent* event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press) {
+        watchFocus(window);
+        setInUse(true);
+    }
+    QQuickItem* focus = window->activeFocusItem();
+    const bool onButton = isButton(focus) && focus->isEnabled();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (!onButton || !plain)
+            return false;
+        // A button of Qt Quick Controls 6.4 answers only the space bar.
+        if (press && !event->isAutoRepeat()) {
+            forwarding_ = true;
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QCoreApplication::sendEvent(focus, &down);
+            QCoreApplication::sendEvent(focus, &up);
+            forwarding_ = false;
+        }
+        return true;
+    }
+    case Qt::Key_Space: {
+        // Inside a game the space bar keeps its action, wherever the focus is.
+        if (!onButton)
+            return false;
+        for (QQuickItem* up = focus->parentItem(); up; up = up->parentItem()) {
+            if (auto* keys = qobject_cast<KeyFocusItem*>(up))
+                return keys->handle(event);
+        }
+        return false;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (!onButton || !plain)
+            return false;
+        if (!press)
+            return true;
+        const Direction direction = event->key() == Qt::Key_Left    ? Direction::left
+                                    : event->key() == Qt::Key_Right ? Direction::right
+                                    : event->key() == Qt::Key_Up    ? Direction::up
+                                                                    : Direction::down;
+        if (QQuickItem* next = nearest(focus, direction, scopeOf(focus)))
+            next->forceActiveFocus(Qt::TabFocusReason);
+        return true;
+    }
+    case Qt::Key_Escape: {
+        if (!press || event->isAutoRepeat() || !plain)
+            return false;
+        // The screen has the first say (the good-night screen keeps every key); Escape goes
+        // back only when nothing took it.
+        forwarding_ = true;
+        event->setAccepted(false);
+        QCoreApplication::sendEvent(window, event);
+        forwarding_ = false;
+        if (!event->isAccepted())
+            goBack(window);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace lunaroo

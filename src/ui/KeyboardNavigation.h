@@ -1,0 +1,67 @@
+// Moving around the screens with the keyboard alone: whether the keyboard is in use (for the
+// focus ring), Enter that presses the focused button, arrow keys that move the focus to the
+// nearest item on that side, Escape that goes back like the back button, and the space bar kept
+// for a game's own action when a button inside the game has the focus.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QRectF>
+#include <QSet>
+
+class QQuickItem;
+class QQuickWindow;
+class QKeyEvent;
+
+namespace lunaroo {
+
+class KeyboardNavigation : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Set by a key press, cleared by a mouse or touch press: the focus ring shows only then.
+    Q_PROPERTY(bool inUse READ inUse NOTIFY inUseChanged)
+
+public:
+    enum class Direction { left, right, up, down };
+
+    explicit KeyboardNavigation(QObject* parent = nullptr);
+
+    bool inUse() const { return inUse_; }
+
+    // An item that Tab stops on: visible, enabled and taking focus by tab.
+    static bool isFocusable(const QQuickItem* item);
+    // The item's own rectangle (a text input's bounding rectangle is only its text).
+    static QRectF areaOf(const QQuickItem* item);
+    // A button of Qt Quick Controls (Button, tile, chip, switch, ...).
+    static bool isButton(const QQuickItem* item);
+    // The focusable item inside `within` nearest to `from` on the side of `direction`, or null.
+    static QQuickItem* nearest(QQuickItem* from, Direction direction, QQuickItem* within);
+    // Of candidate rectangles, the index of the nearest to `from` on that side; -1 for none.
+    static int nearestRect(const QRectF& from, Direction direction, const QList<QRectF>& rects);
+    // The area that arrow keys move within: the open popup holding the item, else the window.
+    static QQuickItem* scopeOf(QQuickItem* item);
+    // Scrolls the flickables around the item until it shows whole.
+    static void revealInFlickables(QQuickItem* item);
+    // Clicks the visible back button of the window's screen; false when there is none or a
+    // popup is open (it handles Escape itself).
+    static bool goBack(QQuickWindow* window);
+
+Q_SIGNALS:
+    void inUseChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleKey(QQuickWindow* window, QKeyEvent* event);
+    void setInUse(bool inUse);
+    void watchFocus(QQuickWindow* window);
+
+    bool inUse_ = false;
+    bool forwarding_ = false;
+    QSet<QQuickWindow*> watched_;
+};
+
+} // namespace lunaroo
