@@ -53,23 +53,33 @@ GamePage {
             }
         }
 
-        SpeechBanner {
-            objectName: "memoryBanner"
-            Layout.alignment: Qt.AlignHCenter
-            maxWidth: page.width - 32
-            visible: controller.banner !== MemoryGame.NoBanner
-            emoji: "🐱"
-            text: controller.banner === MemoryGame.PairBanner ? qsTr("A pair!") : controller.banner === MemoryGame.TurnBackBanner ? qsTr("Tap to turn them back") : ""
-        }
+        // One slot for either banner, kept while both are hidden, so the cards keep their
+        // layout when "A pair!" comes and goes.
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: pairBanner.implicitHeight
+            visible: !controller.finished || pairBanner.visible
 
-        SpeechBanner {
-            objectName: "memoryTurnBanner"
-            Layout.alignment: Qt.AlignHCenter
-            maxWidth: page.width - 32
-            visible: controller.players.length >= 2 && controller.banner === MemoryGame.NoBanner && !controller.finished
-            emoji: "🐱"
-            //: %1 is the name of the player whose turn it is
-            text: qsTr("%1's turn!").arg(controller.currentPlayerName)
+            SpeechBanner {
+                id: pairBanner
+
+                objectName: "memoryBanner"
+                anchors.horizontalCenter: parent.horizontalCenter
+                maxWidth: page.width - 32
+                visible: controller.banner !== MemoryGame.NoBanner
+                emoji: "🐱"
+                text: controller.banner === MemoryGame.PairBanner ? qsTr("A pair!") : controller.banner === MemoryGame.TurnBackBanner ? qsTr("Tap to turn them back") : ""
+            }
+
+            SpeechBanner {
+                objectName: "memoryTurnBanner"
+                anchors.horizontalCenter: parent.horizontalCenter
+                maxWidth: page.width - 32
+                visible: controller.players.length >= 2 && controller.banner === MemoryGame.NoBanner && !controller.finished
+                emoji: "🐱"
+                //: %1 is the name of the player whose turn it is
+                text: qsTr("%1's turn!").arg(controller.currentPlayerName)
+            }
         }
 
         Item {
