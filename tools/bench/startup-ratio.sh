@@ -2,7 +2,9 @@
 # Start-up time and memory of the app's home screen against an empty Qt Quick window, measured in
 # the same run under the same X server, since absolute times are not stable on a shared machine.
 # Runs alternate between the two programs; each reports its first painted frame in its log.
-# Usage: tools/bench/startup-ratio.sh [app] [empty_window] [runs]
+# With PEER set to another program's command, that program is timed too, by the screen instead of
+# a log: the first moment the middle of the empty X screen is no longer black, for all three.
+# Usage: [PEER=command] tools/bench/startup-ratio.sh [app] [empty_window] [runs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 app=${1:-$root/build/release/src/lunaroo}
@@ -45,10 +47,31 @@ first_frame() {
     [[ -n $line ]] && echo $(($(sed -E 's/.*epoch ([0-9]+).*/\1/' <<<"$line") - start))
 }
 
+# Prints the milliseconds from launch to the middle of the screen painted, or nothing.
+painted() {
+    local start pid ms=
+    start=$(date +%s%3N)
+    # shellcheck disable=SC2086 # the peer's command may carry arguments
+    HOME=$home DISPLAY=$display $* >/dev/null 2>&1 &
+    pid=$!
+    for ((t = 0; t < 400; t++)); do
+        if ! DISPLAY=$display import -window root -crop 1x1+640+400 txt:- 2>/dev/null |
+            grep -q "#000000"; then
+            ms=$(($(date +%s%3N) - start))
+            break
+        fi
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    sleep 0.5
+    echo "$ms"
+}
+
 # Prints the resident memory in MiB three seconds after launch.
 rss_after_3s() {
     local pid kb
-    HOME=$home DISPLAY=$display "$@" >/dev/null 2>&1 &
+    # shellcheck disable=SC2086
+    HOME=$home DISPLAY=$display $* >/dev/null 2>&1 &
     pid=$!
     sleep 3
     kb=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
@@ -83,3 +106,20 @@ echo "app home first frame (ms):     ${app_ms[*]}  median $a"
 echo "resident after 3 s (MiB):      empty ${empty_rss[*]}  app ${app_rss[*]}"
 awk -v a="$a" -v e="$e" -v ar="$ar" -v er="$er" \
     'BEGIN {printf "ratio first frame: %.2f   ratio memory: %.2f\n", a / e, ar / er}'
+
+[[ -n ${PEER-} ]] || exit 0
+painted "$PEER" >/dev/null
+by_screen=(empty app peer)
+declare -A screen_ms=()
+for ((i = 0; i < runs; i++)); do
+    screen_ms[empty]+=" $(painted "$empty")"
+    screen_ms[app]+=" $(painted "$app")"
+    screen_ms[peer]+=" $(painted "$PEER")"
+done
+peer_rss=()
+for ((i = 0; i < 3; i++)); do peer_rss+=("$(rss_after_3s "$PEER")"); done
+for who in "${by_screen[@]}"; do
+    m=$(tr ' ' '\n' <<<"${screen_ms[$who]}" | grep . | median)
+    echo "by the screen, $who (ms):${screen_ms[$who]}  median $m"
+done
+echo "peer resident after 3 s (MiB): ${peer_rss[*]}"
