@@ -23,6 +23,9 @@ AbstractButton {
     Accessible.name: label
 
     background: Item {
+        // Read by the focus ring, which follows the card's corners.
+        readonly property real radius: 24
+
         // Elevation 2: a soft shadow just below the card.
         Rectangle {
             anchors.fill: parent

@@ -20,6 +20,11 @@ Rectangle {
     Accessible.name: text
     Accessible.description: text
 
+    LiveRegion {
+        target: banner
+        text: banner.text
+    }
+
     EmojiArt {
         id: picture
 

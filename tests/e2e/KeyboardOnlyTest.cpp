@@ -1,0 +1,161 @@
+// The whole road with key presses only, as someone who cannot use a mouse: the first profile,
+// home, the games menu, the pairs game played to its end, back home with Escape, and through the
+// parental gate (the space bar held on its circle) to the parents' page.
+#include "AppFlow.h"
+#include "MemoryTable.h"
+
+#include "session/ParentalGateState.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace lunaroo;
+
+class KeyboardOnlyTest : public e2e::AppFlow {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstRunToTheParentsPageWithKeysOnly()
+    {
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+        QVERIFY(harness->waitForItem(QStringLiteral("onboardingPage")));
+        QVERIFY(harness->settle());
+
+        // The first child's profile.
+        QVERIFY(tabTo(QStringLiteral("nameField")));
+        for (char letter : {'Z', 'o', 'e'})
+            QTest::keyClick(harness->window(), letter);
+        QCOMPARE(harness->property(QStringLiteral("nameField"), "text").toString(),
+                 QStringLiteral("Zoe"));
+        QVERIFY(tabTo(QStringLiteral("saveButton")));
+        key(Qt::Key_Return);
+        QVERIFY(harness->waitForItem(QStringLiteral("homePage")));
+        QVERIFY(harness->settle());
+
+        // Home, the games menu: the arrow keys move along the row of tiles.
+        QVERIFY(tabTo(QStringLiteral("tile_games")));
+        key(Qt::Key_Return);
+        QVERIFY(harness->waitForItem(QStringLiteral("gamesMenuPage")));
+        QVERIFY(harness->settle());
+        QVERIFY(tabTo(QStringLiteral("tile_missing")));
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("tile_memory"));
+        key(Qt::Key_Space);
+        QVERIFY(harness->waitForItem(QStringLiteral("sizeChip_4")));
+        QVERIFY(harness->settle());
+
+        // The setup screen: four cards, then "Let's play!".
+        QVERIFY(tabTo(QStringLiteral("sizeChip_4")));
+        key(Qt::Key_Return);
+        QVERIFY(harness->waitFor(
+            [&] { return harness->property(QStringLiteral("sizeChip_4"), "selected").toBool(); }));
+        QVERIFY(tabTo(QStringLiteral("startButton")));
+        key(Qt::Key_Return);
+        QVERIFY(harness->waitForItem(QStringLiteral("memoryGamePage")));
+        QVERIFY(harness->waitForItem(e2e::MemoryTable::card(3)));
+        QVERIFY(harness->settle());
+
+        // Every pair turned with Enter on the focused card.
+        e2e::MemoryTable table(*harness);
+        const QStringList items = table.dealt(4);
+        for (int i = 0; i < items.size(); ++i) {
+            const int partner = items.indexOf(items[i], i + 1);
+            if (partner < 0)
+                continue;
+            QVERIFY(tabTo(e2e::MemoryTable::card(i)));
+            key(Qt::Key_Return);
+            QVERIFY(tabTo(e2e::MemoryTable::card(partner)));
+            key(Qt::Key_Return);
+            // The cards leave the table once the last pair is found.
+            QVERIFY(harness->waitFor([&] {
+                QQuickItem* card = harness->find(e2e::MemoryTable::card(partner));
+                return !card || card->property("matched").toBool();
+            }));
+        }
+        QVERIFY(harness->waitForItem(QStringLiteral("memoryEndPanel")));
+
+        // Escape goes back screen by screen, like the back button.
+        QVERIFY(harness->waitForItem(QStringLiteral("menuButton")));
+        for (const char* screen : {"memorySetup", "gamesMenuPage", "homePage"}) {
+            QVERIFY(harness->settle());
+            key(Qt::Key_Escape);
+            QVERIFY2(harness->waitForItem(QLatin1String(screen)), screen);
+        }
+        QVERIFY(harness->waitForLocation(QStringLiteral("/")));
+
+        // The gate: the space bar held on the circle for three seconds, then the number.
+        QVERIFY(harness->settle());
+        QVERIFY(tabTo(QStringLiteral("parentsButton")));
+        key(Qt::Key_Return);
+        QVERIFY(harness->waitForItem(QStringLiteral("gateHoldCircle")));
+        QVERIFY(harness->waitFor([&] { return focused() == QLatin1String("gateHoldCircle"); }));
+        QTest::keyPress(harness->window(), Qt::Key_Space);
+        // The repeats of a held key neither restart nor end the hold.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                         true);
+        QCoreApplication::sendEvent(harness->window(), &repeat);
+        harness->steadyMs += ParentalGateState::holdMs;
+        QVERIFY(harness->waitForItem(QStringLiteral("gateNumberPrompt")));
+        QTest::keyRelease(harness->window(), Qt::Key_Space);
+        QVERIFY(tabTo(e2e::Harness::gateOption(harness->gateAnswer())));
+        key(Qt::Key_Return);
+        QVERIFY(harness->waitForItem(QStringLiteral("parentsPage")));
+    }
+
+    void theGateCircleLetGoEarlyAsksNothing()
+    {
+        givenAdaWithStars(0);
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitForItem(QStringLiteral("parentsButton")));
+        QVERIFY(harness->settle());
+        QVERIFY(tabTo(QStringLiteral("parentsButton")));
+        key(Qt::Key_Return);
+        QVERIFY(harness->waitFor([&] { return focused() == QLatin1String("gateHoldCircle"); }));
+
+        // GIVEN the space bar held almost three seconds WHEN it is let go THEN the hold is lost.
+        QTest::keyPress(harness->window(), Qt::Key_Space);
+        harness->steadyMs += ParentalGateState::holdMs - 100;
+        QTest::keyRelease(harness->window(), Qt::Key_Space);
+        harness->steadyMs += 1000;
+        QTest::qWait(100);
+        QVERIFY(!harness->find(QStringLiteral("gateNumberPrompt")));
+        QCOMPARE(harness->property(QStringLiteral("gateHoldSeconds"), "text").toString(),
+                 QStringLiteral("0"));
+
+        // Enter on the circle does not hold it, and Escape closes the gate, not the screen.
+        key(Qt::Key_Return);
+        harness->steadyMs += ParentalGateState::holdMs;
+        QTest::qWait(100);
+        QVERIFY(!harness->find(QStringLiteral("gateNumberPrompt")));
+        key(Qt::Key_Escape);
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("gateHoldCircle")); }));
+        QCOMPARE(harness->location(), QStringLiteral("/"));
+    }
+
+private:
+    void key(Qt::Key k) { QTest::keyClick(harness->window(), k); }
+
+    QString focused() const
+    {
+        const QQuickItem* item = harness->window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    }
+
+    // Presses Tab until the item with this objectName has the focus.
+    bool tabTo(const QString& objectName)
+    {
+        for (int i = 0; i < 120; ++i) {
+            if (focused() == objectName)
+                return true;
+            key(Qt::Key_Tab);
+        }
+        qWarning() << "no Tab stop reaches" << objectName << "; focus on" << focused();
+        return false;
+    }
+};
+
+QTEST_MAIN(KeyboardOnlyTest)
+#include "KeyboardOnlyTest.moc"
