@@ -1,5 +1,8 @@
 #include "Log.h"
 
+#include <QDebug>
+#include <QMutex>
+#include <QSet>
 #include <QStringList>
 #include <cstdlib>
 #include <execinfo.h>
@@ -18,6 +21,19 @@ QString shortStackTrace(int frames)
         lines.append(QStringLiteral("  #%1 %2").arg(i - 1).arg(QString::fromLocal8Bit(symbols[i])));
     std::free(symbols);
     return lines.join(u'\n');
+}
+
+void warnOncePerKind(const QString& kind, const QString& detail)
+{
+    static QMutex mutex;
+    static QSet<QString> logged;
+    {
+        const QMutexLocker lock(&mutex);
+        if (logged.contains(kind))
+            return;
+        logged.insert(kind);
+    }
+    qWarning().noquote() << QStringLiteral("%1 (%2)").arg(kind, detail);
 }
 
 } // namespace lunaroo

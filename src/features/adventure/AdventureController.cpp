@@ -3,6 +3,7 @@
 #include "app/AppFacade.h"
 #include "app/AppLookup.h"
 #include "common/Detached.h"
+#include "common/Log.h"
 #include "features/Catalog.h"
 #include "providers/Registry.h"
 
@@ -245,8 +246,8 @@ QCoro::Task<> AdventureController::finish()
     try {
         preferences.setInt(key, count);
     } catch (const std::exception& error) {
-        qWarning().noquote() << QStringLiteral("Avventura: contatore non salvato (%1)")
-                                    .arg(QString::fromUtf8(error.what()));
+        warnOncePerKind(QStringLiteral("Avventura: contatore non salvato"),
+                        QString::fromUtf8(error.what()));
     }
     auto rewards = registry->gameRewardsHandle();
     const RewardOutcome outcome = co_await rewards->grantStars(2);

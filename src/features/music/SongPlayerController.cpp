@@ -5,6 +5,7 @@
 #include "app/theme/Palette.h"
 #include "audio/AudioService.h"
 #include "common/Detached.h"
+#include "common/Log.h"
 #include "input/PhysicalKey.h"
 #include "music/KeyboardMapping.h"
 #include "music/NoteNames.h"
@@ -222,8 +223,8 @@ QCoro::Task<> SongPlayerController::celebrating()
         auto rewards = services().rewards();
         co_await rewards->awardBadge(badges::firstSong);
     } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("Canzoni: medaglia non assegnata (%1)")
-                                    .arg(QString::fromUtf8(e.what()));
+        warnOncePerKind(QStringLiteral("Canzoni: medaglia non assegnata"),
+                        QString::fromUtf8(e.what()));
     }
     // A restart or a mode change meanwhile does not cost the child the surprise.
     if (self && shown() && outcome)

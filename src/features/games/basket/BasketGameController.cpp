@@ -2,6 +2,7 @@
 
 #include "audio/AudioService.h"
 #include "common/Detached.h"
+#include "common/Log.h"
 #include "custom_themes/GameContent.h"
 #include "features/games/common/ItemFaces.h"
 #include "games/BasketGame.h"
@@ -140,8 +141,8 @@ QCoro::Task<> BasketGameController::putRight(Round round, Item item, bool correc
     try {
         co_await session->recordAnswer(item, correct);
     } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("Cestino: risposta non registrata (%1)")
-                                    .arg(QString::fromUtf8(e.what()));
+        warnOncePerKind(QStringLiteral("Cestino: risposta non registrata"),
+                        QString::fromUtf8(e.what()));
     }
     // The star is earned even if the screen was covered meanwhile; the rest waits for it.
     if (self && last)

@@ -4,6 +4,7 @@
 #include "app/AppLookup.h"
 #include "audio/SpeechService.h"
 #include "common/Detached.h"
+#include "common/Log.h"
 #include "games/GameSetup.h"
 #include "learning/LanguageSession.h"
 #include "rewards/GameRewards.h"
@@ -155,8 +156,7 @@ QCoro::Task<> GameController::sayItem(Item item)
         auto session = services.language();
         co_await session->recordExposure(item);
     } catch (const std::exception& e) {
-        qWarning().noquote()
-            << QStringLiteral("Gioco: esposizione non registrata (%1)").arg(describe(e));
+        warnOncePerKind(QStringLiteral("Gioco: esposizione non registrata"), describe(e));
     }
     if (!self || !attached())
         co_return;
@@ -222,7 +222,7 @@ QCoro::Task<std::optional<RewardOutcome>> GameController::grantStars(int stars)
         auto rewards = services_.rewards();
         co_return co_await rewards->grantStars(stars);
     } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("Gioco: stelle non assegnate (%1)").arg(describe(e));
+        warnOncePerKind(QStringLiteral("Gioco: stelle non assegnate"), describe(e));
     }
     co_return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "audio/AudioService.h"
 #include "audio/SpeechService.h"
 #include "common/Detached.h"
+#include "common/Log.h"
 #include "custom_themes/GameContent.h"
 #include "features/games/common/ItemFaces.h"
 #include "rewards/GameRewards.h"
@@ -168,8 +169,8 @@ QCoro::Task<> FollowGameController::completed(Round round)
             auto rewards = services().rewards();
             co_await rewards->awardBadge(QStringLiteral("follow_5"));
         } catch (const std::exception& e) {
-            qWarning().noquote() << QStringLiteral("Segui me: medaglia non assegnata (%1)")
-                                        .arg(QString::fromUtf8(e.what()));
+            warnOncePerKind(QStringLiteral("Segui me: medaglia non assegnata"),
+                            QString::fromUtf8(e.what()));
         }
         if (!self || !shown())
             co_return;

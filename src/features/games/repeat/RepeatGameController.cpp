@@ -3,6 +3,7 @@
 #include "audio/AudioService.h"
 #include "audio/VoiceRecorder.h"
 #include "common/Detached.h"
+#include "common/Log.h"
 #include "custom_themes/GameContent.h"
 #include "features/games/common/ItemFaces.h"
 #include "games/RepeatGame.h"
@@ -175,8 +176,8 @@ QCoro::Task<> RepeatGameController::stopAndPlay()
             const auto session = services().language();
             co_await session->recordExposure(*word);
         } catch (const std::exception& e) {
-            qWarning().noquote() << QStringLiteral("Ripeti: esposizione non registrata (%1)")
-                                        .arg(QString::fromUtf8(e.what()));
+            warnOncePerKind(QStringLiteral("Ripeti: esposizione non registrata"),
+                            QString::fromUtf8(e.what()));
         }
         if (!self)
             co_return;

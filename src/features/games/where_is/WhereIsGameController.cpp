@@ -1,6 +1,7 @@
 #include "WhereIsGameController.h"
 
 #include "common/Detached.h"
+#include "common/Log.h"
 #include "custom_themes/GameContent.h"
 #include "features/games/common/ItemFaces.h"
 #include "learning/LanguageSession.h"
@@ -156,8 +157,8 @@ QCoro::Task<> WhereIsGameController::found(Round round, Item target, int wrongTa
         const auto session = services().language();
         co_await session->recordAnswer(target, wrongTaps == 0);
     } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("Dov'è: risposta non registrata (%1)")
-                                    .arg(QString::fromUtf8(e.what()));
+        warnOncePerKind(QStringLiteral("Dov'è: risposta non registrata"),
+                        QString::fromUtf8(e.what()));
     }
     if (!self)
         co_return;

@@ -1,0 +1,165 @@
+// Storage that stops taking writes while a child plays: a database that has become read-only and
+// a disk that is full. The game goes on to its end, each kind of failure is logged once, and what
+// was stored before is all there afterwards.
+#include "AppFlow.h"
+#include "MemoryTable.h"
+#include "support/Profiles.h"
+
+#include "db/AppDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lunaroo;
+
+namespace {
+
+QStringList* logLines = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void captureLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (logLines && type >= QtWarningMsg)
+        logLines->append(message);
+    previousHandler(type, context, message);
+}
+
+// A small tmpfs mounted for the test and filled to the last byte; needs the right to mount.
+class FullDisk {
+public:
+    bool mount()
+    {
+        if (!dir_.isValid() || QProcess::execute(QStringLiteral("mount"),
+                                                 {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                  QStringLiteral("-o"), QStringLiteral("size=1m"),
+                                                  QStringLiteral("tmpfs"), dir_.path()}) != 0)
+            return false;
+        mounted_ = true;
+        return true;
+    }
+    ~FullDisk()
+    {
+        if (mounted_)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dir_.path()});
+    }
+    QString path() const { return dir_.path(); }
+    // Writes until the disk refuses a byte more.
+    void fill() const
+    {
+        QFile filler(QDir(dir_.path()).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        const QByteArray byte(1, 'x');
+        while (filler.write(byte) == 1 && filler.flush()) {
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+// Stops the app's own connection from writing, as a file made read-only under it would.
+bool makeReadOnly(const QString& filePath)
+{
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen() && db.databaseName() == filePath)
+            return QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = ON"));
+    }
+    return false;
+}
+
+} // namespace
+
+class StorageFailureTest : public e2e::AppFlow {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        AppFlow::init();
+        givenAdaWithStars(4);
+    }
+
+    void theGamePlaysOnAndNothingStoredIsLost_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("read-only database") << false;
+        QTest::newRow("full disk") << true;
+    }
+
+    void theGamePlaysOnAndNothingStoredIsLost()
+    {
+        QFETCH(bool, fullDisk);
+        FullDisk disk;
+        QString folder = documents();
+        if (fullDisk) {
+            if (!disk.mount())
+                QSKIP("a tmpfs cannot be mounted here (it needs the right to mount)");
+            const QString file = QString::fromLatin1(AppDatabase::fileName);
+            QVERIFY(QFile::copy(QDir(folder).filePath(file), QDir(disk.path()).filePath(file)));
+            disk.fill();
+            folder = disk.path();
+            harness->overrides().documentsFolder = [folder] { return folder; };
+        }
+
+        QStringList lines;
+        logLines = &lines;
+        previousHandler = qInstallMessageHandler(captureLog);
+        const auto restore = qScopeGuard([] {
+            qInstallMessageHandler(previousHandler);
+            logLines = nullptr;
+        });
+
+        QVERIFY(playFromHome(QStringLiteral("memory"), 4, QStringLiteral("memoryGamePage")));
+        if (!fullDisk)
+            QVERIFY(makeReadOnly(harness->registry().appDatabase().filePath()));
+        e2e::MemoryTable table(*harness);
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(harness->waitForItem(e2e::MemoryTable::card(3)));
+            QVERIFY(table.playAllPairs(table.dealt(4)));
+            QVERIFY(harness->waitForItem(QStringLiteral("againButton")));
+            QVERIFY(harness->click(QStringLiteral("againButton")));
+        }
+        QVERIFY(harness->waitForItem(e2e::MemoryTable::card(0)));
+
+        // Each kind of failure once: "Gioco: stelle non assegnate (…)" and the like.
+        QMap<QString, int> kinds;
+        for (const QString& line : std::as_const(lines))
+            ++kinds[line.section(QStringLiteral(" ("), 0, 0)];
+        for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+            QVERIFY2(kind.value() == 1,
+                     qPrintable(kind.key() + QStringLiteral(" × %1: ").arg(kind.value()) +
+                                lines.join(u'\n')));
+
+        // A second look at the file while the app still has it open.
+        {
+            QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                           QStringLiteral("storageCheck"));
+            check.setDatabaseName(
+                QDir(folder).filePath(QString::fromLatin1(AppDatabase::fileName)));
+            QVERIFY(check.open());
+            QSqlQuery integrity(check);
+            QVERIFY(integrity.exec(QStringLiteral("PRAGMA integrity_check")) && integrity.next());
+            QCOMPARE(integrity.value(0).toString(), QStringLiteral("ok"));
+            QSqlQuery stars(check);
+            QVERIFY(stars.exec(QStringLiteral("SELECT stars_total FROM reward_rows")) &&
+                    stars.next());
+            QCOMPARE(stars.value(0).toInt(), 4);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("storageCheck"));
+    }
+};
+
+QTEST_MAIN(StorageFailureTest)
+#include "StorageFailureTest.moc"
