@@ -1,0 +1,179 @@
+// Random play with the real sound, speech and microphone engines: taps, drags and keys at random
+// on whatever screen is shown, as a small child at the keyboard would, for LUNAROO_MONKEY_SECONDS
+// (120 by default; tools/soak/monkey.sh runs an hour). Nothing may crash, QML may report no
+// error, and the gate is never answered right, so the grown-ups' area stays shut. The resident
+// memory is printed every minute; LUNAROO_MONKEY_SEED replays a run.
+#include "AppFlow.h"
+#include "support/Profiles.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#if defined(LUNAROO_SANITIZE)
+// libspeechd parses the voice list with strstr over the whole reply; the sanitizer's strstr
+// checks the length of its argument on every call.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_strstr=0";
+}
+#endif
+
+using namespace lunaroo;
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+int envNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// Keys a child finds: letters the piano plays, digits the games take, the ones that move focus,
+// activate and go back.
+const Qt::Key kKeys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,
+                         Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
+                         Qt::Key_1,     Qt::Key_2,      Qt::Key_3,      Qt::Key_4,
+                         Qt::Key_A,     Qt::Key_S,      Qt::Key_D,      Qt::Key_K};
+
+} // namespace
+
+class MonkeyTest : public e2e::AppFlow {
+    Q_OBJECT
+public:
+    MonkeyTest() : AppFlow(e2e::Harness::Engines::real) {}
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The null output: OpenAL Soft mixes as for a sound card, and an hour writes no file.
+        QVERIFY(output.isValid());
+        const QString conf = output.filePath(QStringLiteral("alsoft.conf"));
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[general]\ndrivers = null\n");
+        file.close();
+        qputenv("ALSOFT_CONF", QFile::encodeName(conf));
+        qputenv("ALSOFT_DRIVERS", "null");
+    }
+
+    void init()
+    {
+        AppFlow::init();
+        givenAdaWithStars(3);
+    }
+
+    void randomPlayNeverCrashesNorOpensTheGrownUpsArea()
+    {
+        const int seconds = envNumber("LUNAROO_MONKEY_SECONDS", 120);
+        const auto seed = static_cast<quint32>(
+            envNumber("LUNAROO_MONKEY_SEED", static_cast<int>(QRandomGenerator::system()->bounded(
+                                                 1, std::numeric_limits<int>::max()))));
+        qInfo("monkey: seed %u, %d s", seed, seconds);
+        random.seed(seed);
+
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitForItem(QStringLiteral("homePage"), 15000));
+        QQuickWindow* window = harness->window();
+        QVERIFY(window);
+
+        QElapsedTimer clock;
+        clock.start();
+        qint64 nextReport = 0;
+        qint64 sameScreenSince = 0;
+        QString screen = harness->location();
+        long actions = 0;
+        while (clock.elapsed() < seconds * 1000LL) {
+            if (clock.elapsed() >= nextReport) {
+                qInfo("monkey: %lld s, %ld actions, resident %ld KiB, at %s",
+                      clock.elapsed() / 1000, actions, residentKiB(), qPrintable(screen));
+                nextReport += 60000;
+            }
+            QVERIFY2(!harness->location().startsWith(QStringLiteral("/parents")),
+                     qPrintable(harness->location()));
+            // A child stuck on one screen for long is taken back, so the run visits the others.
+            if (harness->location() != screen) {
+                screen = harness->location();
+                sameScreenSince = clock.elapsed();
+            } else if (clock.elapsed() - sameScreenSince > 40000) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                harness->registry().router().go(QStringLiteral("/"));
+                sameScreenSince = clock.elapsed();
+            }
+            act(window);
+            ++actions;
+            QTest::qWait(static_cast<int>(random.bounded(40, 400)));
+            const QStringList errors = e2e::takeQmlErrors();
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        }
+        qInfo("monkey: done after %ld actions, resident %ld KiB", actions, residentKiB());
+    }
+
+private:
+    void act(QQuickWindow* window)
+    {
+        const QPoint at = somewhere(window);
+        const bool gate = harness->find(e2e::Harness::gateOption(1)) ||
+                          harness->find(QStringLiteral("gateNumberPrompt"));
+        const quint32 roll = random.bounded(10);
+        if (roll < 6 || gate) {
+            if (gate && roll >= 8) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                return;
+            }
+            if (!onGateAnswer(at))
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        } else if (roll < 8) {
+            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+            const QPoint to = somewhere(window);
+            for (int step = 1; step <= 6; ++step) {
+                QTest::mouseMove(window, at + (to - at) * step / 6);
+                QTest::qWait(16);
+            }
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+        } else {
+            QTest::keyClick(window, kKeys[random.bounded(static_cast<quint32>(std::size(kKeys)))]);
+        }
+    }
+
+    QPoint somewhere(QQuickWindow* window)
+    {
+        return {static_cast<int>(random.bounded(static_cast<quint32>(window->width()))),
+                static_cast<int>(random.bounded(static_cast<quint32>(window->height())))};
+    }
+
+    // True when the point falls on the gate's right answer, which a child must not find.
+    bool onGateAnswer(const QPoint& at) const
+    {
+        const int answer = harness->gateAnswer();
+        if (answer < 0)
+            return false;
+        const QQuickItem* option = harness->find(e2e::Harness::gateOption(answer));
+        return option && option->mapRectToScene(QRectF(0, 0, option->width(), option->height()))
+                             .adjusted(-8, -8, 8, 8)
+                             .contains(at);
+    }
+
+    QTemporaryDir output;
+    QRandomGenerator random;
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "MonkeyTest.moc"
