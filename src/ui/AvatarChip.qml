@@ -23,6 +23,8 @@ Rectangle {
     border.width: 4
     border.color: highlighted ? Theme.berry : "transparent"
     scale: tapArea.pressed ? 0.96 : 1
+    // Tab stops on it when it does something; Enter and the space bar press it.
+    activeFocusOnTab: tappable
     Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
     Accessible.name: name
     Accessible.selectable: true

@@ -2,6 +2,8 @@
 
 #include "KeyFocusItem.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -204,6 +206,43 @@ bool KeyboardNavigation::goBack(QQuickWindow* window)
     return QMetaObject::invokeMethod(buttons.last(), "clicked");
 }
 
+bool KeyboardNavigation::isPressable(QQuickItem* item)
+{
+    static const QSet<QAccessible::Role> pressing{QAccessible::Button, QAccessible::CheckBox,
+                                                  QAccessible::RadioButton, QAccessible::PageTab,
+                                                  QAccessible::Link};
+    if (!isFocusable(item))
+        return false;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
+    return node && pressing.contains(node->role());
+}
+
+bool KeyboardNavigation::deliver(QQuickWindow* window, QKeyEvent* event)
+{
+    forwarding_ = true;
+    event->setAccepted(false);
+    QCoreApplication::sendEvent(window, event);
+    forwarding_ = false;
+    return event->isAccepted();
+}
+
+void KeyboardNavigation::sendSpaceClick(QQuickItem* button)
+{
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    forwarding_ = true;
+    QCoreApplication::sendEvent(button, &down);
+    QCoreApplication::sendEvent(button, &up);
+    forwarding_ = false;
+}
+
+void KeyboardNavigation::pressItem(QQuickItem* item)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
+    if (QAccessibleActionInterface* actions = node ? node->actionInterface() : nullptr)
+        actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
 void KeyboardNavigation::setInUse(bool inUse)
 {
     if (inUse == inUse_)
@@ -252,38 +291,46 @@ bool KeyboardNavigation::handleKey(QQuickWindow* window, QKeyEvent* event)
     }
     QQuickItem* focus = window->activeFocusItem();
     const bool onButton = isButton(focus) && focus->isEnabled();
+    const bool onPressable = onButton || isPressable(focus);
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        if (!onButton || !plain)
-            return false;
-        // A button of Qt Quick Controls 6.4 answers only the space bar.
-        if (press && !event->isAutoRepeat()) {
-            forwarding_ = true;
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-            QCoreApplication::sendEvent(focus, &down);
-            QCoreApplication::sendEvent(focus, &up);
-            forwarding_ = false;
-        }
-        return true;
-    }
+    case Qt::Key_Enter:
     case Qt::Key_Space: {
-        // Inside a game the space bar keeps its action, wherever the focus is.
-        if (!onButton)
+        if (!onPressable || !plain)
             return false;
-        for (QQuickItem* up = focus->parentItem(); up; up = up->parentItem()) {
-            if (auto* keys = qobject_cast<KeyFocusItem*>(up))
-                return keys->handle(event);
+        const bool space = event->key() == Qt::Key_Space;
+        // Inside a game the space bar keeps its action, wherever the focus is.
+        if (space) {
+            for (QQuickItem* up = focus->parentItem(); up; up = up->parentItem()) {
+                if (auto* keys = qobject_cast<KeyFocusItem*>(up)) {
+                    if (keys->handle(event))
+                        return true;
+                    break;
+                }
+            }
         }
-        return false;
+        if (onButton) {
+            if (space)
+                return false;
+            // A button of Qt Quick Controls 6.4 answers only the space bar.
+            if (press && !event->isAutoRepeat())
+                sendSpaceClick(focus);
+            return true;
+        }
+        // Another item that presses (a chip, a sticker): its own keys first (the gate's
+        // circle holds on the space bar), else its press action.
+        if (!press || event->isAutoRepeat())
+            return false;
+        if (!deliver(window, event))
+            pressItem(focus);
+        return true;
     }
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down: {
-        if (!onButton || !plain)
+        if (!onPressable || !plain)
             return false;
         if (!press)
             return true;
@@ -300,11 +347,7 @@ bool KeyboardNavigation::handleKey(QQuickWindow* window, QKeyEvent* event)
             return false;
         // The screen has the first say (the good-night screen keeps every key); Escape goes
         // back only when nothing took it.
-        forwarding_ = true;
-        event->setAccepted(false);
-        QCoreApplication::sendEvent(window, event);
-        forwarding_ = false;
-        if (!event->isAccepted())
+        if (!deliver(window, event))
             goBack(window);
         return true;
     }

@@ -36,6 +36,8 @@ public:
     static QRectF areaOf(const QQuickItem* item);
     // A button of Qt Quick Controls (Button, tile, chip, switch, ...).
     static bool isButton(const QQuickItem* item);
+    // A focusable item that is pressed like a button (a chip or a sticker drawn by hand).
+    static bool isPressable(QQuickItem* item);
     // The focusable item inside `within` nearest to `from` on the side of `direction`, or null.
     static QQuickItem* nearest(QQuickItem* from, Direction direction, QQuickItem* within);
     // Of candidate rectangles, the index of the nearest to `from` on that side; -1 for none.
@@ -57,6 +59,10 @@ protected:
 private:
     bool handleKey(QQuickWindow* window, QKeyEvent* event);
     void setInUse(bool inUse);
+    // Hands the event to the screen as if unfiltered; true when an item took it.
+    bool deliver(QQuickWindow* window, QKeyEvent* event);
+    void sendSpaceClick(QQuickItem* button);
+    static void pressItem(QQuickItem* item);
     void watchFocus(QQuickWindow* window);
 
     bool inUse_ = false;

@@ -88,6 +88,11 @@ void walk(QAccessibleInterface* node, const QString& screen, QStringList& proble
             problems << screen + QStringLiteral(": control without a name: ") + describe(node);
         if (node->role() == QAccessible::NoRole || node->role() == QAccessible::Client)
             problems << screen + QStringLiteral(": control without a role: ") + describe(node);
+        // A chosen chip, tile or option says so.
+        const QObject* object = node->object();
+        const bool chosen = object && object->property("selected").toBool();
+        if (chosen && !node->state().selected && !node->state().checked)
+            problems << screen + QStringLiteral(": chosen but not told: ") + describe(node);
     }
     for (int i = 0; i < node->childCount(); ++i)
         walk(node->child(i), screen, problems, controls);

@@ -47,7 +47,12 @@ private Q_SLOTS:
         QVERIFY(harness->waitForItem(QStringLiteral("sizeChip_4")));
         QVERIFY(harness->settle());
 
-        // The setup screen: four cards, then "Let's play!".
+        // The setup screen: the sea (a chip drawn by hand), four cards, then "Let's play!".
+        QVERIFY(tabTo(QStringLiteral("themeChip_sea")));
+        key(Qt::Key_Space);
+        QVERIFY(harness->waitFor([&] {
+            return harness->property(QStringLiteral("themeChip_sea"), "selected").toBool();
+        }));
         QVERIFY(tabTo(QStringLiteral("sizeChip_4")));
         key(Qt::Key_Return);
         QVERIFY(harness->waitFor(

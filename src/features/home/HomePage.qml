@@ -79,6 +79,7 @@ KidScaffold {
             Layout.rightMargin: 16
             implicitHeight: playerFlow.implicitHeight
             visible: page.child !== undefined && page.child !== null
+            activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Who is playing today?")
             Accessible.onPressAction: App.router.push("/who")

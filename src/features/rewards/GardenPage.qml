@@ -105,6 +105,7 @@ KidScaffold {
                         anchors.margins: grid.gap / 2
                         radius: 16
                         color: Theme.fade(Theme.cream, 0.9)
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: cell.modelData.accessibleName
                         Accessible.onPressAction: page.garden.say(cell.index)

@@ -17,6 +17,7 @@ Item {
     signal tapped
     signal giftTapped
 
+    activeFocusOnTab: owned
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.onPressAction: tapped()
