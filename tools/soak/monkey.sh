@@ -7,11 +7,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-3600}
 build=${2:-$root/build/asan}
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+log=$(mktemp --suffix=.monkey.log)
+echo "full log: $log"
 # A small quarantine, so that the sanitizer's own holding of freed memory does not hide the
 # app's growth.
-LUNAROO_MONKEY_SECONDS=$seconds QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+# Qt Test stops a test function after five minutes unless told otherwise.
+QTEST_FUNCTION_TIMEOUT=$(((seconds + 300) * 1000)) LUNAROO_MONKEY_SECONDS=$seconds QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
     ASAN_OPTIONS=detect_leaks=0:intercept_strstr=0:quarantine_size_mb=4 \
     "$build/tests/MonkeyTest" 2>&1 | tee "$log" | grep --line-buffered -E "monkey:|FAIL|PASS|Totals"
 # "monkey: 300 s, 1234 actions, resident 190764 KiB, at /games": seconds and KiB per minute.
