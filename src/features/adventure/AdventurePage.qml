@@ -173,6 +173,8 @@ Item {
         readonly property var card: page.adventure.missionCard
 
         objectName: "missionCard"
+        // The keys go to the card while it is open (Escape, Tab, Enter).
+        focus: true
         x: (page.width - width) / 2
         y: (page.height - height) / 2
         width: Math.min(520, page.width - 48)

@@ -11,6 +11,9 @@ Dialog {
 
     // {id, name, avatar} in family order.
     property var adults: []
+
+    // The keys go to the dialog while it is open (Escape, Tab, Enter).
+    focus: true
     property string missionId
 
     signal chosen(string missionId, string adultId)

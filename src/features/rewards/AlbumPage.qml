@@ -126,6 +126,8 @@ KidScaffold {
         readonly property var recipients: page.album.recipients
 
         objectName: "giftDialog"
+        // The keys go to the dialog while it is open (Escape, Tab, Enter).
+        focus: true
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 2 : 0
         modal: true

@@ -11,6 +11,8 @@ Popup {
     property SurprisePresenter presenter
 
     objectName: "surpriseDialog"
+    // The keys go to the dialog while it is open (Enter on its button).
+    focus: true
     // The page fills the window: centred on it.
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
