@@ -20,67 +20,67 @@
 <context>
     <name>AdventurePage</name>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="34"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="47"/>
         <source>Today&apos;s adventure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="54"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="67"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="117"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="155"/>
         <source>Adventure complete!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="123"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="161"/>
         <source>Another adventure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="175"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="212"/>
         <source>Look!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="24"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="25"/>
         <source>Find the pairs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="26"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="27"/>
         <source>What&apos;s missing?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="28"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="29"/>
         <source>Follow me</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="30"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="31"/>
         <source>Find the word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="32"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="33"/>
         <source>The basket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="34"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="35"/>
         <source>Song</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="36"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="37"/>
         <source>Mission together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="109"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="110"/>
         <source>Week %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -103,7 +103,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/rewards/AlbumPage.qml" line="144"/>
+        <location filename="../features/rewards/AlbumPage.qml" line="146"/>
         <source>Give</source>
         <translation type="unfinished"></translation>
     </message>
@@ -297,7 +297,7 @@
 <context>
     <name>DoneWithDialog</name>
     <message>
-        <location filename="../features/parents/DoneWithDialog.qml" line="36"/>
+        <location filename="../features/parents/DoneWithDialog.qml" line="39"/>
         <source>Done with</source>
         <translation type="unfinished"></translation>
     </message>
@@ -498,37 +498,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="83"/>
+        <location filename="../features/home/HomePage.qml" line="84"/>
         <source>Who is playing today?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="133"/>
+        <location filename="../features/home/HomePage.qml" line="134"/>
         <source>Today&apos;s adventure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="134"/>
+        <location filename="../features/home/HomePage.qml" line="135"/>
         <source>Games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="135"/>
+        <location filename="../features/home/HomePage.qml" line="136"/>
         <source>Let&apos;s play music!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="136"/>
+        <location filename="../features/home/HomePage.qml" line="137"/>
         <source>Sticker album</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="137"/>
+        <location filename="../features/home/HomePage.qml" line="138"/>
         <source>My style</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="138"/>
+        <location filename="../features/home/HomePage.qml" line="139"/>
         <source>My garden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -536,7 +536,7 @@
 <context>
     <name>KidScaffold</name>
     <message>
-        <location filename="../ui/KidScaffold.qml" line="87"/>
+        <location filename="../ui/KidScaffold.qml" line="88"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -578,17 +578,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemoryGamePage.qml" line="62"/>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="71"/>
         <source>A pair!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemoryGamePage.qml" line="62"/>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="71"/>
         <source>Tap to turn them back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemoryGamePage.qml" line="72"/>
+        <location filename="../features/games/memory/MemoryGamePage.qml" line="81"/>
         <source>%1&apos;s turn!</source>
         <extracomment>%1 is the name of the player whose turn it is</extracomment>
         <translation type="unfinished"></translation>
@@ -796,12 +796,12 @@
 <context>
     <name>ParentalGate</name>
     <message>
-        <location filename="../app/session/ParentalGate.qml" line="44"/>
+        <location filename="../app/session/ParentalGate.qml" line="45"/>
         <source>Grown-ups only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/session/ParentalGate.qml" line="81"/>
+        <location filename="../app/session/ParentalGate.qml" line="82"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -810,15 +810,21 @@
     <name>ParentalGateHold</name>
     <message>
         <location filename="../app/session/ParentalGateHold.qml" line="20"/>
-        <location filename="../app/session/ParentalGateHold.qml" line="37"/>
+        <location filename="../app/session/ParentalGateHold.qml" line="43"/>
         <source>Hold for 3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/session/ParentalGateHold.qml" line="45"/>
+        <source>Hold the space bar</source>
+        <extracomment>How to hold the gate&apos;s circle from the keyboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ParentalGateNumbers</name>
     <message>
-        <location filename="../app/session/ParentalGateNumbers.qml" line="29"/>
+        <location filename="../app/session/ParentalGateNumbers.qml" line="33"/>
         <source>Tap the number %1</source>
         <extracomment>{word} is the Italian word of a number, also in the English interface.</extracomment>
         <translation type="unfinished"></translation>
@@ -1447,8 +1453,8 @@
 <context>
     <name>StickerSlot</name>
     <message>
-        <location filename="../features/rewards/StickerSlot.qml" line="89"/>
-        <location filename="../features/rewards/StickerSlot.qml" line="91"/>
+        <location filename="../features/rewards/StickerSlot.qml" line="90"/>
+        <location filename="../features/rewards/StickerSlot.qml" line="92"/>
         <source>Give</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1475,17 +1481,17 @@
 <context>
     <name>SurpriseDialog</name>
     <message>
-        <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="41"/>
         <source>A new sticker!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/common/SurpriseDialog.qml" line="39"/>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="41"/>
         <source>A new medal!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/common/SurpriseDialog.qml" line="67"/>
+        <location filename="../features/games/common/SurpriseDialog.qml" line="69"/>
         <source>Look!</source>
         <translation type="unfinished"></translation>
     </message>
