@@ -4,7 +4,7 @@
 #include "support/Profiles.h"
 
 #include <QDir>
-
+#include <QFile>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTest>
@@ -109,6 +109,18 @@ FakeAudioEngine& AppFlow::audio() const
 QString AppFlow::documents() const
 {
     return QDir(harness->dataPath()).filePath(QStringLiteral("Documents"));
+}
+
+bool useOpenAlDriver(const QString& folder, const QByteArray& driver, const QByteArray& section)
+{
+    const QString conf = QDir(folder).filePath(QStringLiteral("alsoft.conf"));
+    QFile file(conf);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write("[general]\ndrivers = " + driver + "\n" + section) < 0 || !file.flush())
+        return false;
+    qputenv("ALSOFT_CONF", QFile::encodeName(conf));
+    qputenv("ALSOFT_DRIVERS", driver);
+    return true;
 }
 
 } // namespace lunaroo::e2e

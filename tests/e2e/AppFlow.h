@@ -55,4 +55,10 @@ private:
 // QML errors reported since the last call, and forgets them.
 QStringList takeQmlErrors();
 
+// Points OpenAL Soft at a configuration written into folder that names its output driver, with
+// that driver's own section if any. It reads the configuration once per process, at the first
+// device, so this goes before the app starts.
+bool useOpenAlDriver(const QString& folder, const QByteArray& driver,
+                     const QByteArray& section = {});
+
 } // namespace lunaroo::e2e

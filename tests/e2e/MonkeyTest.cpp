@@ -14,15 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#if defined(LUNAROO_SANITIZE)
-// libspeechd parses the voice list with strstr over the whole reply; the sanitizer's strstr
-// checks the length of its argument on every call.
-extern "C" const char* __asan_default_options()
-{
-    return "intercept_strstr=0";
-}
-#endif
-
 using namespace lunaroo;
 
 namespace {
@@ -65,13 +56,7 @@ private Q_SLOTS:
     {
         // The null output: OpenAL Soft mixes as for a sound card, and an hour writes no file.
         QVERIFY(output.isValid());
-        const QString conf = output.filePath(QStringLiteral("alsoft.conf"));
-        QFile file(conf);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[general]\ndrivers = null\n");
-        file.close();
-        qputenv("ALSOFT_CONF", QFile::encodeName(conf));
-        qputenv("ALSOFT_DRIVERS", "null");
+        QVERIFY(e2e::useOpenAlDriver(output.path(), "null"));
     }
 
     void init()

@@ -28,15 +28,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-
-#if defined(LUNAROO_SANITIZE)
-// libspeechd parses the voice list with strstr over the whole reply, and the sanitizer's strstr
-// checks the length of its argument on every call: minutes instead of milliseconds.
-extern "C" const char* __asan_default_options()
-{
-    return "intercept_strstr=0";
-}
-#endif
+#include <memory>
 
 using namespace lunaroo;
 
@@ -59,7 +51,8 @@ bool heardSomething(const QString& path)
     return false;
 }
 
-QCoro::Task<> listVoices(SpeechService& speech, bool* done)
+// The flag is shared: a wait that gives up must not leave the coroutine a dangling pointer.
+QCoro::Task<> listVoices(SpeechService& speech, std::shared_ptr<bool> done)
 {
     co_await speech.installedLocales();
     *done = true;
@@ -75,26 +68,14 @@ public:
 private Q_SLOTS:
     void initTestCase()
     {
-        // OpenAL Soft reads its configuration once per process, at the first device.
         QVERIFY(output.isValid());
-        const QString conf = output.filePath(QStringLiteral("alsoft.conf"));
-        QFile file(conf);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[general]\ndrivers = wave\n[wave]\nfile = " + QFile::encodeName(mixed()) +
-                   "\n");
-        file.close();
-        qputenv("ALSOFT_CONF", QFile::encodeName(conf));
-        qputenv("ALSOFT_DRIVERS", "wave");
+        QVERIFY(e2e::useOpenAlDriver(output.path(), "wave",
+                                     "[wave]\nfile = " + QFile::encodeName(mixed()) + "\n"));
     }
 
     void firstRunThenThePairsGamePlayedFastTwice()
     {
-        QVERIFY(harness->start());
-        // The speech server starts with the first request and takes seconds to list its voices:
-        // a family spends them on the first screens. Wait, so that the game's words reach it.
-        bool listed = false;
-        auto listing = listVoices(harness->registry().speechService(), &listed);
-        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        QVERIFY(startWithVoicesListed());
         QVERIFY(harness->waitForItem(QStringLiteral("onboardingPage"), 15000));
         QVERIFY(harness->waitFor(
             [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
@@ -163,10 +144,7 @@ private Q_SLOTS:
     void theLanguageGamesPlayedAndLeftMidRound()
     {
         givenAdaWithStars(0);
-        QVERIFY(harness->start());
-        bool listed = false;
-        auto listing = listVoices(harness->registry().speechService(), &listed);
-        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        QVERIFY(startWithVoicesListed());
         // One word per picture: a speech server that never reports the end of an utterance
         // (as here, without a sound card) holds each one for the service's bound.
         harness->registry().settingsNotifier().setWordsMode(WordsMode::target);
@@ -229,10 +207,7 @@ private Q_SLOTS:
     void theSpeakingGamesPlayedAndLeft()
     {
         givenAdaWithStars(0);
-        QVERIFY(harness->start());
-        bool listed = false;
-        auto listing = listVoices(harness->registry().speechService(), &listed);
-        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        QVERIFY(startWithVoicesListed());
 
         const QString simonPage = QStringLiteral("simonSaysPage");
         QVERIFY(harness->click(QStringLiteral("tile_games")));
@@ -299,10 +274,7 @@ private Q_SLOTS:
     void theMusicToysPlayedAndLeft()
     {
         givenAdaWithStars(4);
-        QVERIFY(harness->start());
-        bool listed = false;
-        auto listing = listVoices(harness->registry().speechService(), &listed);
-        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        QVERIFY(startWithVoicesListed());
         QVERIFY(harness->click(QStringLiteral("tile_music")));
 
         QVERIFY(harness->click(QStringLiteral("tile_xylophone")));
@@ -358,10 +330,7 @@ private Q_SLOTS:
     void theParentsAreaWithTheMachinesOwnDevices()
     {
         givenAdaWithStars(0);
-        QVERIFY(harness->start());
-        bool listed = false;
-        auto listing = listVoices(harness->registry().speechService(), &listed);
-        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        QVERIFY(startWithVoicesListed());
         QVERIFY(openParentsArea());
 
         // The voice row answers for whatever voices the machine has; the sample speaks or not.
@@ -433,10 +402,7 @@ private Q_SLOTS:
     void anAdventureWithEveryStopOpened()
     {
         givenAdaWithStars(0);
-        QVERIFY(harness->start());
-        bool listed = false;
-        auto listing = listVoices(harness->registry().speechService(), &listed);
-        QVERIFY(harness->waitFor([&] { return listed; }, 30000));
+        QVERIFY(startWithVoicesListed());
         QVERIFY(harness->waitFor(
             [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
         QVERIFY(harness->click(QStringLiteral("tile_adventure")));
@@ -505,6 +471,17 @@ private:
     }
 
     QString mixed() const { return output.filePath(QStringLiteral("mixed.wav")); }
+
+    // The speech server starts with the first request and takes seconds to list its voices: a
+    // family spends them on the first screens. Waiting for them lets the first words reach it.
+    bool startWithVoicesListed()
+    {
+        if (!harness->start())
+            return false;
+        auto listed = std::make_shared<bool>(false);
+        auto listing = listVoices(harness->registry().speechService(), listed);
+        return harness->waitFor([&] { return *listed; }, 30000);
+    }
 
     // Back to the setup screen; nothing may be said or touched after the game is gone.
     bool leave(const QString& gamePage)

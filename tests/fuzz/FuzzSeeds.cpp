@@ -120,18 +120,10 @@ void photoSeeds()
 
 QCoro::Task<> fillDatabase(AppDatabase& database)
 {
-    const auto now = [] { return QDateTime::fromSecsSinceEpoch(1'780'000'000); };
-    SrsService srs(database, now);
-    RewardService rewards(database, now, seededRandom(3));
-    LookService looks(database);
-    CustomThemeService themes(database, now);
-    co_await srs.load();
-    co_await rewards.load();
-    co_await looks.load();
-    co_await themes.load();
-    co_await srs.recordAnswer(QStringLiteral("1"), QStringLiteral("cat"), QStringLiteral("en"),
-                              true);
-    co_await rewards.grantStars(QStringLiteral("1"), 6, {QStringLiteral("cat")});
+    fuzz::StoredServices services(database);
+    co_await services.loadAndPlay();
+    LookService& looks = services.looks;
+    CustomThemeService& themes = services.themes;
     co_await looks.save(QStringLiteral("1"), Customization{});
     const QString theme = co_await themes.createTheme(QStringLiteral("1"), QStringLiteral("🏠"),
                                                       QStringLiteral("Casa"));

@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -22,6 +23,29 @@ void startQt(int* argc, char*** argv)
 {
     qInstallMessageHandler(quiet);
     new QCoreApplication(*argc, *argv);
+}
+
+namespace {
+QDateTime fixedNow()
+{
+    return QDateTime::fromSecsSinceEpoch(1'780'000'000);
+}
+} // namespace
+
+StoredServices::StoredServices(AppDatabase& database)
+    : srs(database, fixedNow), rewards(database, fixedNow, seededRandom(7)), looks(database),
+      themes(database, fixedNow)
+{}
+
+QCoro::Task<> StoredServices::loadAndPlay()
+{
+    co_await srs.load();
+    co_await rewards.load();
+    co_await looks.load();
+    co_await themes.load();
+    co_await srs.recordAnswer(QStringLiteral("1"), QStringLiteral("cat"), QStringLiteral("en"),
+                              true);
+    co_await rewards.grantStars(QStringLiteral("1"), 5, {QStringLiteral("cat")});
 }
 
 QString scratchFolder()

@@ -9,15 +9,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#if defined(LUNAROO_SANITIZE)
-// libspeechd parses the voice list with strstr over the whole reply, and the sanitizer's strstr
-// checks the length of its argument on every call: minutes instead of milliseconds.
-extern "C" const char* __asan_default_options()
-{
-    return "intercept_strstr=0";
-}
-#endif
-
 using namespace lunaroo;
 using lunaroo::test::await;
 using namespace std::chrono_literals;
