@@ -98,6 +98,11 @@ bool KeyboardNavigation::isFocusable(const QQuickItem* item)
 
 QRectF KeyboardNavigation::areaOf(const QQuickItem* item)
 {
+    // A control whose card sits inside its bounds (a margin around it) says where with its
+    // background.
+    const auto* background = item->property("background").value<QQuickItem*>();
+    if (background && background->width() > 0 && background->height() > 0)
+        return background->mapRectToItem(item, {0, 0, background->width(), background->height()});
     return {0, 0, item->width(), item->height()};
 }
 

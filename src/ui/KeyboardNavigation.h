@@ -32,7 +32,8 @@ public:
 
     // An item that Tab stops on: visible, enabled and taking focus by tab.
     static bool isFocusable(const QQuickItem* item);
-    // The item's own rectangle (a text input's bounding rectangle is only its text).
+    // Where the item is drawn: its own rectangle, or its control background's where that sits
+    // inside a margin (a text input's bounding rectangle is only its text).
     static QRectF areaOf(const QQuickItem* item);
     // A button of Qt Quick Controls (Button, tile, chip, switch, ...).
     static bool isButton(const QQuickItem* item);

@@ -119,6 +119,8 @@ Window {
         Button { objectName: "second"; x: 200; y: 40; width: 80; height: 40; text: "Two" }
     }
     Popup { objectName: "popup"; modal: true; focus: true; width: 100; height: 100 }
+    Button { objectName: "card"; focusPolicy: Qt.NoFocus; x: 300; y: 200; width: 80; height: 80
+             topInset: 6; bottomInset: 6; leftInset: 6; rightInset: 6 }
 }
 )";
 
@@ -196,6 +198,12 @@ TEST_F(KeysInAScene, EscapeGoesBackUnlessAPopupIsOpen)
     key(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }));
     EXPECT_EQ(count("backs"), 1);
+}
+
+TEST_F(KeysInAScene, TheRingFramesWhatIsDrawnNotTheMarginAroundIt)
+{
+    EXPECT_EQ(KeyboardNavigation::areaOf(item(QStringLiteral("card"))), QRectF(6, 6, 68, 68));
+    EXPECT_EQ(KeyboardNavigation::areaOf(item(QStringLiteral("first"))), QRectF(0, 0, 80, 40));
 }
 
 TEST_F(KeysInAScene, TheRingShowsOnlyWhileTheKeyboardIsInUse)

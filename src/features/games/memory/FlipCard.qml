@@ -26,6 +26,9 @@ AbstractButton {
     // 0: at rest, 1: grown to 105% (a matched card).
     property real grow: matched ? 1 : 0
     readonly property bool frontShown: flip >= 0.5
+    // The face grows by moving its edges out rather than by a scale, which the software
+    // renderer draws with seams at the rounded corners.
+    readonly property real faceInset: margin - grow * 0.025 * (width - 2 * margin)
 
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
@@ -45,7 +48,14 @@ AbstractButton {
         }
     }
 
-    background: null
+    // Not drawn: tells the focus ring where the card's face sits inside the margin.
+    background: Item {
+        readonly property real radius: 24
+    }
+    topInset: faceInset
+    bottomInset: faceInset
+    leftInset: faceInset
+    rightInset: faceInset
     contentItem: null
 
     Item {
@@ -55,10 +65,8 @@ AbstractButton {
             id: face
 
             objectName: "cardFace"
-            // Grows by moving its edges out rather than by a scale, which the software
-            // renderer draws with seams at the rounded corners.
             anchors.fill: parent
-            anchors.margins: card.margin - card.grow * 0.025 * (card.width - 2 * card.margin)
+            anchors.margins: card.faceInset
 
             // Turning about the vertical axis through the centre, with a perspective factor
             // of 0.0012 (Rotation's own perspective is fixed).
