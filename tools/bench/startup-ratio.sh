@@ -30,28 +30,14 @@ cat >"$home/.config/Lunaroo/Lunaroo.ini" <<'INI'
 family_v1="{\"profiles\":[{\"id\":\"1\",\"name\":\"Sofia\",\"avatarId\":\"\\U0001F9D2\",\"gender\":\"neutral\",\"ageBand\":\"4-5\",\"nativeLang\":\"it\",\"targetLangs\":[],\"activeTarget\":null,\"runtimeType\":\"child\"}],\"activeChildId\":\"1\",\"sessionAdultIds\":[]}"
 INI
 
-# Prints the milliseconds from launch to the first frame, or nothing.
-first_frame() {
-    local log start pid line
-    log=$(mktemp -p "$work")
-    start=$(date +%s%3N)
-    HOME=$home DISPLAY=$display QT_LOGGING_RULES="lunaroo.startup.info=true" "$@" >"$log" 2>&1 &
-    pid=$!
-    for ((t = 0; t < 300; t++)); do
-        grep -q "primo frame" "$log" && break
-        sleep 0.02
-    done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    line=$(grep -m1 "primo frame" "$log" || true)
-    [[ -n $line ]] && echo $(($(sed -E 's/.*epoch ([0-9]+).*/\1/' <<<"$line") - start))
-}
+# shellcheck source=first-frame-lib.sh
+source "$root/tools/bench/first-frame-lib.sh"
 
 # Prints the milliseconds from launch to the middle of the screen painted, or nothing.
 painted() {
     local start pid ms=
     start=$(date +%s%3N)
-    # shellcheck disable=SC2086 # the peer's command may carry arguments
+    # shellcheck disable=SC2048,SC2086 # the peer's command may carry arguments
     HOME=$home DISPLAY=$display $* >/dev/null 2>&1 &
     pid=$!
     for ((t = 0; t < 400; t++)); do
@@ -70,7 +56,7 @@ painted() {
 # Prints the resident memory in MiB three seconds after launch.
 rss_after_3s() {
     local pid kb
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2048,SC2086
     HOME=$home DISPLAY=$display $* >/dev/null 2>&1 &
     pid=$!
     sleep 3
@@ -79,8 +65,6 @@ rss_after_3s() {
     wait "$pid" 2>/dev/null || true
     echo $((kb / 1024))
 }
-
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
 # One unmeasured start each: the app creates its database, both warm the disk cache.
 first_frame "$empty" >/dev/null
