@@ -1,6 +1,7 @@
 #include "AppFlow.h"
 
 #include "db/AppDatabase.h"
+#include "features/Catalog.h"
 #include "support/Profiles.h"
 
 #include <QDir>
@@ -94,6 +95,53 @@ bool AppFlow::playFromHome(const QString& tile, int size, const QString& gamePag
            (option.isEmpty() || harness->click(QStringLiteral("optionChip_") + option)) &&
            harness->scrollToEnd(QStringLiteral("setupList")) &&
            harness->click(QStringLiteral("startButton")) && harness->waitForItem(gamePage);
+}
+
+namespace {
+// "features/games/memory/MemoryGamePage.qml" is shown by the item "memoryGamePage".
+QString pageObjectName(const char* page)
+{
+    QString name = QString::fromLatin1(page).section(u'/', -1).section(u'.', 0, 0);
+    name[0] = name[0].toLower();
+    return name;
+}
+} // namespace
+
+QString AppFlow::visitEveryScreen(const QString& themeId, const QString& songId, int pauseMs,
+                                  const std::function<bool()>& check)
+{
+    Router& router = harness->registry().router();
+    for (const Route& route : router.routes().routes()) {
+        QString location = route.path;
+        location.replace(QStringLiteral(":themeId"), themeId)
+            .replace(QStringLiteral(":songId"), songId);
+        router.go(QStringLiteral("/"));
+        if (!route.parent.isEmpty())
+            router.push(route.parent);
+        router.push(location);
+        if (!harness->waitForLocation(router.redirect(location)) || !harness->settle())
+            return location;
+        QTest::qWait(pauseMs);
+        if (!check())
+            return location;
+    }
+    for (const catalog::Activity& activity : catalog::activities) {
+        if (!activity.gamePage)
+            continue;
+        const QString location = QString::fromLatin1(activity.route);
+        router.go(QStringLiteral("/"));
+        router.push(location);
+        if (!harness->waitForLocation(location) || !harness->settle() ||
+            !harness->scrollToEnd(QStringLiteral("setupList")) ||
+            !harness->click(QStringLiteral("startButton")) ||
+            !harness->waitForItem(pageObjectName(activity.gamePage)))
+            return location;
+        QTest::qWait(pauseMs);
+        if (!check())
+            return QString::fromLatin1(activity.gamePage);
+    }
+    router.go(QStringLiteral("/"));
+    return {};
 }
 
 FakeTtsEngine& AppFlow::tts() const

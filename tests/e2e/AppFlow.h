@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace lunaroo::e2e {
@@ -42,6 +43,12 @@ protected:
     // From the home screen through the parental gate, passed as a grown-up would, to the
     // parents page; false if a step fails.
     bool openParentsArea();
+    // Every screen of the route table (a custom theme's and a song's screens with these ids),
+    // then every game started from its setup screen, each given pauseMs to do what it does on
+    // being shown and then checked. Empty when all went well, or the first location that did not
+    // open or failed the check.
+    QString visitEveryScreen(const QString& themeId, const QString& songId, int pauseMs,
+                             const std::function<bool()>& check);
     FakeTtsEngine& tts() const;
     FakeAudioEngine& audio() const;
     QString documents() const;

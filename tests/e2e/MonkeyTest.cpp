@@ -4,6 +4,8 @@
 // error, and the gate is never answered right, so the grown-ups' area stays shut. The resident
 // memory is printed every minute; LUNAROO_MONKEY_SEED replays a run.
 #include "AppFlow.h"
+#include "audio/AudioService.h"
+#include "custom_themes/CustomThemeService.h"
 #include "support/Profiles.h"
 
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <qcoro/qcorotask.h>
 
 using namespace lunaroo;
 
@@ -28,6 +31,18 @@ long residentKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+
+// The notes the sound service holds: it keeps every note it has synthesized for the rest of the
+// run, so the resident memory steps up as random play reaches new octaves and instruments.
+int loadedNotes(const AudioService& audio)
+{
+    int notes = 0;
+    for (const Instrument instrument : allInstruments) {
+        for (int midi = 0; midi < 128; ++midi)
+            notes += audio.isLoaded(instrument, midi) ? 1 : 0;
+    }
+    return notes;
 }
 
 int envNumber(const char* name, int fallback)
@@ -76,6 +91,18 @@ private Q_SLOTS:
 
         QVERIFY(harness->start());
         QVERIFY(harness->waitForItem(QStringLiteral("homePage"), 15000));
+        if (qEnvironmentVariableIsSet("LUNAROO_MONKEY_TOUR")) {
+            // Every screen once first, so that what it loads for good (its compiled page, its
+            // pictures, its notes) is in before the memory is watched.
+            const QString themeId =
+                QCoro::waitFor(harness->registry().customThemeService().createTheme(
+                    test::ada().id, QStringLiteral("🏠"), QStringLiteral("Casa")));
+            const QString failed = visitEveryScreen(themeId, QStringLiteral("hot_cross_buns"), 1500,
+                                                    [] { return true; });
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            qInfo("monkey: every screen visited, resident %ld KiB, %d notes", residentKiB(),
+                  loadedNotes(harness->registry().audioService()));
+        }
         QQuickWindow* window = harness->window();
         QVERIFY(window);
 
@@ -87,8 +114,9 @@ private Q_SLOTS:
         long actions = 0;
         while (clock.elapsed() < seconds * 1000LL) {
             if (clock.elapsed() >= nextReport) {
-                qInfo("monkey: %lld s, %ld actions, resident %ld KiB, at %s",
-                      clock.elapsed() / 1000, actions, residentKiB(), qPrintable(screen));
+                qInfo("monkey: %lld s, %ld actions, resident %ld KiB, %d notes, at %s",
+                      clock.elapsed() / 1000, actions, residentKiB(),
+                      loadedNotes(harness->registry().audioService()), qPrintable(screen));
                 nextReport += 60000;
             }
             QVERIFY2(!harness->location().startsWith(QStringLiteral("/parents")),

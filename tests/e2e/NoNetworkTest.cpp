@@ -4,7 +4,6 @@
 // sockets (speech-dispatcher, the single-instance server) stay allowed.
 #include "AppFlow.h"
 #include "custom_themes/CustomThemeService.h"
-#include "features/Catalog.h"
 #include "support/Profiles.h"
 
 #include <QTest>
@@ -78,14 +77,6 @@ bool installGuard()
            syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &filter) == 0;
 }
 
-// "features/games/memory/MemoryGamePage.qml" is shown by the item "memoryGamePage".
-QString pageObjectName(const char* page)
-{
-    QString name = QString::fromLatin1(page).section(u'/', -1).section(u'.', 0, 0);
-    name[0] = name[0].toLower();
-    return name;
-}
-
 } // namespace
 
 class NoNetworkTest : public e2e::AppFlow {
@@ -119,36 +110,10 @@ private Q_SLOTS:
         const QString themeId = QCoro::waitFor(harness->registry().customThemeService().createTheme(
             QStringLiteral("1"), QStringLiteral("🏠"), QStringLiteral("Casa")));
 
-        Router& router = harness->registry().router();
-        for (const Route& route : router.routes().routes()) {
-            QString location = route.path;
-            location.replace(QStringLiteral(":themeId"), themeId)
-                .replace(QStringLiteral(":songId"), QStringLiteral("hot_cross_buns"));
-            router.go(QStringLiteral("/"));
-            if (!route.parent.isEmpty())
-                router.push(route.parent);
-            router.push(location);
-            QVERIFY2(harness->waitForLocation(router.redirect(location)), qPrintable(location));
-            QVERIFY(harness->settle());
-            QTest::qWait(300); // what a screen starts on being shown
-            QVERIFY2(blockedSockets.load() == 0, qPrintable(location));
-        }
-
-        for (const catalog::Activity& activity : catalog::activities) {
-            if (!activity.gamePage)
-                continue;
-            const QString location = QString::fromLatin1(activity.route);
-            router.go(QStringLiteral("/"));
-            router.push(location);
-            QVERIFY(harness->waitForLocation(location));
-            QVERIFY(harness->settle());
-            QVERIFY2(harness->scrollToEnd(QStringLiteral("setupList")) &&
-                         harness->click(QStringLiteral("startButton")),
-                     qPrintable(location));
-            QVERIFY2(harness->waitForItem(pageObjectName(activity.gamePage)), activity.gamePage);
-            QTest::qWait(500);
-            QVERIFY2(blockedSockets.load() == 0, activity.gamePage);
-        }
+        // Each screen gets 400 ms for what it starts on being shown.
+        const QString failed = visitEveryScreen(themeId, QStringLiteral("hot_cross_buns"), 400,
+                                                [] { return blockedSockets.load() == 0; });
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The random-play soak for as long as asked (default an hour) with the real engines, on the
-# given build (default the asan one), offscreen; prints the resident memory every minute and,
-# at the end, its growth after the first five minutes.
+# given build (default the asan one), offscreen, after a first visit to every screen; prints the
+# resident memory every minute and, at the end, its growth after the first five minutes of play.
 # Usage: tools/soak/monkey.sh [seconds] [build dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -12,10 +12,11 @@ echo "full log: $log"
 # A small quarantine, so that the sanitizer's own holding of freed memory does not hide the
 # app's growth.
 # Qt Test stops a test function after five minutes unless told otherwise.
-QTEST_FUNCTION_TIMEOUT=$(((seconds + 300) * 1000)) LUNAROO_MONKEY_SECONDS=$seconds QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+QTEST_FUNCTION_TIMEOUT=$(((seconds + 600) * 1000)) LUNAROO_MONKEY_TOUR=1 LUNAROO_MONKEY_SECONDS=$seconds QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
     ASAN_OPTIONS=detect_leaks=0:intercept_strstr=0:quarantine_size_mb=4 \
     "$build/tests/MonkeyTest" 2>&1 | tee "$log" | grep --line-buffered -E "monkey:|FAIL|PASS|Totals"
-# "monkey: 300 s, 1234 actions, resident 190764 KiB, at /games": seconds and KiB per minute.
+# "monkey: 300 s, 1234 actions, resident 190764 KiB, 12 notes, at /games": seconds and KiB per
+# minute.
 sed -nE 's/.*monkey: ([0-9]+) s, [0-9]+ actions, resident ([0-9]+) KiB.*/\1 \2/p' "$log" |
     awk '$1 >= 300 && base == "" { base = $2 } { last = $2 }
         END {
