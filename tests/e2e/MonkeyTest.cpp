@@ -2,7 +2,8 @@
 // on whatever screen is shown, as a small child at the keyboard would, for LUNAROO_MONKEY_SECONDS
 // (120 by default; tools/soak/monkey.sh runs an hour). Nothing may crash, QML may report no
 // error, and the gate is never answered right, so the grown-ups' area stays shut. The resident
-// memory is printed every minute; LUNAROO_MONKEY_SEED replays a run.
+// memory is printed every minute; LUNAROO_MONKEY_SEED replays a run, and LUNAROO_MONKEY_TOUR first
+// opens every screen once.
 #include "AppFlow.h"
 #include "audio/AudioService.h"
 #include "custom_themes/CustomThemeService.h"
