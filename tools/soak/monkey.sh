@@ -16,12 +16,19 @@ QTEST_FUNCTION_TIMEOUT=$(((seconds + 600) * 1000)) LUNAROO_MONKEY_TOUR=1 LUNAROO
     ASAN_OPTIONS=detect_leaks=0:intercept_strstr=0:quarantine_size_mb=4 \
     "$build/tests/MonkeyTest" 2>&1 | tee "$log" | grep --line-buffered -E "monkey:|FAIL|PASS|Totals"
 # "monkey: 300 s, 1234 actions, resident 190764 KiB, 12 notes, at /games": seconds and KiB per
-# minute.
+# minute. A single reading can catch a passing peak, so the lowest and highest readings after the
+# first five minutes are printed beside the growth.
 sed -nE 's/.*monkey: ([0-9]+) s, [0-9]+ actions, resident ([0-9]+) KiB.*/\1 \2/p' "$log" |
-    awk '$1 >= 300 && base == "" { base = $2 } { last = $2 }
+    awk '$1 >= 300 {
+            if (base == "") { base = $2; low = $2; high = $2 }
+            if ($2 < low) low = $2
+            if ($2 > high) high = $2
+            last = $2
+        }
         END {
             if (base != "")
-                printf "resident after 5 min %d KiB, at the end %d KiB: grew %.1f MiB\n",
-                    base, last, (last - base) / 1024
+                printf "resident after 5 min %d KiB, at the end %d KiB: grew %.1f MiB " \
+                    "(lowest after 5 min %d KiB, highest %d KiB: end minus lowest %.1f MiB)\n",
+                    base, last, (last - base) / 1024, low, high, (last - low) / 1024
         }'
 grep -q "^Totals: .* 0 failed" "$log"
