@@ -22,16 +22,30 @@ using namespace lunaroo;
 
 namespace {
 
-long residentKiB()
+// The resident memory, and the part of it that is the process's own (heap, stacks): the rest is
+// pages of mapped files (the program with its built-in pictures, fonts), which grow as new
+// pictures are first drawn and which the system can drop again.
+struct Resident {
+    long totalKiB = 0;
+    long anonymousKiB = 0;
+};
+
+Resident resident()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
+    const auto kiB = [](const QByteArray& line, int skip) {
+        return line.mid(skip).trimmed().split(' ').value(0).toLong();
+    };
+    Resident found;
     for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+            found.totalKiB = kiB(line, 6);
+        else if (line.startsWith("RssAnon:"))
+            found.anonymousKiB = kiB(line, 8);
     }
-    return 0;
+    return found;
 }
 
 // The notes the sound service holds: it keeps every note it has synthesized for the rest of the
@@ -101,8 +115,9 @@ private Q_SLOTS:
             const QString failed = visitEveryScreen(themeId, QStringLiteral("hot_cross_buns"), 1500,
                                                     [] { return true; });
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
-            qInfo("monkey: every screen visited, resident %ld KiB, %d notes", residentKiB(),
-                  loadedNotes(harness->registry().audioService()));
+            const Resident now = resident();
+            qInfo("monkey: every screen visited, resident %ld KiB (anonymous %ld KiB), %d notes",
+                  now.totalKiB, now.anonymousKiB, loadedNotes(harness->registry().audioService()));
         }
         QQuickWindow* window = harness->window();
         QVERIFY(window);
@@ -115,9 +130,12 @@ private Q_SLOTS:
         long actions = 0;
         while (clock.elapsed() < seconds * 1000LL) {
             if (clock.elapsed() >= nextReport) {
-                qInfo("monkey: %lld s, %ld actions, resident %ld KiB, %d notes, at %s",
-                      clock.elapsed() / 1000, actions, residentKiB(),
-                      loadedNotes(harness->registry().audioService()), qPrintable(screen));
+                const Resident now = resident();
+                qInfo(
+                    "monkey: %lld s, %ld actions, resident %ld KiB (anonymous %ld KiB), %d notes, "
+                    "at %s",
+                    clock.elapsed() / 1000, actions, now.totalKiB, now.anonymousKiB,
+                    loadedNotes(harness->registry().audioService()), qPrintable(screen));
                 nextReport += 60000;
             }
             QVERIFY2(!harness->location().startsWith(QStringLiteral("/parents")),
@@ -137,7 +155,7 @@ private Q_SLOTS:
             const QStringList errors = e2e::takeQmlErrors();
             QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         }
-        qInfo("monkey: done after %ld actions, resident %ld KiB", actions, residentKiB());
+        qInfo("monkey: done after %ld actions, resident %ld KiB", actions, resident().totalKiB);
     }
 
 private:
