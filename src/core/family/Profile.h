@@ -12,6 +12,9 @@
 
 namespace lunaroo {
 
+// The profile id used by per-child services while the family has no child.
+inline const QString kAnonymousProfileId = QStringLiteral("anonimo");
+
 enum class AgeBand { a23, a45, a67 };
 enum class GrammaticalGender { female, male, neutral };
 enum class AdultRole { mom, dad, grandma, grandpa, aunt, uncle, other };

@@ -44,9 +44,6 @@
 
 namespace lunaroo {
 
-// The profile id used by per-child services while the family has no child.
-inline const QString kAnonymousProfileId = QStringLiteral("anonimo");
-
 struct RegistryOverrides {
     // Start-up's one override: the opened preferences store.
     std::shared_ptr<Preferences> sharedPreferences;

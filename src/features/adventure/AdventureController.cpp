@@ -1,11 +1,13 @@
 #include "AdventureController.h"
 
-#include "app/AppFacade.h"
-#include "app/AppLookup.h"
 #include "common/Detached.h"
 #include "common/Log.h"
 #include "features/Catalog.h"
-#include "providers/Registry.h"
+#include "learning/CurriculumService.h"
+#include "navigation/Router.h"
+#include "preferences/Preferences.h"
+#include "rewards/GameRewards.h"
+#include "rewards/RewardService.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -40,72 +42,44 @@ KindLook lookOf(AdventureStopKind kind)
 }
 } // namespace
 
-AdventureController::AdventureController(QObject* parent) : QObject(parent) {}
-
-AdventureController::AdventureController(Registry& registry, QString language, QObject* parent)
-    : QObject(parent), language_(std::move(language))
+void AdventureController::onAttached()
 {
-    watch(&registry);
-}
-
-AdventureController::~AdventureController() = default;
-
-void AdventureController::componentComplete()
-{
-    if (auto* app = appFacadeFor(this)) {
-        language_ = app->language();
-        watch(&app->registry());
-    }
-}
-
-void AdventureController::watch(Registry* registry)
-{
-    registry_ = registry;
-    random_ = registry->random();
-    for (const auto signal : {&Registry::settingsChanged, &Registry::loadedContentChanged,
-                              &Registry::activeChildChanged, &Registry::familyChanged})
-        connect(registry, signal, this, &AdventureController::bannerChanged);
-    connect(&registry->router(), &Router::stackChanged, this, &AdventureController::onStackChanged);
+    random_ = services().random;
+    watch({Change::settings, Change::content, Change::activeChild, Change::family},
+          [this] { Q_EMIT bannerChanged(); });
+    connect(&services().router(), &Router::stackChanged, this,
+            &AdventureController::onStackChanged);
     Q_EMIT bannerChanged();
-    if (shown_)
+    if (shown())
         makePlan();
 }
 
-QString AdventureController::profileId() const
+void AdventureController::onShownChanged()
 {
-    return registry_ ? registry_->activeProfileId() : QString();
-}
-
-void AdventureController::setShown(bool shown)
-{
-    if (shown_ == shown)
-        return;
-    shown_ = shown;
-    Q_EMIT shownChanged();
     Q_EMIT bannerChanged(); // the curriculum may have moved on meanwhile
-    if (shown_ && !planned_)
+    if (shown() && !planned_)
         makePlan();
 }
 
 QString AdventureController::bannerEmoji() const
 {
-    if (!registry_)
+    if (!attached())
         return {};
-    const auto week = registry_->curriculumService().currentWeek(profileId());
-    const auto theme = week ? registry_->loadedContent().theme(week->themeId) : std::nullopt;
+    const auto week = services().curriculum().currentWeek(profileId());
+    const auto theme = week ? services().repository().theme(week->themeId) : std::nullopt;
     return theme ? theme->icon : QString();
 }
 
 QString AdventureController::bannerText() const
 {
-    if (!registry_)
+    if (!attached())
         return {};
-    const auto week = registry_->curriculumService().currentWeek(profileId());
-    const auto theme = week ? registry_->loadedContent().theme(week->themeId) : std::nullopt;
+    const auto week = services().curriculum().currentWeek(profileId());
+    const auto theme = week ? services().repository().theme(week->themeId) : std::nullopt;
     if (!theme)
         return {};
-    const QString label = theme->labelFor(language_).value_or(
-        theme->labelFor(QStringLiteral("it")).value_or(theme->id));
+    const QString label = theme->labelFor(language())
+                              .value_or(theme->labelFor(QStringLiteral("it")).value_or(theme->id));
     const QString number = week->id.section(u'-', -1);
     return QCoreApplication::translate("AdventurePage", "Week %1: %2").arg(number, label);
 }
@@ -130,15 +104,15 @@ QVariantList AdventureController::stops() const
 
 void AdventureController::makePlan()
 {
-    if (!registry_)
+    if (!attached())
         return;
     planned_ = true;
-    const auto& child = registry_->activeChild();
+    const auto child = services().family().activeChild();
     const AgeBand band = child ? child->ageBand : AgeBand::a45;
-    CurriculumService& curriculum = registry_->curriculumService();
+    CurriculumService& curriculum = services().curriculum();
     const auto week = curriculum.currentWeek(profileId());
     std::optional<QString> songId = week ? week->songId : std::nullopt;
-    const auto songs = registry_->loadedContent().songs();
+    const auto songs = services().repository().songs();
     if (!songId && !songs.isEmpty())
         songId = songs.first().id;
     std::optional<QString> missionId;
@@ -179,11 +153,11 @@ QString AdventureController::gamePageOf(AdventureStopKind kind)
 
 void AdventureController::openStop(int index)
 {
-    if (!registry_ || finished_ || index != current_ || index >= plan_.size() ||
+    if (!attached() || finished_ || index != current_ || index >= plan_.size() ||
         waitingDepth_ >= 0 || !missionCard_.isEmpty())
         return;
     const AdventureStop& stop = plan_[index];
-    Router& router = registry_->router();
+    Router& router = services().router();
     if (stop.isGame()) {
         waitingDepth_ = router.depth();
         router.open(gamePageOf(stop.kind), QVariant::fromValue(*stop.config));
@@ -191,7 +165,7 @@ void AdventureController::openStop(int index)
         waitingDepth_ = router.depth();
         router.push(QStringLiteral("/music/songs/") + *stop.songId);
     } else {
-        const auto mission = registry_->loadedContent().mission(stop.missionId.value_or(QString()));
+        const auto mission = services().repository().mission(stop.missionId.value_or(QString()));
         if (!mission) {
             completeStop(); // an unknown mission counts as done at once
             return;
@@ -214,7 +188,7 @@ void AdventureController::closeMission()
 void AdventureController::onStackChanged()
 {
     // The stop's page is closed, however it was closed, once the stack is back to this screen.
-    if (waitingDepth_ < 0 || !registry_ || registry_->router().depth() > waitingDepth_)
+    if (waitingDepth_ < 0 || !attached() || services().router().depth() > waitingDepth_)
         return;
     waitingDepth_ = -1;
     completeStop();
@@ -233,15 +207,15 @@ void AdventureController::completeStop()
 QCoro::Task<> AdventureController::finish()
 {
     QPointer<AdventureController> self(this);
-    QPointer<Registry> registry = registry_;
+    const ScreenServices app = services();
     finished_ = true;
     Q_EMIT stopsChanged();
-    if (!registry->settings().reduceMotion)
+    if (!app.settings().reduceMotion)
         Q_EMIT celebrate();
 
     const QString profile = profileId();
     const QString key = counterPrefix + profile;
-    Preferences& preferences = registry->sharedPreferences();
+    Preferences& preferences = app.preferences();
     const qint64 count = preferences.getInt(key).value_or(0) + 1;
     try {
         preferences.setInt(key, count);
@@ -249,19 +223,18 @@ QCoro::Task<> AdventureController::finish()
         warnOncePerKind(QStringLiteral("Avventura: contatore non salvato"),
                         QString::fromUtf8(error.what()));
     }
-    auto rewards = registry->gameRewardsHandle();
+    auto rewards = app.rewards();
     const RewardOutcome outcome = co_await rewards->grantStars(2);
-    if (!registry)
+    if (!app.alive())
         co_return;
     if (count > 6)
-        co_await registry->rewardService().awardBadge(profile, badgeId);
-    if (!registry)
+        co_await app.rewardService().awardBadge(profile, badgeId);
+    if (!app.alive())
         co_return;
-    co_await registry->curriculumService().advanceIfReady(
-        profile, localeCode(registry->settings().targetLanguage));
-    if (!self || !self->shown_ || !registry)
+    co_await app.curriculum().advanceIfReady(profile, localeCode(app.settings().targetLanguage));
+    if (!self || !self->shown() || !app.alive())
         co_return;
-    co_await surprise_.showSurprise(outcome, registry->loadedContent());
+    co_await surprise_.showSurprise(outcome, app.repository());
 }
 
 } // namespace lunaroo

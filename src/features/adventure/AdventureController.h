@@ -5,26 +5,19 @@
 #pragma once
 
 #include "adventure/AdventurePlan.h"
+#include "features/common/ScreenController.h"
 #include "features/games/common/SurprisePresenter.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <qcoro/qcorotask.h>
 
 namespace lunaroo {
 
-class Registry;
-
-class AdventureController : public QObject, public QQmlParserStatus {
+// The first showing makes the plan.
+class AdventureController : public lunaroo::ScreenController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(Adventure)
-    // Written by the page: its screen is the one on top. The first showing makes the plan.
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // The week banner: empty text without a week whose theme is known.
     Q_PROPERTY(QString bannerEmoji READ bannerEmoji NOTIFY bannerChanged)
     Q_PROPERTY(QString bannerText READ bannerText NOTIFY bannerChanged)
@@ -41,16 +34,8 @@ public:
     static inline const QString counterPrefix = QStringLiteral("adventures_done_");
     static inline const QString badgeId = QStringLiteral("adventures_7");
 
-    explicit AdventureController(QObject* parent = nullptr);
-    // Without QML: the registry and the interface language given.
-    AdventureController(Registry& registry, QString language, QObject* parent = nullptr);
-    ~AdventureController() override;
+    explicit AdventureController(QObject* parent = nullptr) : ScreenController(parent) {}
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-    bool shown() const { return shown_; }
-    void setShown(bool shown);
     QString bannerEmoji() const;
     QString bannerText() const;
     QVariantList stops() const;
@@ -72,23 +57,21 @@ public:
     static QString gamePageOf(AdventureStopKind kind);
 
 Q_SIGNALS:
-    void shownChanged();
     void bannerChanged();
     void stopsChanged();
     void missionCardChanged();
     // Finishing with motion allowed: the page starts the celebration burst.
     void celebrate();
 
+protected:
+    void onAttached() override;
+    void onShownChanged() override;
+
 private:
-    void watch(Registry* registry);
-    QString profileId() const;
     void onStackChanged();
     void completeStop();
     QCoro::Task<> finish();
 
-    QPointer<Registry> registry_;
-    QString language_ = QStringLiteral("en");
-    bool shown_ = true;
     bool planned_ = false;
     QList<AdventureStop> plan_;
     int current_ = 0;

@@ -1,6 +1,6 @@
 #include "ProfileEditor.h"
 
-#include "providers/Registry.h"
+#include "family/FamilyNotifier.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -43,26 +43,9 @@ const std::pair<AdultRole, const char*> kRoleNames[] = {
 
 } // namespace
 
-ProfileEditor::ProfileEditor(QObject* parent) : QObject(parent) {}
-
-void ProfileEditor::setApp(AppFacade* app)
+void ProfileEditor::onAttached()
 {
-    if (app_ == app)
-        return;
-    app_ = app;
-    setRegistry(app ? &app->registry() : nullptr);
-    Q_EMIT appChanged();
-}
-
-void ProfileEditor::setRegistry(Registry* registry)
-{
-    if (registry_ == registry)
-        return;
-    disconnect(contentWatch_);
-    registry_ = registry;
-    if (registry)
-        contentWatch_ = connect(registry, &Registry::loadedContentChanged, this,
-                                &ProfileEditor::avatarsChanged);
+    watch({Change::content}, [this] { Q_EMIT avatarsChanged(); });
     Q_EMIT avatarsChanged();
 }
 
@@ -183,18 +166,18 @@ void ProfileEditor::setRoleCustom(const QString& text)
 
 QStringList ProfileEditor::avatars() const
 {
-    return registry_ ? registry_->loadedContent().avatars() : QStringList();
+    return attached() ? services().repository().avatars() : QStringList();
 }
 
 QString ProfileEditor::newId() const
 {
-    qint64 micros = registry_->now().toMSecsSinceEpoch() * 1000;
+    qint64 micros = services().now().toMSecsSinceEpoch() * 1000;
     // A clock that repeats itself must not hand out an id the family already uses: the new
     // profile would replace that person.
-    const auto& profiles = registry_->family().profiles;
+    const auto& profiles = services().family().profiles;
     const auto taken = [&](const QString& id) {
         return std::any_of(profiles.cbegin(), profiles.cend(),
-                           [&](const Profile& p) { return profileId(p) == id; });
+                           [&](const Profile& p) { return lunaroo::profileId(p) == id; });
     };
     while (taken(QString::number(micros)))
         ++micros;
@@ -206,7 +189,7 @@ bool ProfileEditor::save()
     const QString name = name_.trimmed();
     if (name.isEmpty())
         return false;
-    if (!registry_) {
+    if (!attached()) {
         qWarning().noquote() << QStringLiteral("ProfileEditor: nessuna famiglia a cui salvare");
         return false;
     }
@@ -235,7 +218,7 @@ bool ProfileEditor::save()
         profile = std::move(adult);
     }
     try {
-        registry_->familyNotifier().upsert(profile);
+        services().familyNotifier().upsert(profile);
     } catch (const std::exception& error) {
         qWarning().noquote() << QStringLiteral("ProfileEditor: profilo non salvato (%1)")
                                     .arg(QString::fromUtf8(error.what()));

@@ -1,27 +1,21 @@
 // The profile editor's state (what the page shows) and its save rule (what the family stores).
 #pragma once
 
-#include "app/AppFacade.h"
 #include "family/Profile.h"
+#include "features/common/ScreenController.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
 
 namespace lunaroo {
 
-class Registry;
-
-class ProfileEditor : public QObject {
+class ProfileEditor : public lunaroo::ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    // Given by the page: the App singleton, the kind of profile, and the profile to edit (a
-    // ChildProfile or AdultProfile) or nothing for a new one. Setting the kind or the profile
-    // starts the fields over from their initial values.
-    Q_PROPERTY(lunaroo::AppFacade* app READ app WRITE setApp NOTIFY appChanged)
+    // Given by the page: the kind of profile, and the profile to edit (a ChildProfile or
+    // AdultProfile) or nothing for a new one. Setting the kind or the profile starts the fields
+    // over from their initial values.
     Q_PROPERTY(bool editsChild READ editsChild WRITE setEditsChild NOTIFY editsChildChanged)
     Q_PROPERTY(QVariant profile READ profile WRITE setProfile NOTIFY profileChanged)
     // The fields; the enumerations by their value names ("a45", "neutral", "other").
@@ -35,12 +29,7 @@ class ProfileEditor : public QObject {
     Q_PROPERTY(QStringList avatars READ avatars NOTIFY avatarsChanged)
 
 public:
-    explicit ProfileEditor(QObject* parent = nullptr);
-
-    AppFacade* app() const { return app_; }
-    void setApp(AppFacade* app);
-    // Without QML: works on the registry directly.
-    void setRegistry(Registry* registry);
+    explicit ProfileEditor(QObject* parent = nullptr) : ScreenController(parent) {}
 
     bool editsChild() const { return editsChild_; }
     void setEditsChild(bool editsChild);
@@ -66,7 +55,6 @@ public:
     Q_INVOKABLE bool save();
 
 Q_SIGNALS:
-    void appChanged();
     void editsChildChanged();
     void profileChanged();
     void fieldsChanged();
@@ -74,13 +62,13 @@ Q_SIGNALS:
     // After a save: the stored profile and the name as stored.
     void saved(const QVariant& profile, const QString& name);
 
+protected:
+    void onAttached() override;
+
 private:
     void startOver();
     QString newId() const;
 
-    QPointer<AppFacade> app_;
-    QPointer<Registry> registry_;
-    QMetaObject::Connection contentWatch_;
     bool editsChild_ = true;
     QVariant profile_;
     // The edited profile's id; none for a new profile.

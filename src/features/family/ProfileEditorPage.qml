@@ -24,7 +24,6 @@ KidScaffold {
     ProfileEditor {
         id: editor
 
-        app: App
         editsChild: page.editsChild
         profile: page.profile
         onSaved: (profile, name) => {

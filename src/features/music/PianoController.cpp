@@ -1,32 +1,17 @@
 #include "PianoController.h"
 
-#include "app/AppFacade.h"
-#include "app/AppLookup.h"
 #include "audio/AudioService.h"
 #include "common/Detached.h"
 #include "input/PhysicalKey.h"
 #include "music/KeyboardMapping.h"
-#include "providers/Registry.h"
 
 #include <algorithm>
 
 namespace lunaroo {
 
-PianoController::PianoController(QObject* parent) : QObject(parent) {}
-
-PianoController::PianoController(Registry& registry, QObject* parent)
-    : QObject(parent), registry_(&registry)
-{}
-
-void PianoController::componentComplete()
-{
-    if (auto* app = appFacadeFor(this))
-        registry_ = &app->registry();
-}
-
 AudioService* PianoController::audio() const
 {
-    return registry_ ? &registry_->audioService() : nullptr;
+    return attached() ? &services().audio() : nullptr;
 }
 
 void PianoController::setWide(bool wide)

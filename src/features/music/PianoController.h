@@ -3,20 +3,16 @@
 // and playing a note from a touch or a computer key. QML draws it (PianoPage.qml).
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
-#include <QQmlParserStatus>
+#include "features/common/ScreenController.h"
+
 #include <QVariantMap>
 
 namespace lunaroo {
 
 class AudioService;
-class Registry;
 
-class PianoController : public QObject, public QQmlParserStatus {
+class PianoController : public lunaroo::ScreenController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(Piano)
     // Written by the page: the screen is at least 1000 points wide.
     Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY keyboardChanged)
@@ -34,12 +30,7 @@ public:
     static constexpr int highest = 96;
     static constexpr int startBase = 60;
 
-    explicit PianoController(QObject* parent = nullptr);
-    // Without QML: the registry given.
-    explicit PianoController(Registry& registry, QObject* parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
+    explicit PianoController(QObject* parent = nullptr) : ScreenController(parent) {}
 
     bool wide() const { return wide_; }
     void setWide(bool wide);
@@ -65,7 +56,6 @@ private:
     AudioService* audio() const;
     void prewarm();
 
-    QPointer<Registry> registry_;
     bool wide_ = false;
     int base_ = startBase;
 };

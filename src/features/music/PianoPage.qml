@@ -23,6 +23,7 @@ Item {
     Piano {
         id: piano
 
+        shown: page.shown
         wide: page.width >= 1000
     }
 

@@ -1,7 +1,5 @@
 #include "SongPlayerController.h"
 
-#include "app/AppFacade.h"
-#include "app/AppLookup.h"
 #include "app/theme/Palette.h"
 #include "audio/AudioService.h"
 #include "common/Detached.h"
@@ -22,26 +20,20 @@
 
 namespace lunaroo {
 
-void SongListController::componentComplete()
+void SongListController::onAttached()
 {
-    auto* app = appFacadeFor(this);
-    if (!app)
-        return;
-    Registry* registry = &app->registry();
-    const QString language = app->language();
-    load(registry->loadedContent().songs(), language);
-    connect(registry, &Registry::loadedContentChanged, this,
-            [this, registry, language] { load(registry->loadedContent().songs(), language); });
+    watch({Change::content}, [this] { load(); });
+    load();
 }
 
-void SongListController::load(const QList<Song>& songs, const QString& language)
+void SongListController::load()
 {
     tiles_.clear();
-    for (const Song& song : songs)
+    for (const Song& song : services().repository().songs())
         tiles_.append(QVariantMap{
             {QStringLiteral("key"), song.id},
             {QStringLiteral("emoji"), song.icon},
-            {QStringLiteral("label"), songTitle(song, language)},
+            {QStringLiteral("label"), songTitle(song, language())},
             {QStringLiteral("color"), QColor::fromRgba(palette::cream)},
             {QStringLiteral("route"), QString(QStringLiteral("/music/songs/") + song.id)},
         });

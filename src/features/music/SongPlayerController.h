@@ -4,6 +4,7 @@
 // first-song badge and a surprise, again after every restart.
 #pragma once
 
+#include "features/common/ScreenController.h"
 #include "features/games/common/GameController.h"
 #include "music/SongEngine.h"
 
@@ -15,25 +16,25 @@ namespace lunaroo {
 class Registry;
 
 // The list of built-in songs as menu tiles: {key, emoji, label, color, route}.
-class SongListController : public QObject, public QQmlParserStatus {
+class SongListController : public lunaroo::ScreenController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(SongList)
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY tilesChanged)
 
 public:
-    explicit SongListController(QObject* parent = nullptr) : QObject(parent) {}
-
-    void classBegin() override {}
-    void componentComplete() override;
+    explicit SongListController(QObject* parent = nullptr) : ScreenController(parent) {}
 
     QVariantList tiles() const { return tiles_; }
-    void load(const QList<Song>& songs, const QString& language);
 
 Q_SIGNALS:
     void tilesChanged();
 
+protected:
+    void onAttached() override;
+
 private:
+    void load();
+
     QVariantList tiles_;
 };
 

@@ -1,13 +1,11 @@
 #include "CustomThemeEditorController.h"
 
-#include "app/AppFacade.h"
-#include "app/AppLookup.h"
 #include "audio/VoiceRecorder.h"
 #include "common/Detached.h"
+#include "custom_themes/CustomThemeService.h"
 #include "features/Catalog.h"
 #include "games/GameConfig.h"
 #include "navigation/SetupBand.h"
-#include "providers/Registry.h"
 #include "settings/AppSettings.h"
 
 #include <QDebug>
@@ -27,48 +25,28 @@ void logFailure(const char* what, const std::exception& e)
 }
 } // namespace
 
-CustomThemeEditorController::CustomThemeEditorController(QObject* parent) : QObject(parent) {}
-
-CustomThemeEditorController::CustomThemeEditorController(Registry& registry, QString themeId,
-                                                         QObject* parent)
-    : QObject(parent), openedThemeId_(std::move(themeId))
-{
-    attach(registry);
-}
+CustomThemeEditorController::CustomThemeEditorController(QObject* parent) : ScreenController(parent)
+{}
 
 // The recorder lets the microphone go as it is destroyed.
 CustomThemeEditorController::~CustomThemeEditorController() = default;
 
-void CustomThemeEditorController::componentComplete()
+void CustomThemeEditorController::onAttached()
 {
-    if (auto* app = appFacadeFor(this))
-        attach(app->registry());
-}
-
-void CustomThemeEditorController::attach(Registry& registry)
-{
-    registry_ = &registry;
-    connect(&registry, &Registry::customThemeRevisionChanged, this,
-            &CustomThemeEditorController::refresh);
-    connect(&registry, &Registry::settingsChanged, this,
-            &CustomThemeEditorController::targetCodeChanged);
+    watch({Change::customThemes}, [this] { refresh(); });
+    watch({Change::settings}, [this] { Q_EMIT targetCodeChanged(); });
     open(openedThemeId_);
     refresh();
-}
-
-QString CustomThemeEditorController::profileId() const
-{
-    return registry_ ? registry_->activeProfileId() : kAnonymousProfileId;
 }
 
 void CustomThemeEditorController::open(const QString& themeId)
 {
     if (themeId.isEmpty())
         return;
-    for (const CustomThemeRow& theme : registry_->customThemeService().themesOf(profileId())) {
+    for (const CustomThemeRow& theme : services().customThemes().themesOf(profileId())) {
         if (theme.id == themeId) {
             themeId_ = theme.id;
-            // The page's bindings were read before the registry was found: tell them again.
+            // The page's bindings were read before the services were found: tell them again.
             setName(theme.name);
             if (theme.icon != icon_) {
                 icon_ = theme.icon;
@@ -88,16 +66,16 @@ void CustomThemeEditorController::open(const QString& themeId)
 
 bool CustomThemeEditorController::exists() const
 {
-    if (!registry_ || themeId_.isEmpty())
+    if (!attached() || themeId_.isEmpty())
         return false;
-    const auto themes = registry_->customThemeService().themesOf(profileId());
+    const auto themes = services().customThemes().themesOf(profileId());
     return std::any_of(themes.cbegin(), themes.cend(),
                        [&](const CustomThemeRow& theme) { return theme.id == themeId_; });
 }
 
 bool CustomThemeEditorController::useForLanguages() const
 {
-    return registry_ && registry_->customThemeService().useForLanguages(themeId_);
+    return attached() && services().customThemes().useForLanguages(themeId_);
 }
 
 bool CustomThemeEditorController::showsHint() const
@@ -124,8 +102,8 @@ QStringList CustomThemeEditorController::icons()
 
 QString CustomThemeEditorController::targetCode() const
 {
-    return registry_ ? localeCode(registry_->settings().targetLanguage)
-                     : localeCode(AppSettings{}.targetLanguage);
+    return attached() ? localeCode(services().settings().targetLanguage)
+                      : localeCode(AppSettings{}.targetLanguage);
 }
 
 QString CustomThemeEditorController::memoryPage() const
@@ -138,7 +116,7 @@ QVariant CustomThemeEditorController::tryConfig() const
     GameConfig config;
     config.themeId = themeId_;
     config.size = 6;
-    config.ageBand = registry_ ? band(registry_->activeChild()) : AgeBand::a45;
+    config.ageBand = attached() ? band(services().family().activeChild()) : AgeBand::a45;
     config.playMode = PlayMode::together;
     config.followMode = FollowMode::child;
     config.playerIds = {};
@@ -173,15 +151,15 @@ void CustomThemeEditorController::setRecordingItem(const QString& itemId)
 
 void CustomThemeEditorController::touch()
 {
-    if (registry_)
-        registry_->setCustomThemeRevision(registry_->customThemeRevision() + 1);
+    if (attached())
+        services().customThemesEdited();
 }
 
 void CustomThemeEditorController::refresh()
 {
-    if (!registry_)
+    if (!attached())
         return;
-    const CustomThemeService& service = registry_->customThemeService();
+    const CustomThemeService& service = services().customThemes();
     QVariantList items;
     for (const CustomItemRow& item : service.itemsOf(themeId_)) {
         items.append(QVariantMap{
@@ -202,10 +180,10 @@ void CustomThemeEditorController::refresh()
 
 QCoro::Task<std::optional<QString>> CustomThemeEditorController::ensureTheme()
 {
-    if (!registry_)
+    if (!attached())
         co_return std::nullopt;
     QPointer<CustomThemeEditorController> self(this);
-    CustomThemeService& service = registry_->customThemeService();
+    CustomThemeService& service = services().customThemes();
     const QString name = name_.trimmed();
     if (themeId_.isEmpty()) {
         if (name.isEmpty())
@@ -255,43 +233,42 @@ QCoro::Task<> CustomThemeEditorController::storeThen(QCoro::Task<> change)
 void CustomThemeEditorController::setItemWord(const QString& itemId, const QString& code,
                                               const QString& text)
 {
-    if (registry_)
-        startDetached(storeThen(registry_->customThemeService().setItemWord(itemId, code, text)),
+    if (attached())
+        startDetached(storeThen(services().customThemes().setItemWord(itemId, code, text)),
                       "CustomThemeEditor: parola non salvata");
 }
 
 QString CustomThemeEditorController::wordOf(const QString& itemId, const QString& code) const
 {
-    return registry_
-               ? registry_->customThemeService().wordsOf(itemId).exact(code).value_or(QString())
-               : QString();
+    return attached() ? services().customThemes().wordsOf(itemId).exact(code).value_or(QString())
+                      : QString();
 }
 
 void CustomThemeEditorController::deleteItem(const QString& itemId)
 {
-    if (!registry_)
+    if (!attached())
         return;
     if (itemId == recordingItemId_ || itemId == heldItemId_) {
         // Its chip goes with it and will never be let go: the recording ends unstored.
         startDetached(endRecording(itemId, false), "CustomThemeEditor: registrazione non fermata");
     }
-    startDetached(storeThen(registry_->customThemeService().deleteItem(itemId)),
+    startDetached(storeThen(services().customThemes().deleteItem(itemId)),
                   "CustomThemeEditor: foto non tolta");
 }
 
 void CustomThemeEditorController::setUseForLanguages(bool on)
 {
-    if (registry_ && exists())
-        startDetached(storeThen(registry_->customThemeService().setUseForLanguages(themeId_, on)),
+    if (attached() && exists())
+        startDetached(storeThen(services().customThemes().setUseForLanguages(themeId_, on)),
                       "CustomThemeEditor: scelta delle lingue non salvata");
 }
 
 QCoro::Task<> CustomThemeEditorController::removeTheme()
 {
-    if (!registry_ || !exists())
+    if (!attached() || !exists())
         co_return;
     QPointer<CustomThemeEditorController> self(this);
-    co_await registry_->customThemeService().deleteTheme(themeId_);
+    co_await services().customThemes().deleteTheme(themeId_);
     if (!self)
         co_return;
     touch();
@@ -313,7 +290,7 @@ void CustomThemeEditorController::addPhoto(Origin origin)
 
 QCoro::Task<> CustomThemeEditorController::addPhotoFrom(PhotoOrigin origin)
 {
-    if (!registry_ || !canAddPhoto())
+    if (!attached() || !canAddPhoto())
         co_return;
     QPointer<CustomThemeEditorController> self(this);
     QString failure;
@@ -325,16 +302,15 @@ QCoro::Task<> CustomThemeEditorController::addPhotoFrom(PhotoOrigin origin)
         started = true;
         setBusy(true);
         // The handle keeps the picker alive through the pick.
-        const std::shared_ptr<PhotoSource> source = registry_->photoSource();
+        const std::shared_ptr<PhotoSource> source = services().photos();
         const PhotoPick pick = co_await source->pick(origin);
         if (!self)
             co_return;
         if (pick.outcome == PhotoPick::Outcome::failed) {
             failure = pick.error;
-        } else if (pick.outcome == PhotoPick::Outcome::picked && registry_) {
+        } else if (pick.outcome == PhotoPick::Outcome::picked && attached()) {
             // Bytes that are not an image add nothing, and say nothing.
-            const auto itemId =
-                co_await registry_->customThemeService().addPhoto(*themeId, pick.bytes);
+            const auto itemId = co_await services().customThemes().addPhoto(*themeId, pick.bytes);
             if (!self)
                 co_return;
             if (itemId)
@@ -357,7 +333,7 @@ QCoro::Task<> CustomThemeEditorController::addPhotoFrom(PhotoOrigin origin)
 VoiceRecorder& CustomThemeEditorController::recorder()
 {
     if (!recorder_)
-        recorder_ = registry_->makeVoiceRecorder();
+        recorder_ = services().recorder();
     return *recorder_;
 }
 
@@ -373,7 +349,7 @@ void CustomThemeEditorController::stopRecording(const QString& itemId)
 
 QCoro::Task<> CustomThemeEditorController::startRecording(QString itemId)
 {
-    if (!registry_ || starting_ || !recordingItemId_.isEmpty())
+    if (!attached() || starting_ || !recordingItemId_.isEmpty())
         co_return;
     QPointer<CustomThemeEditorController> self(this);
     heldItemId_ = itemId;
@@ -418,17 +394,17 @@ QCoro::Task<> CustomThemeEditorController::endRecording(QString itemId, bool kee
         co_return;
     stopping_ = false;
     setRecordingItem({});
-    if (!keep || !recording || !registry_)
+    if (!keep || !recording || !attached())
         co_return;
-    co_await registry_->customThemeService().setItemVoice(itemId, *recording);
+    co_await services().customThemes().setItemVoice(itemId, *recording);
     if (self)
         touch();
 }
 
 void CustomThemeEditorController::playVoice(const QString& itemId)
 {
-    if (registry_ && registry_->customThemeService().hasVoice(itemId))
-        startDetached(Registry::playVoice(registry_, CustomThemeService::voiceMediaId(itemId)),
+    if (attached() && services().customThemes().hasVoice(itemId))
+        startDetached(services().playVoice(CustomThemeService::voiceMediaId(itemId)),
                       "CustomThemeEditor: voce non riprodotta");
 }
 

@@ -5,11 +5,8 @@
 #pragma once
 
 #include "custom_themes/PhotoSource.h"
+#include "features/common/ScreenController.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
@@ -18,12 +15,10 @@
 
 namespace lunaroo {
 
-class Registry;
 class VoiceRecorder;
 
-class CustomThemeEditorController : public QObject, public QQmlParserStatus {
+class CustomThemeEditorController : public lunaroo::ScreenController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(CustomThemeEditor)
     // The route's theme id, set by the page as it is made ("" for a new theme).
     Q_PROPERTY(QString openedThemeId READ openedThemeId WRITE setOpenedThemeId NOTIFY themeChanged)
@@ -58,12 +53,7 @@ public:
     static const QString defaultIcon;
 
     explicit CustomThemeEditorController(QObject* parent = nullptr);
-    // Without QML: the registry and the theme to open ("" for a new one) given.
-    CustomThemeEditorController(Registry& registry, QString themeId, QObject* parent = nullptr);
     ~CustomThemeEditorController() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     QString openedThemeId() const { return openedThemeId_; }
     void setOpenedThemeId(const QString& themeId) { openedThemeId_ = themeId; }
@@ -123,22 +113,23 @@ Q_SIGNALS:
     // The theme is deleted: the page closes.
     void closed();
 
+protected:
+    // Opens the theme of openedThemeId (set it first).
+    void onAttached() override;
+
 private:
-    void attach(Registry& registry);
     void open(const QString& themeId);
     void refresh();
     void touch();
     void setBusy(bool busy);
     void setRecordingItem(const QString& itemId);
     VoiceRecorder& recorder();
-    QString profileId() const;
     QCoro::Task<> save();
     // A change of the stored theme, then the revision bumped.
     QCoro::Task<> storeThen(QCoro::Task<> change);
     // Stops the recording of that photo, and stores it when `keep`.
     QCoro::Task<> endRecording(QString itemId, bool keep);
 
-    QPointer<Registry> registry_;
     QString openedThemeId_;
     QString themeId_;
     QString name_;

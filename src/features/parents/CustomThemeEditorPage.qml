@@ -11,6 +11,7 @@ AdultPage {
     id: page
 
     readonly property CustomThemeEditor editor: CustomThemeEditor {
+        shown: page.shown
         openedThemeId: page.routeEntry.params?.themeId ?? ""
         onMessage: text => App.showMessage(text)
         onClosed: App.router.pop()

@@ -1,33 +1,14 @@
 #include "CustomThemesController.h"
 
-#include "app/AppFacade.h"
-#include "app/AppLookup.h"
-#include "providers/Registry.h"
+#include "custom_themes/CustomThemeService.h"
 
 #include <QCoreApplication>
 
 namespace lunaroo {
 
-CustomThemesController::CustomThemesController(QObject* parent) : QObject(parent) {}
-
-CustomThemesController::CustomThemesController(Registry& registry, QObject* parent)
-    : QObject(parent)
+void CustomThemesController::onAttached()
 {
-    watch(&registry);
-}
-
-void CustomThemesController::componentComplete()
-{
-    if (auto* app = appFacadeFor(this))
-        watch(&app->registry());
-}
-
-void CustomThemesController::watch(Registry* registry)
-{
-    registry_ = registry;
-    connect(registry, &Registry::customThemeRevisionChanged, this,
-            &CustomThemesController::rebuild);
-    connect(registry, &Registry::activeChildChanged, this, &CustomThemesController::rebuild);
+    watch({Change::customThemes, Change::activeChild}, [this] { rebuild(); });
     rebuild();
 }
 
@@ -49,11 +30,11 @@ QString CustomThemesController::subtitleFor(int photos)
 
 void CustomThemesController::rebuild()
 {
-    if (!registry_)
+    if (!attached())
         return;
-    const CustomThemeService& service = registry_->customThemeService();
+    const CustomThemeService& service = services().customThemes();
     QVariantList themes;
-    for (const CustomThemeRow& theme : service.themesOf(registry_->activeProfileId())) {
+    for (const CustomThemeRow& theme : service.themesOf(profileId())) {
         const int photos = int(service.itemsOf(theme.id).size());
         themes.append(QVariantMap{
             {QStringLiteral("id"), theme.id},

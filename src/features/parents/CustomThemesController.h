@@ -2,30 +2,20 @@
 // how many photos it has, drawn again after every edit and for another child.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
-#include <QQmlParserStatus>
+#include "features/common/ScreenController.h"
+
 #include <QVariantList>
 
 namespace lunaroo {
 
-class Registry;
-
-class CustomThemesController : public QObject, public QQmlParserStatus {
+class CustomThemesController : public lunaroo::ScreenController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(CustomThemes)
     // [{id, icon, name, subtitle}] in the service's order.
     Q_PROPERTY(QVariantList themes READ themes NOTIFY themesChanged)
 
 public:
-    explicit CustomThemesController(QObject* parent = nullptr);
-    // Without QML: the registry given.
-    explicit CustomThemesController(Registry& registry, QObject* parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
+    explicit CustomThemesController(QObject* parent = nullptr) : ScreenController(parent) {}
 
     QVariantList themes() const { return themes_; }
 
@@ -37,11 +27,12 @@ public:
 Q_SIGNALS:
     void themesChanged();
 
+protected:
+    void onAttached() override;
+
 private:
-    void watch(Registry* registry);
     void rebuild();
 
-    QPointer<Registry> registry_;
     QVariantList themes_;
 };
 

@@ -9,7 +9,9 @@ import Lunaroo
 AdultPage {
     id: page
 
-    readonly property CustomThemes list: CustomThemes {}
+    readonly property CustomThemes list: CustomThemes {
+        shown: page.shown
+    }
 
     objectName: "customThemesPage"
     title: qsTr("Home-made themes")

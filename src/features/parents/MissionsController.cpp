@@ -1,11 +1,11 @@
 #include "MissionsController.h"
 
-#include "app/AppFacade.h"
-#include "app/AppLookup.h"
+#include "audio/SpeechService.h"
 #include "common/Detached.h"
 #include "content/ContentRepository.h"
-#include "providers/Registry.h"
+#include "learning/CurriculumService.h"
 #include "rewards/GameRewards.h"
+#include "rewards/RewardService.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -47,38 +47,18 @@ QString describe(const ContentRepository& content, const QString& missionId)
 }
 } // namespace
 
-MissionsController::MissionsController(QObject* parent) : QObject(parent) {}
-
-MissionsController::MissionsController(Registry& registry, QObject* parent) : QObject(parent)
+void MissionsController::onAttached()
 {
-    watch(&registry);
-}
-
-void MissionsController::componentComplete()
-{
-    if (auto* app = appFacadeFor(this))
-        watch(&app->registry());
-}
-
-void MissionsController::watch(Registry* registry)
-{
-    registry_ = registry;
-    connect(registry, &Registry::settingsChanged, this, &MissionsController::redraw);
-    connect(registry, &Registry::activeChildChanged, this, &MissionsController::redraw);
-    connect(registry, &Registry::loadedContentChanged, this, &MissionsController::redraw);
-    connect(registry, &Registry::familyChanged, this, &MissionsController::redraw);
+    watch({Change::settings, Change::activeChild, Change::content, Change::family},
+          [this] { redraw(); });
     redraw();
 }
 
-void MissionsController::setShown(bool shown)
+void MissionsController::onShownChanged()
 {
-    if (shown == shown_)
-        return;
-    shown_ = shown;
     // The curriculum says nothing when it moves on: read it again whenever the page comes back.
-    if (shown)
+    if (shown())
         redraw();
-    Q_EMIT shownChanged();
 }
 
 void MissionsController::redraw()
@@ -89,16 +69,15 @@ void MissionsController::redraw()
 
 void MissionsController::rebuild()
 {
-    if (!registry_)
+    if (!attached())
         return;
-    const QString profileId = registry_->activeProfileId();
-    const QString code = localeCode(registry_->settings().targetLanguage);
-    const ContentRepository& content = registry_->loadedContent();
+    const QString profileId = this->profileId();
+    const QString code = localeCode(services().settings().targetLanguage);
+    const ContentRepository& content = services().repository();
     // Another child's done set says nothing about this one.
     const bool loaded = loadedFor_ == profileId;
 
-    const std::optional<CurriculumWeek> week =
-        registry_->curriculumService().currentWeek(profileId);
+    const std::optional<CurriculumWeek> week = services().curriculum().currentWeek(profileId);
     weekLine_ = week ? pageText(QT_TRANSLATE_NOOP("MissionsPage", "Current week")) +
                            QStringLiteral(": ") + week->id
                      : QString();
@@ -124,7 +103,7 @@ void MissionsController::rebuild()
     }
 
     adults_.clear();
-    for (const AdultProfile& adult : registry_->family().adults()) {
+    for (const AdultProfile& adult : services().family().adults()) {
         adults_.append(QVariantMap{{QStringLiteral("id"), adult.id},
                                    {QStringLiteral("name"), adult.name},
                                    {QStringLiteral("avatar"), adult.avatarId}});
@@ -136,10 +115,10 @@ void MissionsController::rebuild()
 void MissionsController::rebuildHistory()
 {
     history_.clear();
-    if (loadedFor_ != registry_->activeProfileId())
+    if (loadedFor_ != profileId())
         return;
-    const ContentRepository& content = registry_->loadedContent();
-    const QList<AdultProfile> adults = registry_->family().adults();
+    const ContentRepository& content = services().repository();
+    const QList<AdultProfile> adults = services().family().adults();
     for (const MissionDoneRow& row : std::as_const(rows_)) {
         QString subtitle = row.doneAt.toLocalTime().toString(QStringLiteral("d/M/yyyy"));
         // A grown-up removed from the family leaves only the date.
@@ -157,10 +136,9 @@ void MissionsController::rebuildHistory()
 
 void MissionsController::reload()
 {
-    if (!registry_)
+    if (!attached())
         return;
-    startDetached(loadHistory(registry_->activeProfileId(), ++generation_),
-                  "Missioni: storico non letto");
+    startDetached(loadHistory(profileId(), ++generation_), "Missioni: storico non letto");
 }
 
 QCoro::Task<> MissionsController::loadHistory(QString profileId, quint64 generation)
@@ -168,13 +146,13 @@ QCoro::Task<> MissionsController::loadHistory(QString profileId, quint64 generat
     QPointer<MissionsController> self(this);
     QList<MissionDoneRow> rows;
     try {
-        rows = co_await registry_->rewardService().missionHistory(profileId);
+        rows = co_await services().rewardService().missionHistory(profileId);
     } catch (const std::exception& error) {
         qWarning().noquote() << QStringLiteral("Missioni: storico non letto (%1)")
                                     .arg(QString::fromUtf8(error.what()));
         co_return;
     }
-    if (!self || !registry_ || generation != generation_)
+    if (!self || !attached() || generation != generation_)
         co_return;
     rows_ = rows;
     loadedFor_ = profileId;
@@ -186,22 +164,22 @@ QCoro::Task<> MissionsController::loadHistory(QString profileId, quint64 generat
 
 void MissionsController::listen(const QString& missionId)
 {
-    if (!registry_)
+    if (!attached())
         return;
     const auto mission = std::find_if(weekMissions_.cbegin(), weekMissions_.cend(),
                                       [&](const Mission& m) { return m.id == missionId; });
     if (mission == weekMissions_.cend())
         return;
-    const QString code = localeCode(registry_->settings().targetLanguage);
-    if (const auto said = missions::phrase(registry_->loadedContent(), *mission, code))
-        startDetached(registry_->speechService().say(*said, code), "Missioni: frase non detta");
+    const QString code = localeCode(services().settings().targetLanguage);
+    if (const auto said = missions::phrase(services().repository(), *mission, code))
+        startDetached(speech().say(*said, code), "Missioni: frase non detta");
 }
 
 bool MissionsController::confirm(const QString& missionId)
 {
-    if (!registry_)
+    if (!attached())
         return false;
-    if (!registry_->family().adults().isEmpty())
+    if (!services().family().adults().isEmpty())
         return true;
     complete(missionId, QString());
     return false;
@@ -209,7 +187,7 @@ bool MissionsController::confirm(const QString& missionId)
 
 void MissionsController::complete(const QString& missionId, const QString& adultId)
 {
-    if (!registry_)
+    if (!attached())
         return;
     const auto mission = std::find_if(weekMissions_.cbegin(), weekMissions_.cend(),
                                       [&](const Mission& m) { return m.id == missionId; });
@@ -221,16 +199,16 @@ void MissionsController::complete(const QString& missionId, const QString& adult
 QCoro::Task<> MissionsController::record(Mission mission, QString adultId)
 {
     QPointer<MissionsController> self(this);
-    QPointer<Registry> registry = registry_;
-    const QString profileId = registry->activeProfileId();
+    const ScreenServices app = services();
+    const QString profileId = app.profileId();
     // The rewards of the child who did it, even if another child is chosen meanwhile.
-    const std::shared_ptr<GameRewards> rewards = registry->gameRewardsHandle();
+    const std::shared_ptr<GameRewards> rewards = app.rewards();
     bool recorded = false;
     try {
-        co_await registry->rewardService().completeMission(profileId, mission.id, mission.weekId,
-                                                           adultId);
+        co_await app.rewardService().completeMission(profileId, mission.id, mission.weekId,
+                                                     adultId);
         recorded = true;
-        if (registry)
+        if (app.alive())
             co_await rewards->grantStars(2);
     } catch (const std::exception& error) {
         qWarning().noquote() << QStringLiteral("Missioni: missione %1 non registrata (%2)")

@@ -5,11 +5,8 @@
 
 #include "content/ContentRecords.h"
 #include "db/Rows.h"
+#include "features/common/ScreenController.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QVariantList>
 #include <qcoro/qcorotask.h>
@@ -17,7 +14,6 @@
 namespace lunaroo {
 
 class ContentRepository;
-class Registry;
 
 namespace missions {
 
@@ -28,12 +24,10 @@ std::optional<QString> phrase(const ContentRepository& content, const Mission& m
 
 } // namespace missions
 
-class MissionsController : public QObject, public QQmlParserStatus {
+// The curriculum may have moved while another screen was on top: coming back reads it again.
+class MissionsController : public lunaroo::ScreenController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(Missions)
-    // Written by the page: the curriculum may have moved while another screen was on top.
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // "Current week: {id}", or "" without a current week.
     Q_PROPERTY(QString weekLine READ weekLine NOTIFY changed)
     // Every mission of the week is done (also with no week or no missions).
@@ -46,15 +40,8 @@ class MissionsController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList adults READ adults NOTIFY changed)
 
 public:
-    explicit MissionsController(QObject* parent = nullptr);
-    // Without QML: the registry given.
-    explicit MissionsController(Registry& registry, QObject* parent = nullptr);
+    explicit MissionsController(QObject* parent = nullptr) : ScreenController(parent) {}
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-    bool shown() const { return shown_; }
-    void setShown(bool shown);
     QString weekLine() const { return weekLine_; }
     bool allDone() const { return allDone_; }
     QVariantList missions() const { return missions_; }
@@ -69,11 +56,13 @@ public:
     Q_INVOKABLE void complete(const QString& missionId, const QString& adultId);
 
 Q_SIGNALS:
-    void shownChanged();
     void changed();
 
+protected:
+    void onAttached() override;
+    void onShownChanged() override;
+
 private:
-    void watch(Registry* registry);
     void redraw();
     void rebuild();
     void rebuildHistory();
@@ -81,8 +70,6 @@ private:
     QCoro::Task<> loadHistory(QString profileId, quint64 generation);
     QCoro::Task<> record(Mission mission, QString adultId);
 
-    QPointer<Registry> registry_;
-    bool shown_ = true;
     QString weekLine_;
     bool allDone_ = true;
     QVariantList missions_;

@@ -1,9 +1,10 @@
 #include "ParentsController.h"
 
-#include "app/AppFacade.h"
-#include "app/AppLookup.h"
+#include "audio/SpeechService.h"
 #include "common/Detached.h"
-#include "providers/Registry.h"
+#include "family/FamilyNotifier.h"
+#include "navigation/Router.h"
+#include "settings/SettingsNotifier.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -44,24 +45,10 @@ QVariantMap rowOf(const Profile& profile)
 }
 } // namespace
 
-ParentsController::ParentsController(QObject* parent) : QObject(parent) {}
-
-ParentsController::ParentsController(Registry& registry, QObject* parent) : QObject(parent)
+void ParentsController::onAttached()
 {
-    watch(&registry);
-}
-
-void ParentsController::componentComplete()
-{
-    if (auto* app = appFacadeFor(this))
-        watch(&app->registry());
-}
-
-void ParentsController::watch(Registry* registry)
-{
-    registry_ = registry;
-    connect(registry, &Registry::familyChanged, this, &ParentsController::familyChanged);
-    connect(registry, &Registry::settingsChanged, this, [this] {
+    watch({Change::family}, [this] { Q_EMIT familyChanged(); });
+    watch({Change::settings}, [this] {
         Q_EMIT settingsChanged();
         askVoice();
     });
@@ -96,23 +83,19 @@ QString ParentsController::voiceSample(TargetLanguage language)
     return {};
 }
 
-void ParentsController::setShown(bool shown)
+void ParentsController::onShownChanged()
 {
-    if (shown_ == shown)
-        return;
-    shown_ = shown;
-    Q_EMIT shownChanged();
     // Back from the device settings or another page: a voice may have been installed.
-    if (shown_)
+    if (shown())
         askVoice();
 }
 
 QVariantList ParentsController::profiles() const
 {
     QVariantList rows;
-    if (!registry_)
+    if (!attached())
         return rows;
-    for (const Profile& profile : registry_->family().profiles)
+    for (const Profile& profile : services().family().profiles)
         rows.append(rowOf(profile));
     return rows;
 }
@@ -132,16 +115,16 @@ QVariantList ParentsController::languages() const
 
 int ParentsController::languageIndex() const
 {
-    if (!registry_)
+    if (!attached())
         return 0;
     const auto* found = std::find(std::begin(allTargetLanguages), std::end(allTargetLanguages),
-                                  registry_->settings().targetLanguage);
+                                  services().settings().targetLanguage);
     return static_cast<int>(found - std::begin(allTargetLanguages));
 }
 
 QString ParentsController::languageName() const
 {
-    return registry_ ? displayName(registry_->settings().targetLanguage) : QString();
+    return attached() ? displayName(services().settings().targetLanguage) : QString();
 }
 
 QString ParentsController::voiceText() const
@@ -159,51 +142,51 @@ QString ParentsController::voiceText() const
 
 QString ParentsController::wordsMode() const
 {
-    return registry_ ? wordsModeName(registry_->settings().wordsMode) : QString();
+    return attached() ? wordsModeName(services().settings().wordsMode) : QString();
 }
 
 double ParentsController::voiceVolume() const
 {
-    return registry_ ? registry_->settings().voiceVolume : AppSettings{}.voiceVolume;
+    return attached() ? services().settings().voiceVolume : AppSettings{}.voiceVolume;
 }
 
 double ParentsController::effectsVolume() const
 {
-    return registry_ ? registry_->settings().effectsVolume : AppSettings{}.effectsVolume;
+    return attached() ? services().settings().effectsVolume : AppSettings{}.effectsVolume;
 }
 
 bool ParentsController::reduceMotion() const
 {
-    return registry_ && registry_->settings().reduceMotion;
+    return attached() && services().settings().reduceMotion;
 }
 
 int ParentsController::sessionMinutes() const
 {
-    return registry_ ? registry_->settings().sessionMinutes.value_or(0) : 0;
+    return attached() ? services().settings().sessionMinutes.value_or(0) : 0;
 }
 
 void ParentsController::removeProfile(const QString& id)
 {
-    if (!registry_)
+    if (!attached())
         return;
     try {
-        registry_->familyNotifier().remove(id);
+        services().familyNotifier().remove(id);
     } catch (const std::exception& error) {
         qWarning().noquote() << QStringLiteral("ParentsPage: profilo non eliminato (%1)")
                                     .arg(QString::fromUtf8(error.what()));
     }
     // Without a child nothing else is playable: the redirect of a fresh navigation leads to
     // onboarding (a family change alone moves nobody).
-    if (registry_->family().needsOnboarding())
-        registry_->router().go(QStringLiteral("/"));
+    if (services().family().needsOnboarding())
+        services().router().go(QStringLiteral("/"));
 }
 
-template <typename Change> void ParentsController::changeSettings(const char* what, Change&& change)
+template <typename Edit> void ParentsController::changeSettings(const char* what, Edit&& edit)
 {
-    if (!registry_)
+    if (!attached())
         return;
     try {
-        change(registry_->settingsNotifier());
+        edit(services().settingsNotifier());
     } catch (const std::exception& error) {
         qWarning().noquote() << QStringLiteral("ParentsPage: %1 non salvato (%2)")
                                     .arg(QLatin1String(what), QString::fromUtf8(error.what()));
@@ -255,19 +238,18 @@ void ParentsController::setSessionMinutes(int minutes)
 
 void ParentsController::tryVoice()
 {
-    if (!registry_)
+    if (!attached())
         return;
-    const TargetLanguage language = registry_->settings().targetLanguage;
-    startDetached(registry_->speechService().say(voiceSample(language), localeCode(language)),
-                  "prova della voce");
+    const TargetLanguage language = services().settings().targetLanguage;
+    startDetached(speech().say(voiceSample(language), localeCode(language)), "prova della voce");
 }
 
 void ParentsController::askVoice()
 {
-    if (!registry_)
+    if (!attached())
         return;
     const quint64 generation = ++voiceGeneration_;
-    const QString locale = localeCode(registry_->settings().targetLanguage);
+    const QString locale = localeCode(services().settings().targetLanguage);
     // Another language: its row stays empty until the answer (the old one would mislead).
     if (locale != voiceLocale_ && voiceState_ != QLatin1String("pending")) {
         voiceState_ = QStringLiteral("pending");
@@ -283,7 +265,7 @@ QCoro::Task<> ParentsController::resolveVoice(QString locale, quint64 generation
     std::optional<QString> resolved;
     bool failed = false;
     try {
-        resolved = co_await registry_->speechService().resolveLocale(locale);
+        resolved = co_await services().speech().resolveLocale(locale);
     } catch (const std::exception& error) {
         failed = true;
         qWarning().noquote() << QStringLiteral("ParentsPage: voce per %1 non trovata (%2)")

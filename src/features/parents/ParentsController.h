@@ -4,25 +4,18 @@
 #pragma once
 
 #include "family/Profile.h"
+#include "features/common/ScreenController.h"
 #include "settings/AppSettings.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <qcoro/qcorotask.h>
 
 namespace lunaroo {
 
-class Registry;
-
-class ParentsController : public QObject, public QQmlParserStatus {
+// Showing the page again asks for the voice.
+class ParentsController : public lunaroo::ScreenController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(ParentsArea)
-    // Written by the page: its screen is the one on top. Showing it again asks for the voice.
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // In family order: {id, child, avatar, name, subtitle, profile}.
     Q_PROPERTY(QVariantList profiles READ profiles NOTIFY familyChanged)
     // The six target languages in declaration order: {code, label}.
@@ -43,20 +36,13 @@ class ParentsController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QList<int> playTimeChoices READ playTimeChoices CONSTANT)
 
 public:
-    explicit ParentsController(QObject* parent = nullptr);
-    // Without QML: the registry given.
-    explicit ParentsController(Registry& registry, QObject* parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
+    explicit ParentsController(QObject* parent = nullptr) : ScreenController(parent) {}
 
     // "4-5 · female" for a child; the free-text role, else the role's value name, for an adult.
     static QString subtitleOf(const Profile& profile);
     // A short sentence in the language, for trying its voice.
     static QString voiceSample(TargetLanguage language);
 
-    bool shown() const { return shown_; }
-    void setShown(bool shown);
     QVariantList profiles() const;
     QVariantList languages() const;
     int languageIndex() const;
@@ -84,19 +70,19 @@ public:
     Q_INVOKABLE void tryVoice();
 
 Q_SIGNALS:
-    void shownChanged();
     void familyChanged();
     void settingsChanged();
     void voiceChanged();
 
+protected:
+    void onAttached() override;
+    void onShownChanged() override;
+
 private:
-    void watch(Registry* registry);
     void askVoice();
     QCoro::Task<> resolveVoice(QString locale, quint64 generation);
-    template <typename Change> void changeSettings(const char* what, Change&& change);
+    template <typename Edit> void changeSettings(const char* what, Edit&& edit);
 
-    QPointer<Registry> registry_;
-    bool shown_ = true;
     QString voiceState_ = QStringLiteral("pending");
     // Only the newest question may set the voice row.
     quint64 voiceGeneration_ = 0;

@@ -1,10 +1,9 @@
 #include "ProgressController.h"
 
-#include "app/AppFacade.h"
-#include "app/AppLookup.h"
 #include "app/theme/Palette.h"
+#include "audio/SpeechService.h"
 #include "common/Detached.h"
-#include "providers/Registry.h"
+#include "learning/CurriculumService.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -54,47 +53,27 @@ const StateLook stateLooks[progress::stateCount] = {
 };
 } // namespace
 
-ProgressController::ProgressController(QObject* parent) : QObject(parent) {}
-
-ProgressController::ProgressController(Registry& registry, QObject* parent) : QObject(parent)
+void ProgressController::onAttached()
 {
-    watch(&registry);
-}
-
-void ProgressController::componentComplete()
-{
-    if (auto* app = appFacadeFor(this))
-        watch(&app->registry());
-}
-
-void ProgressController::watch(Registry* registry)
-{
-    registry_ = registry;
-    connect(registry, &Registry::settingsChanged, this, &ProgressController::rebuild);
-    connect(registry, &Registry::activeChildChanged, this, &ProgressController::rebuild);
-    connect(registry, &Registry::loadedContentChanged, this, &ProgressController::rebuild);
+    watch({Change::settings, Change::activeChild, Change::content}, [this] { rebuild(); });
     rebuild();
 }
 
-void ProgressController::setShown(bool shown)
+void ProgressController::onShownChanged()
 {
-    if (shown == shown_)
-        return;
-    shown_ = shown;
     // The curriculum says nothing when words move: read it again whenever the page comes back.
-    if (shown)
+    if (shown())
         rebuild();
-    Q_EMIT shownChanged();
 }
 
 void ProgressController::rebuild()
 {
-    if (!registry_)
+    if (!attached())
         return;
-    const TargetLanguage language = registry_->settings().targetLanguage;
+    const TargetLanguage language = services().settings().targetLanguage;
     const QString code = localeCode(language);
-    const QString profileId = registry_->activeProfileId();
-    CurriculumService& curriculum = registry_->curriculumService();
+    const QString profileId = this->profileId();
+    CurriculumService& curriculum = services().curriculum();
 
     learned_ = curriculum.learnedTotal(profileId, code);
     heading_ = displayName(language) + QStringLiteral(" · ") +
@@ -144,9 +123,9 @@ void ProgressController::rebuildReviews(const QString& code)
 
 void ProgressController::listen(int index)
 {
-    if (!registry_ || index < 0 || index >= reviewItems_.size())
+    if (!attached() || index < 0 || index >= reviewItems_.size())
         return;
-    startDetached(registry_->speechService().sayItemIn(reviewItems_.at(index), reviewCode_),
+    startDetached(speech().sayItemIn(reviewItems_.at(index), reviewCode_),
                   "Progressi: parola non riascoltata");
 }
 

@@ -4,18 +4,13 @@
 #pragma once
 
 #include "content/ContentRecords.h"
+#include "features/common/ScreenController.h"
 
 #include <QMap>
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <array>
 
 namespace lunaroo {
-
-class Registry;
 
 namespace progress {
 
@@ -31,12 +26,10 @@ QString reviewTitle(const Item& item, const QString& localeCode);
 
 } // namespace progress
 
-class ProgressController : public QObject, public QQmlParserStatus {
+// The words may have moved while another screen was on top: coming back reads them again.
+class ProgressController : public lunaroo::ScreenController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(Progress)
-    // Written by the page: the words may have moved while another screen was on top.
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // "{language} · {n} words learned"
     Q_PROPERTY(QString heading READ heading NOTIFY changed)
     Q_PROPERTY(int learned READ learned NOTIFY changed)
@@ -50,15 +43,8 @@ class ProgressController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList reviews READ reviews NOTIFY changed)
 
 public:
-    explicit ProgressController(QObject* parent = nullptr);
-    // Without QML: the registry given.
-    explicit ProgressController(Registry& registry, QObject* parent = nullptr);
+    explicit ProgressController(QObject* parent = nullptr) : ScreenController(parent) {}
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-    bool shown() const { return shown_; }
-    void setShown(bool shown);
     QString heading() const { return heading_; }
     int learned() const { return learned_; }
     QString weekLine() const { return weekLine_; }
@@ -70,17 +56,17 @@ public:
     Q_INVOKABLE void listen(int index);
 
 Q_SIGNALS:
-    void shownChanged();
     void changed();
 
+protected:
+    void onAttached() override;
+    void onShownChanged() override;
+
 private:
-    void watch(Registry* registry);
     void rebuild();
     void rebuildStates(const QMap<int, int>& byBox);
     void rebuildReviews(const QString& code);
 
-    QPointer<Registry> registry_;
-    bool shown_ = true;
     QString heading_;
     int learned_ = 0;
     QString weekLine_;

@@ -1,7 +1,6 @@
 #include "AlbumController.h"
 
 #include "common/Detached.h"
-#include "providers/Registry.h"
 #include "rewards/AlbumAndGarden.h"
 #include "rewards/RewardOutcome.h"
 #include "rewards/RewardService.h"
@@ -20,12 +19,11 @@ void AlbumController::selectTheme(const QString& id)
 
 void AlbumController::rebuild()
 {
-    Registry* registry = this->registry();
-    if (!registry)
+    if (!attached())
         return;
-    const ContentRepository& content = registry->loadedContent();
-    const QString child = childId();
-    const QMap<QString, int> stickers = registry->rewardService().stickers(child);
+    const ContentRepository& content = services().repository();
+    const QString child = profileId();
+    const QMap<QString, int> stickers = services().rewardService().stickers(child);
     hasStickers_ = std::any_of(stickers.cbegin(), stickers.cend(), [](int n) { return n > 0; });
 
     themes_.clear();
@@ -40,7 +38,7 @@ void AlbumController::rebuild()
         startDetached(
             [](RewardService& rewards, QString child) -> QCoro::Task<> {
                 co_await rewards.awardBadge(std::move(child), badges::albumComplete);
-            }(registry->rewardService(), child),
+            }(services().rewardService(), child),
             "Album: medaglia non assegnata");
 
     slots_.clear();
@@ -66,8 +64,8 @@ void AlbumController::rebuild()
 QVariantList AlbumController::recipients() const
 {
     QVariantList list;
-    if (Registry* registry = this->registry())
-        for (const AdultProfile& adult : album::recipients(registry->family()))
+    if (attached())
+        for (const AdultProfile& adult : album::recipients(services().family()))
             list.append(QVariantMap{{QStringLiteral("id"), adult.id},
                                     {QStringLiteral("name"), adult.name},
                                     {QStringLiteral("avatar"), adult.avatarId}});
@@ -89,13 +87,12 @@ void AlbumController::give(const QString& itemId, const QString& name)
 
 QCoro::Task<> AlbumController::giving(QString itemId, QString name)
 {
-    Registry* registry = this->registry();
-    if (!registry)
+    if (!attached())
         co_return;
     QPointer<AlbumController> self(this);
     bool gave = false;
     try {
-        gave = co_await registry->rewardService().giftSticker(childId(), itemId);
+        gave = co_await services().rewardService().giftSticker(profileId(), itemId);
     } catch (const std::exception& e) {
         qWarning().noquote()
             << QStringLiteral("Album: figurina non regalata (%1)").arg(QString::fromUtf8(e.what()));

@@ -1,6 +1,5 @@
 #include "GardenController.h"
 
-#include "providers/Registry.h"
 #include "rewards/AlbumAndGarden.h"
 #include "rewards/RewardService.h"
 
@@ -10,12 +9,11 @@ namespace lunaroo {
 
 void GardenController::rebuild()
 {
-    Registry* registry = this->registry();
-    if (!registry)
+    if (!attached())
         return;
-    const RewardService& rewards = registry->rewardService();
-    const QString child = childId();
-    night_ = garden::isNight(registry->now().time());
+    const RewardService& rewards = services().rewardService();
+    const QString child = profileId();
+    night_ = garden::isNight(services().now().time());
     stars_ = rewards.stars(child);
     seeds_ = rewards.seeds(child);
     const QMap<QString, int> stickers = rewards.stickers(child);
@@ -35,7 +33,7 @@ void GardenController::rebuild()
     items_.clear();
     plants_.clear();
     const QString italian = QStringLiteral("it");
-    for (const auto& [row, item] : garden::plantsOf(rows, registry->loadedContent().allItems())) {
+    for (const auto& [row, item] : garden::plantsOf(rows, services().repository().allItems())) {
         const QString word = item.wordFor(italian).value_or(QString());
         items_.append(item);
         plants_.append(QVariantMap{

@@ -1,11 +1,10 @@
 #include "MyStyleController.h"
 
-#include "app/AppFacade.h"
-#include "app/AppLookup.h"
 #include "common/Detached.h"
+#include "customization/LookNotifier.h"
 #include "customization/LookValues.h"
 #include "customization/StyleRules.h"
-#include "providers/Registry.h"
+#include "rewards/GameRewards.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -46,40 +45,25 @@ QVariantMap tileOf(CosmeticKind kind, const CosmeticItem& item, int stars)
 }
 } // namespace
 
-MyStyleController::MyStyleController(QObject* parent) : QObject(parent) {}
-
-MyStyleController::MyStyleController(Registry& registry, QObject* parent) : QObject(parent)
+void MyStyleController::onAttached()
 {
-    watch(&registry);
-}
-
-void MyStyleController::componentComplete()
-{
-    if (auto* app = appFacadeFor(this))
-        watch(&app->registry());
-}
-
-void MyStyleController::watch(Registry* registry)
-{
-    registry_ = registry;
-    connect(registry, &Registry::loadedContentChanged, this, [this] {
+    watch({Change::content}, [this] {
         rebuildSections();
         Q_EMIT lookChanged();
     });
     // Stars come with the active child's rewards: a new child, or stars just won.
-    connect(registry, &Registry::gameRewardsChanged, this, &MyStyleController::rebuildSections);
-    connect(registry, &Registry::activeRewardsChanged, this, &MyStyleController::rebuildSections);
-    connect(registry, &Registry::lookChanged, this, &MyStyleController::lookChanged);
+    watch({Change::gameRewards, Change::childRewards}, [this] { rebuildSections(); });
+    watch({Change::look}, [this] { Q_EMIT lookChanged(); });
     rebuildSections();
     Q_EMIT lookChanged();
 }
 
 void MyStyleController::rebuildSections()
 {
-    if (!registry_)
+    if (!attached())
         return;
     const int stars = this->stars();
-    const ContentRepository& content = registry_->loadedContent();
+    const ContentRepository& content = services().repository();
     QVariantList sections;
     for (const CosmeticKind kind : style::sectionKinds) {
         QVariantList tiles;
@@ -97,17 +81,17 @@ void MyStyleController::rebuildSections()
 
 int MyStyleController::stars() const
 {
-    return registry_ ? registry_->gameRewards().stars() : 0;
+    return attached() ? services().rewards()->stars() : 0;
 }
 
 QStringList MyStyleController::selectedIds() const
 {
     QStringList ids;
-    if (!registry_)
+    if (!attached())
         return ids;
-    const Customization& look = registry_->look();
+    const Customization& look = services().look();
     for (const CosmeticKind kind : style::sectionKinds) {
-        const auto items = registry_->loadedContent().cosmetics(kind);
+        const auto items = services().repository().cosmetics(kind);
         const qsizetype index = style::selectedIndex(items, style::valueOf(look, kind));
         ids.append(index >= 0 ? items.at(index).id : QString());
     }
@@ -116,48 +100,48 @@ QStringList MyStyleController::selectedIds() const
 
 QString MyStyleController::avatar() const
 {
-    if (!registry_)
+    if (!attached())
         return Customization{}.kidAvatarId;
-    return style::avatarEmoji(registry_->look(),
-                              registry_->loadedContent().cosmetics(CosmeticKind::avatar));
+    return style::avatarEmoji(services().look(),
+                              services().repository().cosmetics(CosmeticKind::avatar));
 }
 
 QColor MyStyleController::cardBackColor() const
 {
-    return registry_ ? LookValues(registry_->look()).cardBackColor()
-                     : LookValues::cardBackColorOf({});
+    return attached() ? LookValues(services().look()).cardBackColor()
+                      : LookValues::cardBackColorOf({});
 }
 
 QString MyStyleController::cardBackSymbol() const
 {
-    return registry_ ? LookValues(registry_->look()).cardBackSymbol()
-                     : LookValues::cardBackSymbolOf({});
+    return attached() ? LookValues(services().look()).cardBackSymbol()
+                      : LookValues::cardBackSymbolOf({});
 }
 
 QString MyStyleController::cardBackPattern() const
 {
-    return registry_ ? registry_->look().cardBackPatternId : Customization{}.cardBackPatternId;
+    return attached() ? services().look().cardBackPatternId : Customization{}.cardBackPatternId;
 }
 
 QString MyStyleController::background() const
 {
-    const Customization look = registry_ ? registry_->look() : Customization{};
+    const Customization look = attached() ? services().look() : Customization{};
     return kidBackgroundName(LookValues(look).background());
 }
 
 bool MyStyleController::choose(const QString& kind, const QString& id)
 {
     const auto chosenKind = style::kindFromName(kind);
-    if (!registry_ || !chosenKind)
+    if (!attached() || !chosenKind)
         return false;
-    const auto items = registry_->loadedContent().cosmetics(*chosenKind);
+    const auto items = services().repository().cosmetics(*chosenKind);
     const auto item =
         std::find_if(items.cbegin(), items.cend(), [&](const auto& i) { return i.id == id; });
     if (item == items.cend() || !style::isAvailable(*item, stars()))
         return false;
-    const Customization look = style::choose(registry_->look(), *chosenKind, *item);
-    if (look != registry_->look())
-        startDetached(registry_->lookNotifier().update(look), "Stile: aspetto non salvato");
+    const Customization look = style::choose(services().look(), *chosenKind, *item);
+    if (look != services().look())
+        startDetached(services().lookNotifier().update(look), "Stile: aspetto non salvato");
     return true;
 }
 

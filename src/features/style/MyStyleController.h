@@ -3,21 +3,16 @@
 // which changes the look of every screen at once. QML draws it (MyStylePage.qml).
 #pragma once
 
+#include "features/common/ScreenController.h"
+
 #include <QColor>
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
 
 namespace lunaroo {
 
-class Registry;
-
-class MyStyleController : public QObject, public QQmlParserStatus {
+class MyStyleController : public lunaroo::ScreenController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(MyStyle)
     // The active child's star total.
     Q_PROPERTY(int stars READ stars NOTIFY sectionsChanged)
@@ -34,12 +29,7 @@ class MyStyleController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString background READ background NOTIFY lookChanged)
 
 public:
-    explicit MyStyleController(QObject* parent = nullptr);
-    // Without QML: the registry given.
-    explicit MyStyleController(Registry& registry, QObject* parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
+    explicit MyStyleController(QObject* parent = nullptr) : ScreenController(parent) {}
 
     int stars() const;
     QVariantList sections() const { return sections_; }
@@ -59,11 +49,12 @@ Q_SIGNALS:
     void sectionsChanged();
     void lookChanged();
 
+protected:
+    void onAttached() override;
+
 private:
-    void watch(Registry* registry);
     void rebuildSections();
 
-    QPointer<Registry> registry_;
     QVariantList sections_;
 };
 

@@ -63,7 +63,8 @@ protected:
 
 TEST_F(AdventureControllerTest, PlansFromTheChildsWeekWithItsSongAndNoRoomForTheMission)
 {
-    AdventureController adventure(*registry, QStringLiteral("en"));
+    AdventureController adventure;
+    adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
     ASSERT_EQ(adventure.total(), 3);
     EXPECT_EQ(kinds(adventure).mid(1), (QStringList{"whereIs", "song"}));
     EXPECT_EQ(adventure.plan().first().config->themeId, QStringLiteral("farm"));
@@ -73,7 +74,8 @@ TEST_F(AdventureControllerTest, PlansFromTheChildsWeekWithItsSongAndNoRoomForThe
 
 TEST_F(AdventureControllerTest, OnlyTheCurrentStopOpensAndLeavingItEarlyCountsAsDone)
 {
-    AdventureController adventure(*registry, QStringLiteral("en"));
+    AdventureController adventure;
+    adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
     adventure.openStop(1);
     adventure.openStop(5);
     EXPECT_EQ(registry->router().depth(), 1);
@@ -98,7 +100,8 @@ TEST_F(AdventureControllerTest, TheMissionCardShowsItsMissionAndClosingItComplet
 {
     registry->familyNotifier().upsert(test::child(kid, AgeBand::a45));
     registry->settingsNotifier().setReduceMotion(true);
-    AdventureController adventure(*registry, QStringLiteral("en"));
+    AdventureController adventure;
+    adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
     ASSERT_EQ(kinds(adventure).mid(1), (QStringList{"whereIs", "basket", "song", "mission"}));
     for (int i = 0; i < 4; ++i)
         doCurrentStop(adventure);
@@ -112,7 +115,8 @@ TEST_F(AdventureControllerTest, TheMissionCardShowsItsMissionAndClosingItComplet
 
 TEST_F(AdventureControllerTest, FinishingCountsGrantsTwoStarsAndTheBadgeFromTheSeventh)
 {
-    AdventureController adventure(*registry, QStringLiteral("en"));
+    AdventureController adventure;
+    adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
     QSignalSpy bursts(&adventure, &AdventureController::celebrate);
     for (int round = 1; round <= 8; ++round) {
         SCOPED_TRACE(round);
@@ -130,7 +134,8 @@ TEST_F(AdventureControllerTest, FinishingCountsGrantsTwoStarsAndTheBadgeFromTheS
 TEST_F(AdventureControllerTest, ReducedMotionFinishesWithoutTheBurstButWithTheStars)
 {
     registry->settingsNotifier().setReduceMotion(true);
-    AdventureController adventure(*registry, QStringLiteral("en"));
+    AdventureController adventure;
+    adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
     QSignalSpy bursts(&adventure, &AdventureController::celebrate);
     finishOne(adventure);
     EXPECT_TRUE(QTest::qWaitFor([&] { return registry->gameRewards().stars() == 2; }, 2000));
@@ -141,7 +146,8 @@ TEST_F(AdventureControllerTest, ReducedMotionFinishesWithoutTheBurstButWithTheSt
 TEST_F(AdventureControllerTest, WithoutAChildThePlanIsForFourAndFiveYearOldsOfNobody)
 {
     registry->familyNotifier().remove(kid);
-    AdventureController adventure(*registry, QStringLiteral("en"));
+    AdventureController adventure;
+    adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
     EXPECT_EQ(adventure.total(), 5);
     EXPECT_EQ(adventure.plan().first().config->ageBand, AgeBand::a45);
 }

@@ -29,10 +29,17 @@ protected:
     QList<CustomThemeRow> themes() { return service().themesOf(registry->activeProfileId()); }
     int revision() { return registry->customThemeRevision(); }
 
+    // As the page does: the route's theme ("" for a new one), then the app's services.
+    void open(CustomThemeEditorController& editor, const QString& themeId)
+    {
+        editor.setOpenedThemeId(themeId);
+        editor.attach(ScreenServices::of(*registry));
+    }
     // An editor of a new theme already named and saved.
     std::unique_ptr<CustomThemeEditorController> givenNamedEditor(const QString& name = "Casa")
     {
-        auto editor = std::make_unique<CustomThemeEditorController>(*registry, QString());
+        auto editor = std::make_unique<CustomThemeEditorController>();
+        open(*editor, QString());
         editor->setName(name);
         await(editor->ensureTheme());
         return editor;
@@ -54,7 +61,8 @@ protected:
 
 TEST_F(CustomThemeEditorTest, ANewThemeExistsOnlyOnceItHasANameAndIsSaved)
 {
-    CustomThemeEditorController editor(*registry, QString());
+    CustomThemeEditorController editor;
+    open(editor, QString());
     EXPECT_EQ(editor.icon(), house);
     EXPECT_FALSE(editor.exists());
 
@@ -90,7 +98,8 @@ TEST_F(CustomThemeEditorTest, AnExistingThemeOpensWithItsNameAndKeepsItUnlessSav
 {
     const QString id = givenNamedEditor("Mare")->themeId();
     {
-        CustomThemeEditorController editor(*registry, id);
+        CustomThemeEditorController editor;
+        open(editor, id);
         EXPECT_EQ(editor.name(), "Mare");
         EXPECT_EQ(editor.themeId(), id);
         editor.setName("Montagna");
@@ -98,7 +107,9 @@ TEST_F(CustomThemeEditorTest, AnExistingThemeOpensWithItsNameAndKeepsItUnlessSav
     }
     EXPECT_EQ(themes().first().name, "Mare");
 
-    CustomThemeEditorController editor(*registry, id);
+    CustomThemeEditorController editor;
+
+    open(editor, id);
     EXPECT_EQ(editor.name(), "Mare");
     editor.setName("Montagna");
     givenPhotos(editor, 1);
@@ -109,7 +120,8 @@ TEST_F(CustomThemeEditorTest, AnExistingThemeOpensWithItsNameAndKeepsItUnlessSav
 TEST_F(CustomThemeEditorTest, AThemeThatIsGoneOpensAsANewOne)
 {
     // Typing into a theme that no longer exists would be dropped without a word.
-    CustomThemeEditorController editor(*registry, "custom_404");
+    CustomThemeEditorController editor;
+    open(editor, "custom_404");
     EXPECT_EQ(editor.themeId(), QString());
     EXPECT_FALSE(editor.exists());
     editor.setName("Giardino");
@@ -121,7 +133,8 @@ TEST_F(CustomThemeEditorTest, AThemeThatIsGoneOpensAsANewOne)
 
 TEST_F(CustomThemeEditorTest, AddingAPhotoWithNoNameDoesNothingAtAll)
 {
-    CustomThemeEditorController editor(*registry, QString());
+    CustomThemeEditorController editor;
+    open(editor, QString());
     photos->picks.append(PhotoPick::picked(test::smallPhoto()));
     QSignalSpy busy(&editor, &CustomThemeEditorController::busyChanged);
     await(editor.addPhotoFrom(PhotoOrigin::library));
@@ -135,7 +148,8 @@ TEST_F(CustomThemeEditorTest, AddingAPhotoWithNoNameDoesNothingAtAll)
 TEST_F(CustomThemeEditorTest, PhotosComeFromTheAskedOriginAndTheFourthEndsTheHint)
 {
     auto editor = givenNamedEditor();
-    CustomThemesController list(*registry);
+    CustomThemesController list;
+    list.attach(ScreenServices::of(*registry));
     photos->picks = {PhotoPick::picked(test::smallPhoto()),
                      PhotoPick::picked(test::smallPhoto(Qt::blue))};
     await(editor->addPhotoFrom(PhotoOrigin::library));
@@ -431,7 +445,9 @@ TEST_F(CustomThemeEditorTest, DeletingTheThemeTakesEveryPhotoAndVoiceOutOfTheDat
     await(editor->finishRecording(itemAt(*editor, 0)));
     ASSERT_EQ(registry->appDatabase().customMediaRows().all().size(), 4);
 
-    CustomThemesController list(*registry);
+    CustomThemesController list;
+
+    list.attach(ScreenServices::of(*registry));
     ASSERT_EQ(list.themes().size(), 2);
     QSignalSpy closed(editor.get(), &CustomThemeEditorController::closed);
     editor->deleteTheme();
@@ -448,7 +464,8 @@ TEST_F(CustomThemeEditorTest, TheListShowsTheActiveChildsThemesInOrder)
 {
     givenNamedEditor("Anonimo");
     registry->familyNotifier().upsert(test::ada());
-    CustomThemesController list(*registry);
+    CustomThemesController list;
+    list.attach(ScreenServices::of(*registry));
     EXPECT_TRUE(list.themes().isEmpty());
     givenNamedEditor("Casa");
     auto editor = givenNamedEditor("Mare");

@@ -62,7 +62,8 @@ TEST_F(MissionsControllerTest, APhraseIsTheWeeksChunkInTheLanguageWhenEveryStepI
 
 TEST_F(MissionsControllerTest, ListsTheCurrentWeeksMissionsWithTheirPhrasesAndSaysThem)
 {
-    MissionsController page(*registry);
+    MissionsController page;
+    page.attach(ScreenServices::of(*registry));
 
     EXPECT_EQ(page.weekLine(), QStringLiteral("Current week: a-1"));
     ASSERT_EQ(page.missions().size(), 3);
@@ -95,7 +96,8 @@ TEST_F(MissionsControllerTest, ListsTheCurrentWeeksMissionsWithTheirPhrasesAndSa
 
 TEST_F(MissionsControllerTest, WithoutGrownUpsDoneRecordsAtOnceWithNobodyNamed)
 {
-    MissionsController page(*registry);
+    MissionsController page;
+    page.attach(ScreenServices::of(*registry));
 
     EXPECT_FALSE(page.confirm(QStringLiteral("m1")));
 
@@ -115,7 +117,8 @@ TEST_F(MissionsControllerTest, WithGrownUpsTheChoiceComesFirstAndNamesThemWhileT
 {
     registry->familyNotifier().upsert(test::adult(QStringLiteral("a1"), QStringLiteral("Mamma")));
     registry->familyNotifier().upsert(test::adult(QStringLiteral("a2"), QStringLiteral("Nonno")));
-    MissionsController page(*registry);
+    MissionsController page;
+    page.attach(ScreenServices::of(*registry));
     ASSERT_EQ(page.adults().size(), 2);
     EXPECT_EQ(page.adults()[1].toMap().value("name").toString(), QStringLiteral("Nonno"));
 
@@ -147,7 +150,8 @@ TEST_F(MissionsControllerTest, AMissionDoneInAnotherWeekCountsAndTheHistoryIsNew
     await(registry->rewardService().completeMission(test::ada().id, QStringLiteral("gone"),
                                                     QStringLiteral("old"), QString()));
     clock.advanceDays(1);
-    MissionsController page(*registry);
+    MissionsController page;
+    page.attach(ScreenServices::of(*registry));
     ASSERT_TRUE(QTest::qWaitFor([&] { return missionAt(page, 0).value("done").toBool(); }, 2000));
 
     page.confirm(QStringLiteral("m2"));
@@ -164,7 +168,8 @@ TEST_F(MissionsControllerTest, AMissionDoneInAnotherWeekCountsAndTheHistoryIsNew
 
 TEST_F(MissionsControllerTest, AnotherChildSeesOnlyItsOwnMissionsDone)
 {
-    MissionsController page(*registry);
+    MissionsController page;
+    page.attach(ScreenServices::of(*registry));
     page.confirm(QStringLiteral("m1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.history().size() == 1; }, 2000));
 
@@ -186,7 +191,8 @@ protected:
 
 TEST_F(MissionsWithoutWeeksTest, WithoutAWeekThereIsNothingLeftToDo)
 {
-    MissionsController page(*registry);
+    MissionsController page;
+    page.attach(ScreenServices::of(*registry));
 
     EXPECT_EQ(page.weekLine(), QString());
     EXPECT_TRUE(page.missions().isEmpty());

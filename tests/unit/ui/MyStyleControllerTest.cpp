@@ -62,7 +62,8 @@ protected:
 
 TEST_F(MyStyleControllerTest, SixSectionsInOrderWithTheirTilesAtTheChildsStars)
 {
-    MyStyleController style(*registry);
+    MyStyleController style;
+    style.attach(ScreenServices::of(*registry));
     ASSERT_EQ(style.sections().size(), 6);
     QStringList kinds, titles;
     for (int i = 0; i < 6; ++i) {
@@ -91,7 +92,8 @@ TEST_F(MyStyleControllerTest, SixSectionsInOrderWithTheirTilesAtTheChildsStars)
 
 TEST_F(MyStyleControllerTest, StarsOpenChoicesAndChoosingSpendsNone)
 {
-    MyStyleController style(*registry);
+    MyStyleController style;
+    style.attach(ScreenServices::of(*registry));
     QSignalSpy redrawn(&style, &MyStyleController::sectionsChanged);
     EXPECT_FALSE(style.choose("avatar", "fox"));
     EXPECT_FALSE(style.choose("background", "sea"));
@@ -114,7 +116,8 @@ TEST_F(MyStyleControllerTest, AChoiceShowsAtOnceAndIsSavedUnderTheChild)
 {
     registry->familyNotifier().upsert(test::ada());
     grantStars(10);
-    MyStyleController style(*registry);
+    MyStyleController style;
+    style.attach(ScreenServices::of(*registry));
     QSignalSpy lookChanged(&style, &MyStyleController::lookChanged);
     EXPECT_EQ(style.selectedIds(),
               (QStringList{"child", "berry", "flower", "plain", "meadow", "paw"}));
@@ -156,7 +159,8 @@ TEST_F(MyStyleControllerTest, AChoiceShowsAtOnceAndIsSavedUnderTheChild)
 TEST_F(MyStyleControllerTest, TheChosenTileIsFoundByIdOrEmoji)
 {
     grantStars(10);
-    MyStyleController style(*registry);
+    MyStyleController style;
+    style.attach(ScreenServices::of(*registry));
     const struct {
         const char* avatar;
         const char* background;
@@ -191,7 +195,8 @@ TEST_F(MyStyleControllerTest, EachChildSeesTheirOwnLookAndStars)
 {
     registry->familyNotifier().upsert(test::ada());
     grantStars(10);
-    MyStyleController style(*registry);
+    MyStyleController style;
+    style.attach(ScreenServices::of(*registry));
     ASSERT_TRUE(style.choose("background", "sea"));
 
     registry->familyNotifier().upsert(test::child("2002", "Bo"));

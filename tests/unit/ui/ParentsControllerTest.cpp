@@ -62,7 +62,8 @@ TEST_F(ParentsControllerTest, ListsTheFamilyInOrderAndRedrawsWhenItChanges)
 {
     givenFamily(
         {test::ada(), test::adult(QStringLiteral("a1")), test::child(QStringLiteral("c2"))});
-    ParentsController parents(*registry);
+    ParentsController parents;
+    parents.attach(ScreenServices::of(*registry));
     QSignalSpy redrawn(&parents, &ParentsController::familyChanged);
 
     const QVariantList rows = parents.profiles();
@@ -81,7 +82,8 @@ TEST_F(ParentsControllerTest, ListsTheFamilyInOrderAndRedrawsWhenItChanges)
 TEST_F(ParentsControllerTest, RemovingTheOnlyChildLeavesAFamilyThatNeedsOnboarding)
 {
     givenFamily({test::ada()});
-    ParentsController parents(*registry);
+    ParentsController parents;
+    parents.attach(ScreenServices::of(*registry));
     parents.removeProfile(test::ada().id);
     EXPECT_TRUE(parents.profiles().isEmpty());
     EXPECT_TRUE(registry->family().needsOnboarding());
@@ -89,7 +91,8 @@ TEST_F(ParentsControllerTest, RemovingTheOnlyChildLeavesAFamilyThatNeedsOnboardi
 
 TEST_F(ParentsControllerTest, EverySettingIsStoredAtOnceAndNonsenseIsIgnored)
 {
-    ParentsController parents(*registry);
+    ParentsController parents;
+    parents.attach(ScreenServices::of(*registry));
     QSignalSpy redrawn(&parents, &ParentsController::settingsChanged);
 
     parents.setTargetLanguage(QStringLiteral("es-419"));
@@ -122,7 +125,8 @@ TEST_F(ParentsControllerTest, EverySettingIsStoredAtOnceAndNonsenseIsIgnored)
 
 TEST_F(ParentsControllerTest, AMovedVolumeSliderChangesTheNextSoundAndTheNextWord)
 {
-    ParentsController parents(*registry);
+    ParentsController parents;
+    parents.attach(ScreenServices::of(*registry));
     parents.setEffectsVolume(0.25);
     registry->audioService().play(Instrument::piano, 60);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !audio->plays.isEmpty(); }, 2000));
@@ -137,7 +141,8 @@ TEST_F(ParentsControllerTest, AMovedVolumeSliderChangesTheNextSoundAndTheNextWor
 TEST_F(ParentsControllerTest, TheVoiceRowSaysWhetherTheLanguageHasASystemVoice)
 {
     tts->installed = {QStringLiteral("it-IT"), QStringLiteral("en-GB")};
-    ParentsController parents(*registry);
+    ParentsController parents;
+    parents.attach(ScreenServices::of(*registry));
     ASSERT_TRUE(waitForVoice(parents));
     EXPECT_EQ(parents.voiceState(), QStringLiteral("ready"));
     EXPECT_EQ(parents.voiceText(), QStringLiteral("System voice ready for English"));
@@ -153,7 +158,8 @@ TEST_F(ParentsControllerTest, TheVoiceRowSaysWhetherTheLanguageHasASystemVoice)
 TEST_F(ParentsControllerTest, TryingTheVoiceSpeaksASampleInTheLanguageBeingLearned)
 {
     tts->installed = {QStringLiteral("it-IT"), QStringLiteral("en-GB"), QStringLiteral("es-ES")};
-    ParentsController parents(*registry);
+    ParentsController parents;
+    parents.attach(ScreenServices::of(*registry));
     parents.setTargetLanguage(QStringLiteral("es-ES"));
     parents.tryVoice();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tts->spoken.isEmpty(); }, 2000));

@@ -28,7 +28,8 @@ protected:
 
 TEST_F(PianoControllerTest, NarrowAndWideKeyboards)
 {
-    PianoController piano(*registry);
+    PianoController piano;
+    piano.attach(ScreenServices::of(*registry));
     EXPECT_EQ(piano.base(), 60);
     EXPECT_EQ(std::tuple(piano.low(), piano.high()), std::tuple(60, 84));
     EXPECT_EQ(std::tuple(piano.lowOctave(), piano.highOctave()), std::tuple(4, 6));
@@ -45,7 +46,8 @@ TEST_F(PianoControllerTest, NarrowAndWideKeyboards)
 
 TEST_F(PianoControllerTest, OctavesStayWithinTheirBoundsAndEveryShiftPrewarms)
 {
-    PianoController piano(*registry);
+    PianoController piano;
+    piano.attach(ScreenServices::of(*registry));
     piano.start();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return registry->audioService().isLoaded(Instrument::piano, 84); }));
@@ -63,7 +65,8 @@ TEST_F(PianoControllerTest, OctavesStayWithinTheirBoundsAndEveryShiftPrewarms)
 
 TEST_F(PianoControllerTest, ComputerKeysPlayFromTheBaseClampedToTheKeyboard)
 {
-    PianoController piano(*registry);
+    PianoController piano;
+    piano.attach(ScreenServices::of(*registry));
     piano.playKey(static_cast<int>(PhysicalKey::keyZ));
     piano.playKey(static_cast<int>(PhysicalKey::keyL));
     piano.shiftOctave(1);

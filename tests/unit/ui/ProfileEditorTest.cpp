@@ -44,7 +44,7 @@ protected:
     std::unique_ptr<ProfileEditor> editor(bool editsChild, const QVariant& profile = {})
     {
         auto made = std::make_unique<ProfileEditor>();
-        made->setRegistry(&registry());
+        made->attach(ScreenServices::of(registry()));
         made->setEditsChild(editsChild);
         made->setProfile(profile);
         return made;

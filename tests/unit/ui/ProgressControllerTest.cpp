@@ -122,7 +122,8 @@ TEST(ProgressRules, AReviewTitleIsTheWordInTheTargetLanguageElseTheId)
 
 TEST_F(ProgressControllerTest, AChildWhoNeverPlayedSeesZeroAndTheHints)
 {
-    ProgressController progress(*registry);
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
     EXPECT_EQ(progress.learned(), 0);
     EXPECT_TRUE(progress.heading().startsWith(QStringLiteral("English · ")));
     EXPECT_FALSE(progress.hasWords());
@@ -144,14 +145,16 @@ TEST_F(ProgressControllerTest, AChildWhoNeverPlayedSeesZeroAndTheHints)
 
 TEST_F(ProgressWithoutWeeksTest, NoWeekMeansNoWeekLine)
 {
-    ProgressController progress(*registry);
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
     EXPECT_EQ(progress.weekLine(), "");
     EXPECT_FALSE(progress.hasWords());
 }
 
 TEST_F(ProgressControllerTest, AnswersShowInTheStatesWhenThePageIsShownAgain)
 {
-    ProgressController progress(*registry);
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
     // Three seen, six recognised, one learned: counts 3, 0, 6, 0, 1.
     for (const char* id : {"cow", "duck", "hen"})
         givenWord(id, 0);
@@ -188,7 +191,8 @@ TEST_F(ProgressControllerTest, ReviewRowsCarryTheirPictureAndTitleFallsBackToThe
     givenWord("dog", 0, "es-ES");
     clock.advanceSecs(1);
     givenWord("photo", 0, "es-ES");
-    ProgressController progress(*registry);
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
     EXPECT_EQ(reviews(progress), (QStringList{"dog perro/cane", "photo photo/foto"}));
     const QVariantMap photo = progress.reviews().at(1).toMap().value("item").toMap();
     EXPECT_EQ(photo.value("image"), "custom:42");
@@ -201,7 +205,8 @@ TEST_F(ProgressControllerTest, ListenSaysTheWordInTheTargetLanguage)
     givenWord("cow", 0);
     clock.advanceSecs(1);
     givenWord("dog", 0);
-    ProgressController progress(*registry);
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
     ASSERT_EQ(progress.reviews().size(), 2);
 
     progress.listen(1);
@@ -221,7 +226,8 @@ TEST_F(ProgressControllerTest, FiguresFollowTheTargetLanguageAndTheActiveChild)
     givenWord("cow", 4);
     givenWord("dog", 0);
     givenWord("cat", 1, "es-ES");
-    ProgressController progress(*registry);
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
     EXPECT_EQ(progress.learned(), 1);
     EXPECT_EQ(counts(progress), (QList<int>{1, 0, 0, 0, 1}));
     EXPECT_EQ(reviews(progress), (QStringList{"dog dog/cane"}));
@@ -266,7 +272,8 @@ TEST_F(ProgressControllerTest, TheHeadingCountsWordsInTheInterfacesPluralForms)
         registry->familyNotifier().selectChild(child);
         for (int i = 0; i < c.learned; ++i)
             givenWord(QStringList{"cow", "dog"}.at(i), 4, "en-GB", child);
-        ProgressController progress(*registry);
+        ProgressController progress;
+        progress.attach(ScreenServices::of(*registry));
         EXPECT_EQ(progress.heading().toStdString(), c.heading.toStdString())
             << c.language << " " << c.learned;
     }

@@ -49,7 +49,7 @@ protected:
 TEST_F(RewardScreensTest, AlbumSlotsFollowTheStickersAndACompletePageEarnsItsBadgeOnce)
 {
     AlbumController album;
-    album.attach(*registry, "en");
+    album.attach(ScreenServices::of(*registry), "en");
     EXPECT_FALSE(album.hasStickers());
     QStringList themeIds;
     for (const QVariant& theme : album.themes())
@@ -79,7 +79,7 @@ TEST_F(RewardScreensTest, ADoubleIsGivenToAGrownUpAndStaysOwned)
 {
     givenStickers({{"cat", 2}});
     AlbumController album;
-    album.attach(*registry, "en");
+    album.attach(ScreenServices::of(*registry), "en");
     album.selectTheme("small");
     EXPECT_TRUE(album.recipients().isEmpty()); // no grown-up: the gift button does nothing
 
@@ -107,7 +107,7 @@ TEST_F(RewardScreensTest, OnlyStickersWonSayTheirWord)
 {
     givenStickers({{"dog", 1}});
     AlbumController album;
-    album.attach(*registry, "en");
+    album.attach(ScreenServices::of(*registry), "en");
     album.selectTheme("small"); // cat, dog, cow
     album.say(0);
     album.say(1);
@@ -125,7 +125,7 @@ TEST_F(RewardScreensTest, TheGardenShowsCountersDecorationsAndBuiltInPlantsByDay
     await(rewards().plant(kAda, "custom_1"));
     clock.now = QDateTime(QDate(2024, 3, 4), QTime(20, 0), Qt::LocalTime);
     GardenController garden;
-    garden.attach(*registry, "it");
+    garden.attach(ScreenServices::of(*registry), "it");
     EXPECT_TRUE(garden.night());
     EXPECT_EQ(garden.stars(), 52);
     await(rewards().addSticker(kAda, "dog"));
@@ -150,7 +150,7 @@ TEST_F(RewardScreensTest, TheGardenShowsCountersDecorationsAndBuiltInPlantsByDay
 TEST_F(RewardScreensTest, AGardenOfOnlyCustomWordsShowsNoPlantAndNoMascot)
 {
     GardenController garden;
-    garden.attach(*registry, "it");
+    garden.attach(ScreenServices::of(*registry), "it");
     EXPECT_TRUE(garden.empty());
     EXPECT_FALSE(garden.night()); // ten in the morning
     await(rewards().plant(kAda, "custom_1"));

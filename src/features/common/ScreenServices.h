@@ -1,0 +1,72 @@
+// What the screens that are not games use of the app: the games' bundle and the few services
+// only grown-ups' and reward screens need. Controllers get this bundle, not the registry; each
+// uses the part it needs. Entries are looked up at each use (per-child ones are rebuilt when the
+// child changes), so the bundle is cheap to copy and never holds a stale service.
+#pragma once
+
+#include "features/games/common/GameServices.h"
+
+#include <QDateTime>
+#include <initializer_list>
+#include <qcoro/qcorotask.h>
+
+namespace lunaroo {
+
+class CurriculumService;
+class CustomThemeService;
+class FamilyNotifier;
+class LookNotifier;
+class PhotoSource;
+class Preferences;
+class RewardService;
+class Router;
+class SettingsNotifier;
+
+struct ScreenServices : GameServices {
+    // What a screen can watch; each names one change signal of the app's state.
+    enum class Change {
+        settings,
+        family,
+        activeChild,
+        look,
+        content,
+        // The active child's stars, seeds, stickers, badges or garden.
+        childRewards,
+        // The per-child reward helper was rebuilt.
+        gameRewards,
+        // A home-made theme was added, changed or removed.
+        customThemes,
+    };
+    using ChangeWatch =
+        std::function<void(Change change, QObject* context, std::function<void()> react)>;
+
+    // The active child's id, or "anonimo" while the family has none.
+    std::function<QString()> profileId;
+    std::function<QDateTime()> now;
+    std::function<SettingsNotifier&()> settingsNotifier;
+    std::function<FamilyNotifier&()> familyNotifier;
+    std::function<LookNotifier&()> lookNotifier;
+    std::function<RewardService&()> rewardService;
+    std::function<CurriculumService&()> curriculum;
+    std::function<CustomThemeService&()> customThemes;
+    // Tells every screen that shows home-made themes to read them again.
+    std::function<void()> customThemesEdited;
+    std::function<std::shared_ptr<PhotoSource>()> photos;
+    // Plays a recorded voice by its media id; throws when there is none or it cannot play.
+    std::function<QCoro::Task<>(QString mediaId)> playVoice;
+    std::function<Preferences&()> preferences;
+    std::function<Router&()> router;
+    ChangeWatch watch;
+
+    // Calls `react` with `context` as its receiver on every one of `changes`.
+    void watchAll(std::initializer_list<Change> changes, QObject* context,
+                  const std::function<void()>& react) const
+    {
+        for (const Change change : changes)
+            watch(change, context, react);
+    }
+
+    static ScreenServices of(Registry& registry);
+};
+
+} // namespace lunaroo
