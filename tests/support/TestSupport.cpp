@@ -20,6 +20,11 @@ QString fixture(const QString& relative)
     return QDir(QStringLiteral(LUNAROO_FIXTURES_DIR)).filePath(relative);
 }
 
+QString sourcePath(const QString& relative)
+{
+    return QDir(QStringLiteral(LUNAROO_SOURCE_DIR)).filePath(relative);
+}
+
 void copyFolder(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);

@@ -32,6 +32,8 @@ struct TempFolder {
 std::shared_ptr<Preferences> temporaryPreferences(const TempFolder& folder);
 
 QString fixture(const QString& relative);
+// A file or folder of the source tree, by its path from the top ("assets/content").
+QString sourcePath(const QString& relative);
 // Copies a fixture folder into dest so a test can change it.
 void copyFolder(const QString& from, const QString& to);
 void writeFile(const QString& path, const QByteArray& bytes);

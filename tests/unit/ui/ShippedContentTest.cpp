@@ -154,7 +154,7 @@ QList<UsedEmoji> contentEmoji(const ContentRepository& content)
 // The emoji that the interface draws itself, one per line; "#" starts a comment.
 QList<UsedEmoji> interfaceEmoji()
 {
-    const QString path = QStringLiteral(LUNAROO_SOURCE_DIR) + u"/tools/emoji/interface-emoji.txt";
+    const QString path = test::sourcePath(QStringLiteral("tools/emoji/interface-emoji.txt"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot read " << path.toStdString();
@@ -645,7 +645,7 @@ class ContentReviewCatches : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::copyFolder(QStringLiteral(LUNAROO_SOURCE_DIR) + u"/assets/content",
+        test::copyFolder(test::sourcePath(QStringLiteral("assets/content")),
                          root.file(u"assets/content"_s));
     }
 
