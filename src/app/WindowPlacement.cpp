@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QScreen>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace lunaroo {
@@ -78,6 +79,18 @@ QRect placeOnScreens(QRect stored, const QList<QRect>& screens, QSize minimum)
     return placed;
 }
 
+QRect firstPlacement(QSize wanted, QRect screen, QMargins frame, QSize minimum)
+{
+    const QSize room = screen.size().shrunkBy(frame);
+    const QSize size = wanted.boundedTo(room).expandedTo(minimum);
+    QRect placed(QPoint(), size.grownBy(frame));
+    placed.moveCenter(screen.center());
+    // A screen smaller than the window: its top left corner (and title bar) stays on it.
+    placed.moveTopLeft(
+        QPoint(std::max(placed.left(), screen.left()), std::max(placed.top(), screen.top())));
+    return placed.marginsRemoved(frame);
+}
+
 WindowPlacement::WindowPlacement(QQuickWindow* window, std::shared_ptr<Preferences> preferences)
     : window_(window), preferences_(std::move(preferences))
 {
@@ -110,11 +123,17 @@ void WindowPlacement::restore()
     if (!window_)
         return;
     const auto text = preferences_->getString(storageKey);
-    if (!text)
-        return;
-    const auto state = parseWindowState(*text);
-    if (!state) {
+    const auto state = text ? parseWindowState(*text) : std::nullopt;
+    if (text && !state)
         qWarning().noquote() << QStringLiteral("Finestra: posizione salvata illeggibile, ignorata");
+    if (!state) {
+        // A small screen must not open with "Save" and half of every page beyond its edge.
+        const QScreen* screen = window_->screen() ? window_->screen() : qApp->primaryScreen();
+        if (screen) {
+            window_->setGeometry(firstPlacement(window_->size(), screen->availableGeometry(),
+                                                window_->frameMargins(), window_->minimumSize()));
+            normal_ = window_->geometry();
+        }
         return;
     }
     QList<QRect> screens;

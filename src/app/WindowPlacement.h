@@ -3,6 +3,7 @@
 // played that way).
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -33,6 +34,9 @@ QString windowStateText(const WindowState& state);
 // of it, or centred on the first when none does; never larger than that screen's free area nor
 // smaller than the minimum.
 QRect placeOnScreens(QRect stored, const QList<QRect>& screens, QSize minimum);
+// Where the first window goes (nothing stored): the size the app asks for, made smaller where the
+// screen's free area is, frame included, and centred on it; never smaller than the minimum.
+QRect firstPlacement(QSize wanted, QRect screen, QMargins frame, QSize minimum);
 
 class WindowPlacement : public QObject {
     Q_OBJECT
@@ -41,7 +45,7 @@ public:
 
     WindowPlacement(QQuickWindow* window, std::shared_ptr<Preferences> preferences);
 
-    // Puts the window where it was left.
+    // Puts the window where it was left; the first time, fitted to its screen and centred.
     void restore();
     void toggleFullScreen();
 

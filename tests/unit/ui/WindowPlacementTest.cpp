@@ -50,6 +50,51 @@ TEST(PlaceOnScreens, KeepsAStoredFrameOnAScreenThatExists)
         EXPECT_EQ(placeOnScreens(c.stored, twoScreens, minimum), c.placed) << c.what;
 }
 
+TEST(FirstPlacement, FitsTheFirstWindowToItsScreenAndCentresIt)
+{
+    const QSize wanted(1280, 800);
+    const QSize minimum(480, 400);
+    const QMargins titleBar(1, 30, 1, 1);
+    struct Case {
+        const char* what;
+        QRect screen;
+        QMargins frame;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"a large screen: as asked, centred",
+         QRect(0, 0, 1920, 1080),
+         {},
+         QRect(320, 140, 1280, 800)},
+        {"the second screen", QRect(1920, 0, 1920, 1080), {}, QRect(2240, 140, 1280, 800)},
+        {"800x600: the whole screen", QRect(0, 0, 800, 600), {}, QRect(0, 0, 800, 600)},
+        {"a panel at the top", QRect(0, 24, 800, 576), {}, QRect(0, 24, 800, 576)},
+        {"the frame fits too", QRect(0, 0, 800, 600), titleBar, QRect(1, 30, 798, 569)},
+        {"smaller than the minimum: the title bar stays on it",
+         QRect(0, 0, 400, 300),
+         {},
+         QRect(0, 0, 480, 400)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firstPlacement(wanted, c.screen, c.frame, minimum), c.placed) << c.what;
+}
+
+TEST(WindowPlacement, TheFirstWindowFitsTheScreenItOpensOn)
+{
+    test::TempFolder folder;
+    auto preferences = test::temporaryPreferences(folder);
+    QQuickWindow window;
+    window.setMinimumSize(QSize(480, 400));
+    window.resize(1280, 800);
+    window.show();
+    WindowPlacement placement(&window, preferences);
+    placement.restore();
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.frameGeometry()))
+        << screen.width() << 'x' << screen.height();
+    EXPECT_EQ(window.geometry().center(), screen.center());
+}
+
 TEST(WindowPlacement, RestoresTheFrameAndF11SwitchesFullScreenAndBack)
 {
     test::TempFolder folder;
@@ -84,16 +129,18 @@ TEST(WindowPlacement, RestoresTheFrameAndF11SwitchesFullScreenAndBack)
         "stored plain", 3000);
 }
 
-TEST(WindowPlacement, AnUnreadableStoredPlaceIsLoggedAndLeavesTheWindowAlone)
+TEST(WindowPlacement, AnUnreadableStoredPlaceIsLoggedAndPlacedAsAtTheFirstStart)
 {
     test::TempFolder folder;
     auto preferences = test::temporaryPreferences(folder);
     preferences->setString(WindowPlacement::storageKey, QStringLiteral("{not json"));
     QQuickWindow window;
-    window.resize(900, 600);
+    window.resize(500, 420);
     test::LogCapture log;
     WindowPlacement placement(&window, preferences);
     placement.restore();
-    EXPECT_EQ(window.size(), QSize(900, 600));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window.size(), QSize(500, 420).boundedTo(screen.size()));
+    EXPECT_EQ(window.geometry().center(), screen.center());
     EXPECT_EQ(log.count(QStringLiteral("posizione salvata illeggibile")), 1);
 }
