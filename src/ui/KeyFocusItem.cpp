@@ -1,6 +1,7 @@
 #include "KeyFocusItem.h"
 
 #include <QKeyEvent>
+#include <QQuickWindow>
 
 namespace lunaroo {
 
@@ -20,6 +21,12 @@ void KeyFocusItem::keyReleaseEvent(QKeyEvent* event)
     event->setAccepted(handle(event));
 }
 
+void KeyFocusItem::focusOutEvent(QFocusEvent* event)
+{
+    QQuickItem::focusOutEvent(event);
+    keysLetGo();
+}
+
 void KeyFocusItem::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -29,8 +36,21 @@ void KeyFocusItem::componentComplete()
 void KeyFocusItem::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange)
+        watchWindow();
     if (change == ItemVisibleHasChanged || change == ItemSceneChange)
         takeFocusWhenShown();
+}
+
+void KeyFocusItem::watchWindow()
+{
+    disconnect(windowActive_);
+    if (QQuickWindow* shown = window()) {
+        windowActive_ = connect(shown, &QWindow::activeChanged, this, [this, shown] {
+            if (!shown->isActive())
+                keysLetGo();
+        });
+    }
 }
 
 void KeyFocusItem::takeFocusWhenShown()

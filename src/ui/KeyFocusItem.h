@@ -20,13 +20,21 @@ public:
     virtual bool handle(QKeyEvent* event) = 0;
 
 protected:
+    // The focus or the window went away: the releases of the keys held now go elsewhere, so
+    // a handler that remembers held keys forgets them here.
+    virtual void keysLetGo() {}
+
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void takeFocusWhenShown();
+    void watchWindow();
+
+    QMetaObject::Connection windowActive_;
 };
 
 } // namespace lunaroo

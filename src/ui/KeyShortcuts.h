@@ -41,6 +41,9 @@ Q_SIGNALS:
     void countChanged();
     void hasSpaceActionChanged();
 
+protected:
+    void keysLetGo() override { held_.clear(); }
+
 private:
     KeyList keys_ = Digits;
     int count_ = -1;

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace lunaroo {
 
@@ -19,6 +20,10 @@ namespace {
 constexpr qreal offLineWeight = 2.0;
 // Space kept around an item scrolled into view, so that its focus ring shows too.
 constexpr qreal revealMargin = 16.0;
+// A key down this long repeats (X waits 660 ms by default before the first repeat).
+constexpr ulong repeatDelayMs = 500;
+// How long the release of a repeating key waits for the press X sends with it.
+constexpr int repeatPairGapMs = 60;
 
 void collectFocusable(QQuickItem* item, QQuickItem* except, QList<QQuickItem*>& out)
 {
@@ -86,6 +91,9 @@ void reveal(QQuickItem* flickable, const QRectF& rect, const char* position, con
 
 KeyboardNavigation::KeyboardNavigation(QObject* parent) : QObject(parent)
 {
+    releaseTimer_.setSingleShot(true);
+    releaseTimer_.setInterval(repeatPairGapMs);
+    connect(&releaseTimer_, &QTimer::timeout, this, &KeyboardNavigation::flushRelease);
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
 }
@@ -248,6 +256,24 @@ void KeyboardNavigation::pressItem(QQuickItem* item)
         actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
+bool KeyboardNavigation::heldElsewhere(const QKeyEvent* event, QQuickItem* focus)
+{
+    const int key = event->key();
+    if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
+        held_.insert(key, focus);
+        return false;
+    }
+    const auto it = held_.constFind(key);
+    if (it == held_.cend())
+        return false;
+    // The focus moved while the key was down (the hold that opened the gate's numbers): the
+    // repeats and the release belong to the item that had it, not to the new one.
+    const bool elsewhere = it.value() != focus;
+    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat())
+        held_.erase(it);
+    return elsewhere;
+}
+
 void KeyboardNavigation::setInUse(bool inUse)
 {
     if (inUse == inUse_)
@@ -279,12 +305,77 @@ bool KeyboardNavigation::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (auto* window = qobject_cast<QQuickWindow*>(watched); window && !forwarding_)
-            return handleKey(window, static_cast<QKeyEvent*>(event));
+            return filterKey(window, static_cast<QKeyEvent*>(event));
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool KeyboardNavigation::filterKey(QQuickWindow* window, QKeyEvent* event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if (pendingRelease_) {
+        if (press && !event->isAutoRepeat() && event->key() == pendingRelease_->key() &&
+            pendingWindow_ == window) {
+            // The press that belongs to the release held back: one more repeat of a held key.
+            pendingRelease_.reset();
+            releaseTimer_.stop();
+            QKeyEvent repeat(QEvent::KeyPress, event->key(), event->modifiers(),
+                             event->nativeScanCode(), event->nativeVirtualKey(),
+                             event->nativeModifiers(), event->text(), true, event->count());
+            repeat.setTimestamp(event->timestamp());
+            noteKey(&repeat);
+            dispatch(window, &repeat);
+            return true;
+        }
+        flushRelease();
+    }
+    if (!press && !event->isAutoRepeat() && repeating(event)) {
+        pendingRelease_.reset(static_cast<QKeyEvent*>(event->clone()));
+        pendingWindow_ = window;
+        releaseTimer_.start();
+        return true;
+    }
+    noteKey(event);
+    return handleKey(window, event);
+}
+
+bool KeyboardNavigation::repeating(const QKeyEvent* release) const
+{
+    const auto it = down_.constFind(release->key());
+    return it != down_.cend() &&
+           (it->repeating || release->timestamp() - it->pressedAt >= repeatDelayMs);
+}
+
+void KeyboardNavigation::noteKey(const QKeyEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        if (!event->isAutoRepeat())
+            down_.remove(event->key());
+    } else if (event->isAutoRepeat()) {
+        down_[event->key()].repeating = true;
+    } else {
+        down_.insert(event->key(), {event->timestamp(), false});
+    }
+}
+
+void KeyboardNavigation::flushRelease()
+{
+    releaseTimer_.stop();
+    const std::unique_ptr<QKeyEvent> release = std::move(pendingRelease_);
+    const QPointer<QQuickWindow> window = std::exchange(pendingWindow_, nullptr);
+    if (!release || !window)
+        return;
+    noteKey(release.get());
+    dispatch(window, release.get());
+}
+
+void KeyboardNavigation::dispatch(QQuickWindow* window, QKeyEvent* event)
+{
+    if (!handleKey(window, event))
+        deliver(window, event);
 }
 
 bool KeyboardNavigation::handleKey(QQuickWindow* window, QKeyEvent* event)
@@ -302,6 +393,8 @@ bool KeyboardNavigation::handleKey(QQuickWindow* window, QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {
+        if (heldElsewhere(event, focus))
+            return true;
         if (!onPressable || !plain)
             return false;
         const bool space = event->key() == Qt::Key_Space;
@@ -316,8 +409,10 @@ bool KeyboardNavigation::handleKey(QQuickWindow* window, QKeyEvent* event)
             }
         }
         if (onButton) {
+            // A button clicks on each release, and a held key sends a release with every
+            // repeat: one click per press.
             if (space)
-                return false;
+                return event->isAutoRepeat();
             // A button of Qt Quick Controls 6.4 answers only the space bar.
             if (press && !event->isAutoRepeat())
                 sendSpaceClick(focus);

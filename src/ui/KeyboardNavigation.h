@@ -4,15 +4,18 @@
 // for a game's own action when a button inside the game has the focus.
 #pragma once
 
+#include <QHash>
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QRectF>
 #include <QSet>
+#include <QTimer>
+#include <memory>
 
 class QQuickItem;
 class QQuickWindow;
-class QKeyEvent;
 
 namespace lunaroo {
 
@@ -58,6 +61,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct KeyDown {
+        ulong pressedAt = 0;
+        bool repeating = false;
+    };
+
+    // X sends a held key's repeats as a release and a press, and Qt now and then misses that
+    // the two belong together: the release of a repeating key waits a moment for its press,
+    // which then counts as a repeat.
+    bool filterKey(QQuickWindow* window, QKeyEvent* event);
+    bool repeating(const QKeyEvent* release) const;
+    void noteKey(const QKeyEvent* event);
+    void flushRelease();
+    void dispatch(QQuickWindow* window, QKeyEvent* event);
     bool handleKey(QQuickWindow* window, QKeyEvent* event);
     void setInUse(bool inUse);
     // Hands the event to the screen as if unfiltered; true when an item took it.
@@ -65,10 +81,18 @@ private:
     void sendSpaceClick(QQuickItem* button);
     static void pressItem(QQuickItem* item);
     void watchFocus(QQuickWindow* window);
+    // Whether this repeat or release of a held key comes after the focus moved away from the
+    // item that had it when the key went down; remembers the item at the press.
+    bool heldElsewhere(const QKeyEvent* event, QQuickItem* focus);
 
     bool inUse_ = false;
     bool forwarding_ = false;
     QSet<QQuickWindow*> watched_;
+    QHash<int, QPointer<QQuickItem>> held_;
+    QHash<int, KeyDown> down_;
+    std::unique_ptr<QKeyEvent> pendingRelease_;
+    QPointer<QQuickWindow> pendingWindow_;
+    QTimer releaseTimer_;
 };
 
 } // namespace lunaroo

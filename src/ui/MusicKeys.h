@@ -34,6 +34,9 @@ Q_SIGNALS:
     void spaceTriggered();
     void hasSpaceActionChanged();
 
+protected:
+    void keysLetGo() override { held_.clear(); }
+
 private:
     bool hasSpaceAction_ = false;
     QSet<PhysicalKey> held_;

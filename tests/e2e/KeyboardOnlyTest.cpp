@@ -97,14 +97,12 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QVERIFY(harness->waitForItem(QStringLiteral("gateHoldCircle")));
         QVERIFY(harness->waitFor([&] { return focused() == QLatin1String("gateHoldCircle"); }));
-        QTest::keyPress(harness->window(), Qt::Key_Space);
-        // The repeats of a held key neither restart nor end the hold.
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
-                         true);
-        QCoreApplication::sendEvent(harness->window(), &repeat);
-        harness->steadyMs += ParentalGateState::holdMs;
+        // Held on past the three seconds: the repeats neither restart the hold nor press the
+        // number that takes the focus when the numbers show.
+        holdKey(Qt::Key_Space, ParentalGateState::holdMs + 1000);
         QVERIFY(harness->waitForItem(QStringLiteral("gateNumberPrompt")));
-        QTest::keyRelease(harness->window(), Qt::Key_Space);
+        QTest::qWait(50);
+        QVERIFY(harness->find(QStringLiteral("gateNumberPrompt")));
         QVERIFY(tabTo(e2e::Harness::gateOption(harness->gateAnswer())));
         key(Qt::Key_Return);
         QVERIFY(harness->waitForItem(QStringLiteral("parentsPage")));
@@ -130,11 +128,13 @@ private Q_SLOTS:
         QCOMPARE(harness->property(QStringLiteral("gateHoldSeconds"), "text").toString(),
                  QStringLiteral("0"));
 
-        // Enter on the circle does not hold it, and Escape closes the gate, not the screen.
-        key(Qt::Key_Return);
-        harness->steadyMs += ParentalGateState::holdMs;
-        QTest::qWait(100);
+        // Enter held on the circle holds it like the space bar.
+        holdKey(Qt::Key_Return, ParentalGateState::holdMs / 2);
         QVERIFY(!harness->find(QStringLiteral("gateNumberPrompt")));
+        holdKey(Qt::Key_Enter, ParentalGateState::holdMs + 100);
+        QVERIFY(harness->waitForItem(QStringLiteral("gateNumberPrompt")));
+
+        // Escape closes the gate, not the screen.
         key(Qt::Key_Escape);
         QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("gateHoldCircle")); }));
         QCOMPARE(harness->location(), QStringLiteral("/"));
@@ -142,6 +142,39 @@ private Q_SLOTS:
 
 private:
     void key(Qt::Key k) { QTest::keyClick(harness->window(), k); }
+
+    // A key held as a keyboard under X sends it: the press, after 660 ms a release and a
+    // press every 40 ms marked as repeats (every eighth pair unmarked, as Qt reports a pair it
+    // reads apart), then the release; the app's clock moves with them.
+    void holdKey(Qt::Key k, qint64 ms)
+    {
+        const QString text = k == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        const ulong start = ++timestamp;
+        const auto send = [&](QEvent::Type type, bool repeat, qint64 at) {
+            QKeyEvent event(type, k, Qt::NoModifier, text, repeat);
+            event.setTimestamp(start + static_cast<ulong>(at));
+            QCoreApplication::sendEvent(harness->window(), &event);
+        };
+        send(QEvent::KeyPress, false, 0);
+        qint64 held = std::min<qint64>(660, ms);
+        harness->steadyMs += held;
+        QTest::qWait(20);
+        for (int pair = 1; held + 40 <= ms; ++pair, held += 40) {
+            const bool marked = pair % 8 != 0;
+            send(QEvent::KeyRelease, marked, held);
+            send(QEvent::KeyPress, marked, held);
+            harness->steadyMs += 40;
+            // Time for the frame timer to see the clock.
+            QTest::qWait(2);
+        }
+        harness->steadyMs += ms - held;
+        send(QEvent::KeyRelease, false, ms);
+        timestamp += static_cast<ulong>(ms);
+        // The release of a repeating key is held back a moment.
+        QTest::qWait(150);
+    }
+
+    ulong timestamp = 0;
 
     QString focused() const
     {

@@ -22,6 +22,10 @@ Column {
         font.pixelSize: 20
     }
 
+    function holdsOn(key: int): bool {
+        return key === Qt.Key_Space || key === Qt.Key_Return || key === Qt.Key_Enter;
+    }
+
     // The circle takes the keys when the stage shows.
     function takeFocus() {
         circle.forceActiveFocus(Qt.TabFocusReason);
@@ -43,17 +47,17 @@ Column {
         Accessible.name: qsTr("Hold for 3 seconds")
         //: How to hold the gate's circle from the keyboard.
         Accessible.description: qsTr("Hold the space bar")
-        // The space bar held on the focused circle holds it, like a press; the repeats of a
-        // held key change nothing, and letting go or leaving the circle lets go.
+        // The space bar or Enter held on the focused circle holds it, like a press; the
+        // repeats of a held key change nothing, and letting go or leaving the circle lets go.
         Keys.onPressed: event => {
-            if (event.key !== Qt.Key_Space)
+            if (!stage.holdsOn(event.key))
                 return;
             event.accepted = true;
             if (!event.isAutoRepeat)
                 stage.gateState?.press();
         }
         Keys.onReleased: event => {
-            if (event.key !== Qt.Key_Space)
+            if (!stage.holdsOn(event.key))
                 return;
             event.accepted = true;
             if (!event.isAutoRepeat)

@@ -3,6 +3,7 @@
 #include "ui/KeyShortcuts.h"
 #include "ui/MusicKeys.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -123,6 +124,16 @@ TEST_F(Shortcuts, HoldingAKeyTriggersOnceUntilReleased)
     EXPECT_EQ(triggered.size(), 2);
 }
 
+TEST_F(Shortcuts, KeysHeldWhenTheFocusWentAreForgotten)
+{
+    // The release went to whatever had the focus then; the next press is a new press.
+    EXPECT_TRUE(press(Qt::Key_2));
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&shortcuts, &focusOut);
+    EXPECT_TRUE(press(Qt::Key_2));
+    EXPECT_EQ(triggered.size(), 2);
+}
+
 TEST_F(Shortcuts, KeysBeyondTheCountAreSwallowed)
 {
     shortcuts.setCount(3);
@@ -188,6 +199,10 @@ TEST(MusicKeys, NotesArrowsAndSpaceOncePerPressOthersGoOn)
     EXPECT_FALSE(keys.handle(&release));
     EXPECT_TRUE(keys.handle(&press));
     EXPECT_EQ(notes.count(), 2);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&keys, &focusOut);
+    EXPECT_TRUE(keys.handle(&press)); // forgotten with the focus
+    EXPECT_EQ(notes.count(), 3);
     EXPECT_EQ(notes.first().first().toInt(), static_cast<int>(PhysicalKey::keyQ));
 
     auto left = keyEvent(QEvent::KeyPress, 105);
