@@ -107,7 +107,6 @@ private Q_SLOTS:
         QVERIFY(open(QStringLiteral("/games/basket"), QStringLiteral("basketSetup")));
         QVERIFY(selected(QStringLiteral("sizeChip_8")));
         QVERIFY(harness->click(QStringLiteral("sizeChip_4")));
-        QVERIFY(harness->scrollToEnd(QStringLiteral("setupList")));
         QVERIFY(harness->click(QStringLiteral("startButton")));
         QVERIFY(harness->waitForItem(QStringLiteral("basketGamePage")));
         QCOMPARE(harness->location(), QStringLiteral("/games/basket"));
@@ -123,6 +122,58 @@ private Q_SLOTS:
         QVERIFY(harness->click(QStringLiteral("backButton")));
         QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("basketGamePage")); }));
         QVERIFY(selected(QStringLiteral("sizeChip_4")));
+    }
+
+    void theStartButtonIsAlwaysInView_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QSize>("size");
+        const QList<QPair<QString, QString>> setups{
+            {QStringLiteral("/games/memory"), QStringLiteral("memorySetup")},
+            {QStringLiteral("/games/missing"), QStringLiteral("missingSetup")},
+            {QStringLiteral("/games/follow"), QStringLiteral("followSetup")},
+            {QStringLiteral("/games/where-is"), QStringLiteral("whereIsSetup")},
+            {QStringLiteral("/games/basket"), QStringLiteral("basketSetup")},
+            {QStringLiteral("/games/repeat"), QStringLiteral("repeatSetup")},
+        };
+        for (const auto& [path, page] : setups) {
+            for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+                QTest::addRow("%s %dx%d", qPrintable(page), size.width(), size.height())
+                    << path << page << size;
+            }
+        }
+    }
+
+    void theStartButtonIsAlwaysInView()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, page);
+        QFETCH(QSize, size);
+        harness->window()->resize(size);
+        QVERIFY(open(path, page));
+        QVERIFY(harness->settle());
+
+        // Whole, inside the window, and below the choices rather than under them.
+        const QRectF window(QPointF(0, 0), size);
+        QQuickItem* start = harness->find(QStringLiteral("startButton"));
+        const QRectF button = start->mapRectToScene(QRectF(0, 0, start->width(), start->height()));
+        QVERIFY2(window.contains(button), qPrintable(QStringLiteral("start button at %1,%2 %3x%4")
+                                                         .arg(button.x())
+                                                         .arg(button.y())
+                                                         .arg(button.width())
+                                                         .arg(button.height())));
+        QQuickItem* list = harness->find(QStringLiteral("setupList"));
+        const QRectF choices = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        QVERIFY(choices.bottom() <= button.top());
+
+        // Where the choices do not fit, a bar that stays says that they scroll.
+        const bool scrolls = list->property("contentHeight").toReal() > list->height();
+        const auto* bar = list->findChild<QQuickItem*>(QStringLiteral("setupScrollBar"));
+        QVERIFY(bar);
+        QCOMPARE(bar->isVisible(), scrolls);
+        if (size.height() == 600)
+            QVERIFY(scrolls);
     }
 
 private:

@@ -51,15 +51,24 @@ Item {
             wrapMode: Text.Wrap
         }
 
+        // The choices scroll; the start button stays under them, always in view.
         Flickable {
             id: list
 
             objectName: "setupList"
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: footer.top
             visible: !controller.loading && controller.error === ""
-            contentHeight: column.implicitHeight + 48
+            contentHeight: column.implicitHeight + 32
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            // A bar that stays while there is more below says that the page scrolls.
+            ScrollBar.vertical: ScrollBar {
+                objectName: "setupScrollBar"
+                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
 
             ColumnLayout {
                 id: column
@@ -136,16 +145,26 @@ Item {
                     Layout.topMargin: 24
                     text: page.tip
                 }
+            }
+        }
 
-                PinkButton {
-                    objectName: "startButton"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 24
-                    Layout.preferredHeight: 72
-                    text: qsTr("Let's play!")
-                    fontSize: 26
-                    onClicked: App.router.open(controller.gamePage, controller.config)
-                }
+        Item {
+            id: footer
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: list.visible ? 72 + 32 : 0
+            visible: list.visible
+
+            PinkButton {
+                objectName: "startButton"
+                anchors.centerIn: parent
+                width: column.width
+                height: 72
+                text: qsTr("Let's play!")
+                fontSize: 26
+                onClicked: App.router.open(controller.gamePage, controller.config)
             }
         }
     }
