@@ -68,6 +68,8 @@ Item {
             RowLayout {
                 id: titleRow
 
+                readonly property real sideWidth: Math.max(scaffold.showBack ? 64 : 0, actionRow.children.length > 0 ? actionRow.implicitWidth : 0)
+
                 objectName: "titleRow"
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
@@ -76,43 +78,53 @@ Item {
                 Layout.preferredHeight: 72
                 spacing: 8
 
-                AbstractButton {
-                    id: backButton
-
-                    objectName: "backButton"
-                    visible: scaffold.showBack
-                    implicitWidth: 64
+                // The sides are as wide as each other, so that the title sits in the middle.
+                Item {
+                    objectName: "titleLeading"
+                    visible: titleRow.sideWidth > 0
+                    implicitWidth: titleRow.sideWidth
                     implicitHeight: 64
-                    focusPolicy: Qt.TabFocus
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Back")
-                    onClicked: if (App.router.depth > 1) App.router.pop()
 
-                    background: Rectangle {
-                        radius: 32
-                        color: backButton.down ? Theme.fade(Theme.cream, 0.9) : Theme.fade(Theme.cream, 0.7)
-                        scale: backButton.down ? 0.94 : 1
-                    }
+                    AbstractButton {
+                        id: backButton
 
-                    contentItem: Item {
-                        Shape {
-                            anchors.centerIn: parent
-                            width: 32
-                            height: 32
+                        objectName: "backButton"
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: scaffold.showBack
+                        implicitWidth: 64
+                        implicitHeight: 64
+                        focusPolicy: Qt.TabFocus
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Back")
+                        onClicked: if (App.router.depth > 1) App.router.pop()
 
-                            ShapePath {
-                                strokeColor: Theme.ink
-                                strokeWidth: 4
-                                fillColor: "transparent"
-                                capStyle: ShapePath.RoundCap
-                                joinStyle: ShapePath.RoundJoin
-                                startX: 26
-                                startY: 16
+                        background: Rectangle {
+                            radius: 32
+                            color: backButton.down ? Theme.fade(Theme.cream, 0.9) : Theme.fade(Theme.cream, 0.7)
+                            scale: backButton.down ? 0.94 : 1
+                        }
 
-                                PathLine { x: 7; y: 16 }
-                                PathMove { x: 15; y: 7 }
-                                PathLine { x: 6; y: 16 }
-                                PathLine { x: 15; y: 25 }
+                        contentItem: Item {
+                            Shape {
+                                anchors.centerIn: parent
+                                width: 32
+                                height: 32
+
+                                ShapePath {
+                                    strokeColor: Theme.ink
+                                    strokeWidth: 4
+                                    fillColor: "transparent"
+                                    capStyle: ShapePath.RoundCap
+                                    joinStyle: ShapePath.RoundJoin
+                                    startX: 26
+                                    startY: 16
+
+                                    PathLine { x: 7; y: 16 }
+                                    PathMove { x: 15; y: 7 }
+                                    PathLine { x: 6; y: 16 }
+                                    PathLine { x: 15; y: 25 }
+                                }
                             }
                         }
                     }
@@ -131,19 +143,21 @@ Item {
                     Accessible.name: text
                 }
 
-                Row {
-                    id: actionRow
-
-                    objectName: "actionRow"
-                    spacing: 8
-                    visible: children.length > 0
-                }
-
                 Item {
-                    objectName: "titleBalance"
-                    visible: actionRow.children.length === 0 && scaffold.showBack
-                    implicitWidth: 64
+                    objectName: "titleTrailing"
+                    visible: titleRow.sideWidth > 0
+                    implicitWidth: titleRow.sideWidth
                     implicitHeight: 64
+
+                    Row {
+                        id: actionRow
+
+                        objectName: "actionRow"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        visible: children.length > 0
+                    }
                 }
             }
 

@@ -114,22 +114,22 @@ Item {
             return [
                 { "tag": "no back, no actions", "back": false, "actions": 0 },
                 { "tag": "back, no actions", "back": true, "actions": 0 },
-                { "tag": "no back, one action", "back": false, "actions": 1 }
+                { "tag": "no back, one action", "back": false, "actions": 1 },
+                { "tag": "back, two actions", "back": true, "actions": 2 }
             ];
         }
 
         function test_titleIsCentred(data) {
             const page = createTemporaryObject(scaffoldComponent, root, { "showBack": data.back });
-            if (data.actions > 0)
-                page.actions = [createTemporaryObject(actionComponent, root)];
+            const actions = [];
+            for (let i = 0; i < data.actions; ++i)
+                actions.push(createTemporaryObject(actionComponent, root));
+            page.actions = actions;
             waitForRendering(page);
             const title = findChild(page, "titleLabel");
             const centre = title.mapToItem(page, title.width / 2, 0).x;
             compare(findChild(page, "backButton").visible, data.back);
-            if (data.actions === 0)
-                fuzzyCompare(centre, page.width / 2, 1);
-            else
-                verify(centre < page.width / 2);
+            fuzzyCompare(centre, page.width / 2, 1);
         }
 
         function test_backButtonIsABigLabelledButton() {
