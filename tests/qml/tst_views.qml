@@ -97,6 +97,17 @@ Item {
     }
 
     Component {
+        id: pianoComponent
+
+        PianoKeyboard {
+            width: 800
+            height: 220
+            low: 60
+            high: 72
+        }
+    }
+
+    Component {
         id: celebrationComponent
 
         Celebration {
@@ -130,6 +141,32 @@ Item {
             const centre = title.mapToItem(page, title.width / 2, 0).x;
             compare(findChild(page, "backButton").visible, data.back);
             fuzzyCompare(centre, page.width / 2, 1);
+        }
+
+        function test_aPlayedPianoKeyLightsForAMoment_data() {
+            return [
+                { "tag": "touched white key", "midi": 64, "touch": true },
+                { "tag": "touched black key", "midi": 61, "touch": true },
+                { "tag": "computer key", "midi": 67, "touch": false }
+            ];
+        }
+
+        function test_aPlayedPianoKeyLightsForAMoment(data) {
+            const keyboard = createTemporaryObject(pianoComponent, root);
+            waitForRendering(keyboard);
+            const key = findChild(keyboard, "pianoKey" + data.midi);
+            const before = String(key.shown);
+            if (data.touch) {
+                const centre = key.mapToItem(keyboard, key.width / 2, key.height * 0.4);
+                mousePress(keyboard, centre.x, centre.y);
+                mouseRelease(keyboard, centre.x, centre.y);
+            } else {
+                keyboard.flash(data.midi);
+            }
+            verify(key.lit);
+            verify(String(key.shown) !== before);
+            tryVerify(() => !key.lit, 1000);
+            compare(String(key.shown), before);
         }
 
         function test_backButtonIsABigLabelledButton() {

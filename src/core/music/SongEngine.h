@@ -33,6 +33,12 @@ public:
     QList<SongNote> upcoming() const;
     Press press(int midi, SongMode mode);
     void restart() { position_ = 0; }
+    // The song playing by itself moves on a note.
+    void step()
+    {
+        if (!isFinished())
+            ++position_;
+    }
 
 private:
     QList<SongNote> notes_;

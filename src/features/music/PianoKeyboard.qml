@@ -19,6 +19,7 @@ Item {
     property int lastKey: -1
 
     signal keyPlayed(int midi)
+    signal flashed(int midi)
 
     function hit(midi: int) {
         if (midi < low || midi > high)
@@ -27,13 +28,10 @@ Item {
         flash(midi);
     }
 
-    // Lights a key briefly: touched, or played from the computer keyboard.
+    // Lights a key briefly: touched, or played from the computer keyboard. Each key listens,
+    // as a cast of a delegate to its QML type may come back null once compiled.
     function flash(midi: int) {
-        for (let i = 0; i < keys.count; ++i) {
-            const key = keys.itemAt(i) as PianoKey;
-            if (key && key.midi === midi)
-                key.flash();
-        }
+        flashed(midi);
     }
 
     PianoKeys {
@@ -50,6 +48,8 @@ Item {
         model: layout.keys
 
         delegate: PianoKey {
+            id: pianoKey
+
             required property var modelData
 
             midi: modelData.midi
@@ -64,6 +64,15 @@ Item {
             showName: !modelData.black && layout.whiteWidth > 26
             label: keyboard.labels[String(modelData.midi)] ?? ""
             highlighted: keyboard.highlighted.indexOf(modelData.midi) >= 0
+
+            Connections {
+                function onFlashed(midi: int) {
+                    if (midi === pianoKey.midi)
+                        pianoKey.flash();
+                }
+
+                target: keyboard
+            }
         }
     }
 

@@ -180,6 +180,7 @@ QCoro::Task<> SongPlayerController::listening()
         services().audio().play(Instrument::piano, note.midi);
         if (!co_await round.sleep(std::chrono::milliseconds(song.durationMs(note.beats))))
             co_return;
+        engine_->step();
     }
     if (round.live())
         setListenNote(std::nullopt);

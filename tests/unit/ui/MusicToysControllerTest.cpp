@@ -229,9 +229,17 @@ TEST_F(MusicToysControllerTest, ListenPlaysTheSongByItselfOnTheSongsTempo)
             afterWait();
         co_await QCoro::sleepFor(0ms);
     });
+    // The coming notes follow the song: the one sounding comes first.
+    QList<int> firstComing;
+    afterWait = [&] {
+        const QVariantList coming = player->upcoming();
+        firstComing.append(coming.isEmpty() ? -1 : coming.first().toMap().value("midi").toInt());
+    };
     await(player->listening());
     EXPECT_EQ(waits, (QList<std::chrono::milliseconds>{500ms, 500ms, 250ms}));
     EXPECT_EQ(played(), (QStringList{"piano_60", "piano_64", "piano_62"}));
+    EXPECT_EQ(firstComing, (QList<int>{60, 64, 62}));
+    EXPECT_TRUE(player->upcoming().isEmpty());
     EXPECT_EQ(player->mode(), SongPlayerController::Listen);
     EXPECT_FALSE(player->listenNote());
     EXPECT_EQ(player->press(60), -1); // keys do nothing while listening
