@@ -86,6 +86,14 @@ private Q_SLOTS:
                  QStringLiteral("dots"));
         QVERIFY(harness->property(QStringLiteral("styleTile_avatar_cat"), "selected").toBool());
         QVERIFY(stored().contains(QString::fromUtf8("\"kidAvatarId\":\"🐱\"")));
+
+        // One avatar per child: home shows the cat too.
+        QVERIFY(harness->click(QStringLiteral("backButton")));
+        QVERIFY(harness->waitForLocation(QStringLiteral("/")));
+        QVERIFY(harness->waitFor([&] {
+            return harness->property(QStringLiteral("playerChip_") + test::ada().id, "avatar")
+                       .toString() == QString::fromUtf8("🐱");
+        }));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "customization/LookNotifier.h"
 #include "customization/LookValues.h"
 #include "customization/StyleRules.h"
+#include "family/FamilyNotifier.h"
 #include "rewards/GameRewards.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,8 @@ QVariantMap tileOf(CosmeticKind kind, const CosmeticItem& item, int stars)
 
 void MyStyleController::onAttached()
 {
-    watch({Change::content}, [this] {
+    // The avatar is the child's profile's: edited in the profile, it shows here too.
+    watch({Change::content, Change::family}, [this] {
         rebuildSections();
         Q_EMIT lookChanged();
     });
@@ -65,10 +67,16 @@ void MyStyleController::rebuildSections()
     const int stars = this->stars();
     const ContentRepository& content = services().repository();
     QVariantList sections;
+    const QString avatar = avatarValue();
     for (const CosmeticKind kind : style::sectionKinds) {
         QVariantList tiles;
-        for (const CosmeticItem& item : content.cosmetics(kind))
-            tiles.append(tileOf(kind, item, stars));
+        for (const CosmeticItem& item : content.cosmetics(kind)) {
+            QVariantMap tile = tileOf(kind, item, stars);
+            // The avatar the child already has (chosen with the profile) is theirs.
+            if (kind == CosmeticKind::avatar && style::isSelected(item, avatar))
+                tile.insert(QStringLiteral("available"), true);
+            tiles.append(tile);
+        }
         sections.append(QVariantMap{
             {QStringLiteral("kind"), style::kindName(kind)},
             {QStringLiteral("title"), QCoreApplication::translate("MyStylePage", titleOf(kind))},
@@ -92,7 +100,9 @@ QStringList MyStyleController::selectedIds() const
     const Customization& look = services().look();
     for (const CosmeticKind kind : style::sectionKinds) {
         const auto items = services().repository().cosmetics(kind);
-        const qsizetype index = style::selectedIndex(items, style::valueOf(look, kind));
+        const QString value =
+            kind == CosmeticKind::avatar ? avatarValue() : style::valueOf(look, kind);
+        const qsizetype index = style::selectedIndex(items, value);
         ids.append(index >= 0 ? items.at(index).id : QString());
     }
     return ids;
@@ -102,8 +112,15 @@ QString MyStyleController::avatar() const
 {
     if (!attached())
         return Customization{}.kidAvatarId;
-    return style::avatarEmoji(services().look(),
-                              services().repository().cosmetics(CosmeticKind::avatar));
+    Customization look = services().look();
+    look.kidAvatarId = avatarValue();
+    return style::avatarEmoji(look, services().repository().cosmetics(CosmeticKind::avatar));
+}
+
+QString MyStyleController::avatarValue() const
+{
+    const std::optional<ChildProfile> child = services().family().activeChild();
+    return child && !child->avatarId.isEmpty() ? child->avatarId : services().look().kidAvatarId;
 }
 
 QColor MyStyleController::cardBackColor() const
@@ -137,11 +154,22 @@ bool MyStyleController::choose(const QString& kind, const QString& id)
     const auto items = services().repository().cosmetics(*chosenKind);
     const auto item =
         std::find_if(items.cbegin(), items.cend(), [&](const auto& i) { return i.id == id; });
-    if (item == items.cend() || !style::isAvailable(*item, stars()))
+    if (item == items.cend())
+        return false;
+    const bool own = *chosenKind == CosmeticKind::avatar && style::isSelected(*item, avatarValue());
+    if (!own && !style::isAvailable(*item, stars()))
         return false;
     const Customization look = style::choose(services().look(), *chosenKind, *item);
     if (look != services().look())
         startDetached(services().lookNotifier().update(look), "Stile: aspetto non salvato");
+    // One avatar per child: the profile's, which home and "who is playing" show.
+    if (*chosenKind == CosmeticKind::avatar) {
+        if (std::optional<ChildProfile> child = services().family().activeChild();
+            child && child->avatarId != item->asset) {
+            child->avatarId = item->asset;
+            services().familyNotifier().upsert(*child);
+        }
+    }
     return true;
 }
 

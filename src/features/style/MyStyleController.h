@@ -54,6 +54,8 @@ protected:
 
 private:
     void rebuildSections();
+    // The active child's avatar (their profile's), else the look's.
+    QString avatarValue() const;
 
     QVariantList sections_;
 };

@@ -129,7 +129,10 @@ TEST_F(MyStyleControllerTest, AChoiceShowsAtOnceAndIsSavedUnderTheChild)
                                    {"background", "space"},
                                    {"cursor", "rocket"}})
         EXPECT_TRUE(style.choose(kind, id)) << kind;
-    EXPECT_EQ(lookChanged.count(), 6);
+    // Once per choice at least (the avatar also changes the profile).
+    EXPECT_GE(lookChanged.count(), 6);
+    const int shown = lookChanged.count();
+    EXPECT_EQ(registry->family().activeChild()->avatarId, QString::fromUtf8("🦊"));
 
     Customization expected;
     expected.kidAvatarId = QString::fromUtf8("🦊"); // avatars are stored as their emoji
@@ -152,7 +155,8 @@ TEST_F(MyStyleControllerTest, AChoiceShowsAtOnceAndIsSavedUnderTheChild)
     EXPECT_FALSE(style.choose("background", "volcano"));
     EXPECT_FALSE(style.choose("avatar", "🦊")); // tiles are chosen by id
     EXPECT_TRUE(style.choose("background", "space"));
-    EXPECT_EQ(lookChanged.count(), 6);
+    EXPECT_TRUE(style.choose("avatar", "fox"));
+    EXPECT_EQ(lookChanged.count(), shown);
     EXPECT_EQ(registry->look(), expected);
 }
 
@@ -210,4 +214,35 @@ TEST_F(MyStyleControllerTest, EachChildSeesTheirOwnLookAndStars)
     registry->familyNotifier().selectChild(test::ada().id);
     EXPECT_EQ(style.background(), "sea");
     EXPECT_EQ(tiles(style, 4), (QStringList{"meadow", "space", "sea"}));
+}
+
+TEST_F(MyStyleControllerTest, TheAvatarIsTheChildsProfileAvatar)
+{
+    // The fox chosen with the profile, before any star: offered, chosen and drawn here too.
+    ChildProfile mia = test::child("2003", "Mia");
+    mia.avatarId = QString::fromUtf8("🦊");
+    registry->familyNotifier().upsert(mia);
+    registry->familyNotifier().selectChild(mia.id);
+    MyStyleController style;
+    style.attach(ScreenServices::of(*registry));
+    EXPECT_EQ(tiles(style, 0), (QStringList{"child", "fox"}));
+    EXPECT_EQ(style.selectedIds().value(0), "fox");
+    EXPECT_EQ(style.avatar(), QString::fromUtf8("🦊"));
+
+    // Choosing another avatar here changes the profile that home and "who is playing" show;
+    // the fox stays hers to choose back only while it is her avatar.
+    QSignalSpy lookChanged(&style, &MyStyleController::lookChanged);
+    EXPECT_TRUE(style.choose("avatar", "child"));
+    EXPECT_EQ(registry->family().activeChild()->avatarId, QString::fromUtf8("🧒"));
+    EXPECT_EQ(style.selectedIds().value(0), "child");
+    EXPECT_GE(lookChanged.count(), 1);
+    EXPECT_EQ(tiles(style, 0), (QStringList{"child", "fox:10"}));
+    EXPECT_FALSE(style.choose("avatar", "fox"));
+
+    // An avatar changed in the profile editor shows here at once.
+    mia = *registry->family().activeChild();
+    mia.avatarId = QString::fromUtf8("🦊");
+    registry->familyNotifier().upsert(mia);
+    EXPECT_EQ(style.selectedIds().value(0), "fox");
+    EXPECT_EQ(style.avatar(), QString::fromUtf8("🦊"));
 }
