@@ -45,42 +45,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="25"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="27"/>
         <source>Find the pairs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="27"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="29"/>
         <source>What&apos;s missing?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="29"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="31"/>
         <source>Follow me</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="31"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="33"/>
         <source>Find the word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="33"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="35"/>
         <source>The basket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="35"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="37"/>
         <source>Song</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="37"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="39"/>
         <source>Mission together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="110"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="84"/>
         <source>Week %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -165,56 +165,56 @@
 <context>
     <name>CustomThemeEditorPage</name>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="20"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="21"/>
         <source>Create a theme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="27"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="28"/>
         <source>Delete theme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="32"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="33"/>
         <source>Theme name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="43"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="44"/>
         <source>Icon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="75"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="77"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="76"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="78"/>
         <source>Add photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="83"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="85"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="84"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="86"/>
         <source>Take one</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="95"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="96"/>
         <source>At least 4 photos are needed for the theme to show up in games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="112"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="118"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="113"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="119"/>
         <source>Use for languages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="113"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="114"/>
         <source>Home photos have no native-speaker pronunciation: turn this on only if you are fine with them entering the language games.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="126"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="128"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="127"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="129"/>
         <source>Try the theme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -259,34 +259,34 @@
 <context>
     <name>CustomThemesPage</name>
     <message>
-        <location filename="../features/parents/CustomThemesPage.qml" line="15"/>
+        <location filename="../features/parents/CustomThemesPage.qml" line="17"/>
         <source>Home-made themes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemesPage.qml" line="24"/>
+        <location filename="../features/parents/CustomThemesPage.qml" line="26"/>
         <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemesPage.qml" line="61"/>
-        <location filename="../features/parents/CustomThemesPage.qml" line="62"/>
+        <location filename="../features/parents/CustomThemesPage.qml" line="63"/>
+        <location filename="../features/parents/CustomThemesPage.qml" line="64"/>
         <source>Create a theme</source>
         <extracomment>An extended floating button; the camera before it is its icon.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemesController.cpp" line="36"/>
+        <location filename="../features/parents/CustomThemesController.cpp" line="17"/>
         <source>At least 4 photos are needed for the theme to show up in games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemesController.cpp" line="42"/>
+        <location filename="../features/parents/CustomThemesController.cpp" line="23"/>
         <source>No photos</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/CustomThemesController.cpp" line="43"/>
+        <location filename="../features/parents/CustomThemesController.cpp" line="24"/>
         <source>%n photo(s)</source>
         <translation>
             <numerusform>%n photo</numerusform>
@@ -313,7 +313,7 @@
 <context>
     <name>FlipCard</name>
     <message>
-        <location filename="../features/games/memory/FlipCard.qml" line="32"/>
+        <location filename="../features/games/memory/FlipCard.qml" line="35"/>
         <source>covered card</source>
         <translation type="unfinished"></translation>
     </message>
@@ -401,12 +401,12 @@
 <context>
     <name>GameSetupPage</name>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="75"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="84"/>
         <source>Choose the theme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="145"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="165"/>
         <source>Let&apos;s play!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -536,7 +536,7 @@
 <context>
     <name>KidScaffold</name>
     <message>
-        <location filename="../ui/KidScaffold.qml" line="88"/>
+        <location filename="../ui/KidScaffold.qml" line="99"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -702,22 +702,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="102"/>
+        <location filename="../features/parents/MissionsController.cpp" line="81"/>
         <source>Current week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="118"/>
+        <location filename="../features/parents/MissionsController.cpp" line="97"/>
         <source>Phrase to say</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="120"/>
+        <location filename="../features/parents/MissionsController.cpp" line="99"/>
         <source>Counts double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="151"/>
+        <location filename="../features/parents/MissionsController.cpp" line="130"/>
         <source>Done with</source>
         <translation type="unfinished"></translation>
     </message>
@@ -810,12 +810,12 @@
     <name>ParentalGateHold</name>
     <message>
         <location filename="../app/session/ParentalGateHold.qml" line="20"/>
-        <location filename="../app/session/ParentalGateHold.qml" line="43"/>
+        <location filename="../app/session/ParentalGateHold.qml" line="47"/>
         <source>Hold for 3 seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/session/ParentalGateHold.qml" line="45"/>
+        <location filename="../app/session/ParentalGateHold.qml" line="49"/>
         <source>Hold the space bar</source>
         <extracomment>How to hold the gate&apos;s circle from the keyboard.</extracomment>
         <translation type="unfinished"></translation>
@@ -995,12 +995,92 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="150"/>
+        <location filename="../features/parents/ParentsController.cpp" line="34"/>
+        <source>female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="36"/>
+        <source>male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="38"/>
+        <source>neutral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="47"/>
+        <source>mom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="49"/>
+        <source>dad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="51"/>
+        <source>grandma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="53"/>
+        <source>grandpa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="55"/>
+        <source>aunt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="57"/>
+        <source>uncle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="59"/>
+        <source>other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="109"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="111"/>
+        <source>English (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="113"/>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="115"/>
+        <source>Spanish (Latin America)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="117"/>
+        <source>Portuguese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="119"/>
+        <source>Portuguese (Brazil)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="187"/>
         <source>System voice ready for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="153"/>
+        <location filename="../features/parents/ParentsController.cpp" line="190"/>
         <source>No system voice for %1: words stay silent until you install it in the device settings.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1041,22 +1121,22 @@
 <context>
     <name>PianoPage</name>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="39"/>
+        <location filename="../features/music/PianoPage.qml" line="40"/>
         <source>Piano</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="58"/>
+        <location filename="../features/music/PianoPage.qml" line="59"/>
         <source>Lower octave</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="64"/>
+        <location filename="../features/music/PianoPage.qml" line="65"/>
         <source>Octave</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="77"/>
+        <location filename="../features/music/PianoPage.qml" line="78"/>
         <source>Higher octave</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1087,13 +1167,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="31"/>
-        <location filename="../features/family/ProfileEditorPage.qml" line="76"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="30"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="75"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="61"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="60"/>
         <source>Hi! Shall we make your profile?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1253,7 +1333,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressController.cpp" line="101"/>
+        <location filename="../features/parents/ProgressController.cpp" line="81"/>
         <source>%n word(s) learned</source>
         <translation>
             <numerusform>%n word learned</numerusform>
@@ -1261,7 +1341,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="103"/>
+        <location filename="../features/parents/ProgressController.cpp" line="83"/>
         <source>Current week</source>
         <translation type="unfinished"></translation>
     </message>

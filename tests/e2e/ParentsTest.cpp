@@ -53,14 +53,14 @@ private Q_SLOTS:
         QCOMPARE(harness->registry().settings().targetLanguage, TargetLanguage::ptBr);
         QVERIFY(harness->waitFor([&] {
             return text(QStringLiteral("voiceStatus"))
-                .startsWith(QStringLiteral("No system voice for Português (Brasil)"));
+                .startsWith(QStringLiteral("No system voice for Portuguese (Brazil)"));
         }));
 
         QVERIFY(harness->click(QStringLiteral("languageBox")));
         QVERIFY(harness->click(QStringLiteral("language_es-ES")));
         QVERIFY(harness->waitFor([&] {
             return text(QStringLiteral("voiceStatus")) ==
-                   QStringLiteral("System voice ready for Español");
+                   QStringLiteral("System voice ready for Spanish");
         }));
         QVERIFY(harness->click(QStringLiteral("tryVoiceButton")));
         QVERIFY(harness->waitFor([&] { return !tts().spoken.isEmpty(); }));

@@ -90,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(harness->waitForItem(QStringLiteral("statesHint")));
         QVERIFY(harness->find(QStringLiteral("reviewHint")));
         QVERIFY(!harness->find(QStringLiteral("stateRow_0")));
-        QVERIFY(text("progressHeading").startsWith(QString::fromUtf8("Español · 0 ")));
+        QVERIFY(text("progressHeading").startsWith(QString::fromUtf8("Spanish · 0 ")));
         QVERIFY(harness->scrollToEnd(QStringLiteral("progressScroll")));
         QCOMPARE(text("progressPrivacy"),
                  QStringLiteral("All data stays on this device. No account, no ads, no tracking."));

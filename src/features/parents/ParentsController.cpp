@@ -26,6 +26,41 @@ QString bandDigits(AgeBand band)
     return {};
 }
 
+// Shown to a parent in the interface language; stored files keep the value names.
+QString genderLabel(GrammaticalGender gender)
+{
+    switch (gender) {
+    case GrammaticalGender::female:
+        return QCoreApplication::translate("ParentsPage", "female");
+    case GrammaticalGender::male:
+        return QCoreApplication::translate("ParentsPage", "male");
+    case GrammaticalGender::neutral:
+        return QCoreApplication::translate("ParentsPage", "neutral");
+    }
+    return {};
+}
+
+QString roleLabel(AdultRole role)
+{
+    switch (role) {
+    case AdultRole::mom:
+        return QCoreApplication::translate("ParentsPage", "mom");
+    case AdultRole::dad:
+        return QCoreApplication::translate("ParentsPage", "dad");
+    case AdultRole::grandma:
+        return QCoreApplication::translate("ParentsPage", "grandma");
+    case AdultRole::grandpa:
+        return QCoreApplication::translate("ParentsPage", "grandpa");
+    case AdultRole::aunt:
+        return QCoreApplication::translate("ParentsPage", "aunt");
+    case AdultRole::uncle:
+        return QCoreApplication::translate("ParentsPage", "uncle");
+    case AdultRole::other:
+        return QCoreApplication::translate("ParentsPage", "other");
+    }
+    return {};
+}
+
 QVariantMap rowOf(const Profile& profile)
 {
     const bool child = isChild(profile);
@@ -61,10 +96,29 @@ QString ParentsController::subtitleOf(const Profile& profile)
 {
     if (const auto* child = std::get_if<ChildProfile>(&profile))
         return QString(bandDigits(child->ageBand) + QStringLiteral(" · ") +
-                       genderText(child->gender));
+                       genderLabel(child->gender));
     const auto& adult = std::get<AdultProfile>(profile);
     const QString custom = adult.roleCustom.value_or(QString()).trimmed();
-    return custom.isEmpty() ? adultRoleText(adult.role) : custom;
+    return custom.isEmpty() ? roleLabel(adult.role) : custom;
+}
+
+QString ParentsController::languageLabel(TargetLanguage language)
+{
+    switch (language) {
+    case TargetLanguage::enGb:
+        return QCoreApplication::translate("ParentsPage", "English");
+    case TargetLanguage::enUs:
+        return QCoreApplication::translate("ParentsPage", "English (US)");
+    case TargetLanguage::esEs:
+        return QCoreApplication::translate("ParentsPage", "Spanish");
+    case TargetLanguage::es419:
+        return QCoreApplication::translate("ParentsPage", "Spanish (Latin America)");
+    case TargetLanguage::ptPt:
+        return QCoreApplication::translate("ParentsPage", "Portuguese");
+    case TargetLanguage::ptBr:
+        return QCoreApplication::translate("ParentsPage", "Portuguese (Brazil)");
+    }
+    return {};
 }
 
 QString ParentsController::voiceSample(TargetLanguage language)
@@ -107,7 +161,7 @@ QVariantList ParentsController::languages() const
         rows.append(QVariantMap{
             {QStringLiteral("code"), localeCode(language)},
             {QStringLiteral("label"),
-             QString(localeCode(language) + QStringLiteral(" · ") + displayName(language))},
+             QString(localeCode(language) + QStringLiteral(" · ") + languageLabel(language))},
         });
     }
     return rows;
@@ -124,7 +178,7 @@ int ParentsController::languageIndex() const
 
 QString ParentsController::languageName() const
 {
-    return attached() ? displayName(services().settings().targetLanguage) : QString();
+    return attached() ? languageLabel(services().settings().targetLanguage) : QString();
 }
 
 QString ParentsController::voiceText() const

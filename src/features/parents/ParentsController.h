@@ -38,10 +38,13 @@ class ParentsController : public lunaroo::ScreenController {
 public:
     explicit ParentsController(QObject* parent = nullptr) : ScreenController(parent) {}
 
-    // "4-5 · female" for a child; the free-text role, else the role's value name, for an adult.
+    // "4-5 · female" for a child; the free-text role, else the role, for an adult: in the
+    // interface language ("4-5 · femmina").
     static QString subtitleOf(const Profile& profile);
     // A short sentence in the language, for trying its voice.
     static QString voiceSample(TargetLanguage language);
+    // The language's name in the interface language ("Spagnolo (America Latina)").
+    static QString languageLabel(TargetLanguage language);
 
     QVariantList profiles() const;
     QVariantList languages() const;

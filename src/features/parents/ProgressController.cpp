@@ -1,4 +1,5 @@
 #include "ProgressController.h"
+#include "ParentsController.h"
 
 #include "app/theme/Palette.h"
 #include "audio/SpeechService.h"
@@ -76,7 +77,7 @@ void ProgressController::rebuild()
     CurriculumService& curriculum = services().curriculum();
 
     learned_ = curriculum.learnedTotal(profileId, code);
-    heading_ = displayName(language) + QStringLiteral(" · ") +
+    heading_ = ParentsController::languageLabel(language) + QStringLiteral(" · ") +
                QCoreApplication::translate("ProgressPage", "%n word(s) learned", nullptr, learned_);
     const std::optional<CurriculumWeek> week = curriculum.currentWeek(profileId);
     weekLine_ = week ? QCoreApplication::translate("ProgressPage", "Current week") +

@@ -3,6 +3,7 @@
 // the system-voice row for the language being learned, trying the voice, and removing the
 // last child sending the family back to onboarding.
 #include "features/parents/ParentsController.h"
+#include "l10n/Localization.h"
 #include "support/Profiles.h"
 #include "unit/ui/GameRegistryFixture.h"
 
@@ -58,6 +59,21 @@ TEST(ParentsSubtitle, NamesTheBandAndGenderOfAChildAndTheRoleOfAGrownUp)
         EXPECT_EQ(ParentsController::subtitleOf(c.profile), c.subtitle);
 }
 
+TEST(ParentsSubtitle, AnItalianParentReadsItalianNames)
+{
+    Localization italian;
+    italian.install(*QCoreApplication::instance(), QStringLiteral("it"));
+    ChildProfile girl = test::child(QStringLiteral("c1"), AgeBand::a45);
+    girl.gender = GrammaticalGender::female;
+    EXPECT_EQ(ParentsController::subtitleOf(girl), QStringLiteral("4-5 · femmina"));
+    EXPECT_EQ(ParentsController::subtitleOf(adultWith(AdultRole::dad, std::nullopt)),
+              QStringLiteral("papà"));
+    EXPECT_EQ(ParentsController::languageLabel(TargetLanguage::es419),
+              QStringLiteral("Spagnolo (America Latina)"));
+    Localization english;
+    english.install(*QCoreApplication::instance(), QStringLiteral("en"));
+}
+
 TEST_F(ParentsControllerTest, ListsTheFamilyInOrderAndRedrawsWhenItChanges)
 {
     givenFamily(
@@ -108,7 +124,7 @@ TEST_F(ParentsControllerTest, EverySettingIsStoredAtOnceAndNonsenseIsIgnored)
     EXPECT_TRUE(settings.reduceMotion);
     EXPECT_EQ(settings.sessionMinutes, 20);
     EXPECT_EQ(parents.languageIndex(), 3);
-    EXPECT_EQ(parents.languageName(), QStringLiteral("Español (América)"));
+    EXPECT_EQ(parents.languageName(), QStringLiteral("Spanish (Latin America)"));
     EXPECT_EQ(parents.sessionMinutes(), 20);
     EXPECT_GE(redrawn.count(), 4);
 
@@ -151,7 +167,7 @@ TEST_F(ParentsControllerTest, TheVoiceRowSaysWhetherTheLanguageHasASystemVoice)
     ASSERT_TRUE(waitForVoice(parents));
     EXPECT_EQ(parents.voiceState(), QStringLiteral("missing"));
     EXPECT_TRUE(
-        parents.voiceText().startsWith(QStringLiteral("No system voice for Português (Brasil): ")))
+        parents.voiceText().startsWith(QStringLiteral("No system voice for Portuguese (Brazil): ")))
         << parents.voiceText().toStdString();
 }
 

@@ -197,7 +197,7 @@ TEST_F(ProgressControllerTest, ReviewRowsCarryTheirPictureAndTitleFallsBackToThe
     const QVariantMap photo = progress.reviews().at(1).toMap().value("item").toMap();
     EXPECT_EQ(photo.value("image"), "custom:42");
     EXPECT_EQ(photo.value("emoji").toString(), QString::fromUtf8("📷"));
-    EXPECT_TRUE(progress.heading().startsWith(QString::fromUtf8("Español · ")));
+    EXPECT_TRUE(progress.heading().startsWith(QString::fromUtf8("Spanish · ")));
 }
 
 TEST_F(ProgressControllerTest, ListenSaysTheWordInTheTargetLanguage)
@@ -236,7 +236,7 @@ TEST_F(ProgressControllerTest, FiguresFollowTheTargetLanguageAndTheActiveChild)
     EXPECT_EQ(progress.learned(), 0);
     EXPECT_EQ(counts(progress), (QList<int>{0, 1, 0, 0, 0}));
     EXPECT_TRUE(progress.reviews().isEmpty());
-    EXPECT_TRUE(progress.heading().startsWith(QString::fromUtf8("Español · ")));
+    EXPECT_TRUE(progress.heading().startsWith(QString::fromUtf8("Spanish · ")));
 
     // Another child has words of their own; with no child at all, "anonimo" has none.
     registry->familyNotifier().upsert(test::child("2002", "Bo"));
@@ -259,9 +259,9 @@ TEST_F(ProgressControllerTest, TheHeadingCountsWordsInTheInterfacesPluralForms)
         {"en", 0, QStringLiteral("English · 0 words learned")},
         {"en", 1, QStringLiteral("English · 1 word learned")},
         {"en", 2, QStringLiteral("English · 2 words learned")},
-        {"it", 0, QStringLiteral("English · 0 parole imparate")},
-        {"it", 1, QStringLiteral("English · 1 parola imparata")},
-        {"it", 2, QStringLiteral("English · 2 parole imparate")},
+        {"it", 0, QStringLiteral("Inglese · 0 parole imparate")},
+        {"it", 1, QStringLiteral("Inglese · 1 parola imparata")},
+        {"it", 2, QStringLiteral("Inglese · 2 parole imparate")},
     };
     int children = 0;
     for (const auto& c : cases) {
