@@ -11,7 +11,38 @@ Item {
     // page as its `shown` when it has one.
     readonly property bool shown: StackView.status === StackView.Active
 
+    // The item that had the focus when another screen came on top; it gets it back when this
+    // screen is on top again (Back, Escape), so the keyboard carries on where it was.
+    property Item focusBeforeCover: null
+
+    function holds(item: Item): bool {
+        for (let up = item; up; up = up.parent)
+            if (up === host)
+                return true;
+        return false;
+    }
+
+    function placeFocus() {
+        const back = host.focusBeforeCover;
+        host.focusBeforeCover = null;
+        if (host.shown && back && back.visible && back.enabled)
+            back.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     objectName: "route:" + entry.location
+    StackView.onDeactivating: {
+        const focused = host.Window.activeFocusItem;
+        host.focusBeforeCover = host.holds(focused) ? focused : null;
+    }
+    // After the stack view has given the focus to the screen as a whole.
+    StackView.onActivated: refocus.restart()
+
+    Timer {
+        id: refocus
+
+        interval: 0
+        onTriggered: host.placeFocus()
+    }
 
     Binding {
         target: loader.item

@@ -1157,23 +1157,23 @@
 <context>
     <name>ProfileEditorPage</name>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="21"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="32"/>
         <source>Child</source>
         <translation>Bambino</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="21"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="32"/>
         <source>Grown-up</source>
         <translation>Adulto</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="30"/>
-        <location filename="../features/family/ProfileEditorPage.qml" line="75"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="41"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="88"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="60"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="71"/>
         <source>Hi! Shall we make your profile?</source>
         <translation>Ciao! Facciamo il tuo profilo?</translation>
     </message>
@@ -1181,95 +1181,100 @@
 <context>
     <name>ProfileForm</name>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="26"/>
+        <location filename="../features/family/ProfileForm.qml" line="29"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="62"/>
+        <location filename="../features/family/ProfileForm.qml" line="42"/>
+        <source>Write a name</source>
+        <translation>Scrivi un nome</translation>
+    </message>
+    <message>
+        <location filename="../features/family/ProfileForm.qml" line="82"/>
         <source>Age band</source>
         <translation>Fascia d&apos;età</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="72"/>
+        <location filename="../features/family/ProfileForm.qml" line="92"/>
         <source>2-3 years</source>
         <translation>2-3 anni</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="73"/>
+        <location filename="../features/family/ProfileForm.qml" line="93"/>
         <source>4-5 years</source>
         <translation>4-5 anni</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="74"/>
+        <location filename="../features/family/ProfileForm.qml" line="94"/>
         <source>6-7 years</source>
         <translation>6-7 anni</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="83"/>
+        <location filename="../features/family/ProfileForm.qml" line="103"/>
         <source>How shall we cheer you</source>
         <translation>Come ti chiamiamo</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="94"/>
+        <location filename="../features/family/ProfileForm.qml" line="114"/>
         <source>She</source>
         <extracomment>How the child is cheered: the feminine form of &quot;you made it&quot;.</extracomment>
         <translation>Arrivata</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="96"/>
+        <location filename="../features/family/ProfileForm.qml" line="116"/>
         <source>He</source>
         <extracomment>The masculine form of &quot;you made it&quot;.</extracomment>
         <translation>Arrivato</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="98"/>
+        <location filename="../features/family/ProfileForm.qml" line="118"/>
         <source>They</source>
         <extracomment>A form of &quot;you made it&quot; without grammatical gender.</extracomment>
         <translation>Ce l&apos;hai fatta</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="107"/>
+        <location filename="../features/family/ProfileForm.qml" line="127"/>
         <source>Role</source>
         <translation>Ruolo</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="117"/>
+        <location filename="../features/family/ProfileForm.qml" line="137"/>
         <source>Mum</source>
         <translation>Mamma</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="118"/>
+        <location filename="../features/family/ProfileForm.qml" line="138"/>
         <source>Dad</source>
         <translation>Papà</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="119"/>
+        <location filename="../features/family/ProfileForm.qml" line="139"/>
         <source>Grandma</source>
         <translation>Nonna</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="120"/>
+        <location filename="../features/family/ProfileForm.qml" line="140"/>
         <source>Grandpa</source>
         <translation>Nonno</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="121"/>
+        <location filename="../features/family/ProfileForm.qml" line="141"/>
         <source>Auntie</source>
         <translation>Zia</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="122"/>
+        <location filename="../features/family/ProfileForm.qml" line="142"/>
         <source>Uncle</source>
         <translation>Zio</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="123"/>
+        <location filename="../features/family/ProfileForm.qml" line="143"/>
         <source>Other</source>
         <translation>Altro</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileForm.qml" line="132"/>
+        <location filename="../features/family/ProfileForm.qml" line="152"/>
         <source>What you are called</source>
         <translation>Come ti chiama</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -181,6 +182,38 @@ QQuickItem* KeyboardNavigation::nearest(QQuickItem* from, Direction direction, Q
         rects.append(candidate->mapRectToScene(areaOf(candidate)));
     const int index = nearestRect(from->mapRectToScene(areaOf(from)), direction, rects);
     return index < 0 ? nullptr : candidates.at(index);
+}
+
+QQuickItem* KeyboardNavigation::arrowGroupOf(QQuickItem* item)
+{
+    for (QQuickItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+        if (up->property("arrowGroup").toBool())
+            return up;
+    }
+    return nullptr;
+}
+
+QQuickItem* KeyboardNavigation::nearestButton(QQuickItem* from, Direction direction,
+                                              QQuickItem* group)
+{
+    QList<QQuickItem*> buttons;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        const auto children = item->childItems();
+        for (QQuickItem* child : children) {
+            if (!child->isVisible())
+                continue;
+            if (child != from && isButton(child) && child->isEnabled())
+                buttons.append(child);
+            collect(child);
+        }
+    };
+    collect(group);
+    QList<QRectF> rects;
+    rects.reserve(buttons.size());
+    for (QQuickItem* button : std::as_const(buttons))
+        rects.append(button->mapRectToScene(areaOf(button)));
+    const int index = nearestRect(from->mapRectToScene(areaOf(from)), direction, rects);
+    return index < 0 ? nullptr : buttons.at(index);
 }
 
 QQuickItem* KeyboardNavigation::scopeOf(QQuickItem* item)
@@ -438,6 +471,14 @@ bool KeyboardNavigation::handleKey(QQuickWindow* window, QKeyEvent* event)
                                     : event->key() == Qt::Key_Right ? Direction::right
                                     : event->key() == Qt::Key_Up    ? Direction::up
                                                                     : Direction::down;
+        // Inside a group of choices (one Tab stop), the arrows move the choice itself.
+        if (QQuickItem* group = arrowGroupOf(focus)) {
+            if (QQuickItem* next = nearestButton(focus, direction, group)) {
+                next->forceActiveFocus(Qt::TabFocusReason);
+                QMetaObject::invokeMethod(next, "clicked");
+            }
+            return true;
+        }
         if (QQuickItem* next = nearest(focus, direction, scopeOf(focus)))
             next->forceActiveFocus(Qt::TabFocusReason);
         return true;

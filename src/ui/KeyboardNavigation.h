@@ -46,6 +46,11 @@ public:
     static QQuickItem* nearest(QQuickItem* from, Direction direction, QQuickItem* within);
     // Of candidate rectangles, the index of the nearest to `from` on that side; -1 for none.
     static int nearestRect(const QRectF& from, Direction direction, const QList<QRectF>& rects);
+    // The group of choices holding the item (an ancestor with `arrowGroup: true`), or null:
+    // one Tab stop, the arrow keys moving the choice.
+    static QQuickItem* arrowGroupOf(QQuickItem* item);
+    // The enabled button inside `group` nearest to `from` on that side, or null.
+    static QQuickItem* nearestButton(QQuickItem* from, Direction direction, QQuickItem* group);
     // The area that arrow keys move within: the open popup holding the item, else the window.
     static QQuickItem* scopeOf(QQuickItem* item);
     // Scrolls the flickables around the item until it shows whole.

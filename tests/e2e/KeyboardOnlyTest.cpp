@@ -24,12 +24,27 @@ private Q_SLOTS:
         QVERIFY(harness->waitForItem(QStringLiteral("onboardingPage")));
         QVERIFY(harness->settle());
 
-        // The first child's profile.
-        QVERIFY(tabTo(QStringLiteral("nameField")));
+        // The first child's profile: typing goes to the name at once.
+        QVERIFY(harness->waitFor([&] { return focused() == QLatin1String("nameField"); }));
         for (char letter : {'Z', 'o', 'e'})
             QTest::keyClick(harness->window(), letter);
         QCOMPARE(harness->property(QStringLiteral("nameField"), "text").toString(),
                  QStringLiteral("Zoe"));
+        // The avatars and each row of choices are one Tab stop each, the arrows choosing.
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("avatarTile_0"));
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), QStringLiteral("avatarTile_1"));
+        QVERIFY(harness->property(QStringLiteral("avatarTile_1"), "chosen").toBool());
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("ageBand_a45"));
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), QStringLiteral("ageBand_a67"));
+        QVERIFY(harness->property(QStringLiteral("ageBand_a67"), "isCurrent").toBool());
+        key(Qt::Key_Right); // the end of the row
+        QCOMPARE(focused(), QStringLiteral("ageBand_a67"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("gender_neutral"));
         QVERIFY(tabTo(QStringLiteral("saveButton")));
         key(Qt::Key_Return);
         QVERIFY(harness->waitForItem(QStringLiteral("homePage")));
@@ -89,6 +104,8 @@ private Q_SLOTS:
             key(Qt::Key_Escape);
             QVERIFY2(harness->waitForItem(QLatin1String(screen)), screen);
         }
+        // The focus is back on the tile that opened the games.
+        QVERIFY(harness->waitFor([&] { return focused() == QLatin1String("tile_games"); }));
         QVERIFY(harness->waitForLocation(QStringLiteral("/")));
 
         // The gate: the space bar held on the circle for three seconds, then the number.

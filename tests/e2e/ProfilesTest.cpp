@@ -178,6 +178,31 @@ private Q_SLOTS:
         QVERIFY(!harness->registry().family().activeChildId.has_value());
     }
 
+    void saveWithoutANameSaysWhyWhereItShows()
+    {
+        QVERIFY(harness->start());
+        harness->window()->resize(800, 600);
+        QVERIFY(harness->waitForItem(QStringLiteral("onboardingPage")));
+        QVERIFY(harness->settle());
+        // Scrolled down to the button, away from the name.
+        QVERIFY(harness->click(QStringLiteral("saveButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("nameError")));
+        QCOMPARE(harness->property(QStringLiteral("nameError"), "text").toString(),
+                 QStringLiteral("Write a name"));
+        QCOMPARE(harness->window()->activeFocusItem()->objectName(), QStringLiteral("nameField"));
+        QVERIFY(harness->settle());
+        for (const char* name : {"nameField", "nameError"}) {
+            QQuickItem* item = harness->find(QLatin1String(name));
+            const QRectF area = item->mapRectToScene({0, 0, item->width(), item->height()});
+            QVERIFY2(QRectF(0, 0, 800, 600).contains(area), name);
+        }
+        QCOMPARE(harness->registry().family().profiles.size(), 0);
+
+        // Typing a name takes the reason away.
+        QVERIFY(harness->typeText(QStringLiteral("nameField"), QStringLiteral("Mia")));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("nameError")); }));
+    }
+
     void theEditorOpensOnAChildAndKeepsItsId()
     {
         ChildProfile ada = child("1", "Ada");

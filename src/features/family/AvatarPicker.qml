@@ -1,5 +1,5 @@
 // The avatars on offer as 64-point tiles that wrap, 8 points apart; the chosen one sits on a
-// yellow rounded background.
+// yellow rounded background. A radio group: one Tab stop, the arrow keys choose.
 import QtQuick
 import QtQuick.Controls.Basic
 import Lunaroo
@@ -9,6 +9,8 @@ Flow {
 
     property var avatars: []
     property string chosen
+    // One Tab stop, the chosen tile; the arrow keys move the choice.
+    readonly property bool arrowGroup: true
 
     signal picked(string avatar)
 
@@ -18,6 +20,7 @@ Flow {
         model: picker.avatars
         onItemAdded: (index, item) => {
             item.chosen = Qt.binding(() => item.modelData === picker.chosen);
+            item.tabStop = Qt.binding(() => item.chosen || (index === 0 && picker.avatars.indexOf(picker.chosen) < 0));
             item.clicked.connect(() => picker.picked(item.modelData));
         }
 
@@ -27,16 +30,18 @@ Flow {
             required property int index
             required property string modelData
             property bool chosen: false
+            // The chosen tile, else the first when the choice is not on offer.
+            property bool tabStop: false
 
             objectName: "avatarTile_" + index
             width: 64
             height: 64
             hoverEnabled: true
-            focusPolicy: Qt.TabFocus
-            Accessible.role: Accessible.Button
+            focusPolicy: tile.tabStop ? Qt.TabFocus : Qt.NoFocus
+            Accessible.role: Accessible.RadioButton
             Accessible.name: modelData
-            Accessible.selectable: true
-            Accessible.selected: chosen
+            Accessible.checkable: true
+            Accessible.checked: tile.chosen
 
             background: Rectangle {
                 radius: 16

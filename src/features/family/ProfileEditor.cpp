@@ -69,6 +69,7 @@ void ProfileEditor::startOver()
 {
     editedId_.reset();
     name_.clear();
+    nameMissing_ = false;
     roleCustom_.clear();
     avatar_ = editsChild_ ? QStringLiteral("🧒") : QStringLiteral("🧑");
     ageBand_ = AgeBand::a45;
@@ -103,6 +104,8 @@ void ProfileEditor::setName(const QString& name)
     if (name_ == name)
         return;
     name_ = name;
+    if (!name_.trimmed().isEmpty())
+        nameMissing_ = false;
     Q_EMIT fieldsChanged();
 }
 
@@ -187,8 +190,11 @@ QString ProfileEditor::newId() const
 bool ProfileEditor::save()
 {
     const QString name = name_.trimmed();
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        nameMissing_ = true;
+        Q_EMIT fieldsChanged();
         return false;
+    }
     if (!attached()) {
         qWarning().noquote() << QStringLiteral("ProfileEditor: nessuna famiglia a cui salvare");
         return false;

@@ -27,6 +27,8 @@ class ProfileEditor : public lunaroo::ScreenController {
     Q_PROPERTY(QString roleCustom READ roleCustom WRITE setRoleCustom NOTIFY fieldsChanged)
     // The avatars the content offers, in file order; empty until the content is loaded.
     Q_PROPERTY(QStringList avatars READ avatars NOTIFY avatarsChanged)
+    // A save was refused for a blank name, and the name is still blank: the page says why.
+    Q_PROPERTY(bool nameMissing READ nameMissing NOTIFY fieldsChanged)
 
 public:
     explicit ProfileEditor(QObject* parent = nullptr) : ScreenController(parent) {}
@@ -49,6 +51,7 @@ public:
     QString roleCustom() const { return roleCustom_; }
     void setRoleCustom(const QString& text);
     QStringList avatars() const;
+    bool nameMissing() const { return nameMissing_; }
 
     // Stores the profile; false (and nothing stored) when the name is blank. A refused write
     // is logged: the new family stays in force for this run.
@@ -75,6 +78,7 @@ private:
     std::optional<QString> editedId_;
 
     QString name_;
+    bool nameMissing_ = false;
     QString avatar_ = QStringLiteral("🧒");
     AgeBand ageBand_ = AgeBand::a45;
     GrammaticalGender gender_ = GrammaticalGender::neutral;

@@ -16,10 +16,30 @@ KidScaffold {
     // The profile to edit, or nothing for a new one.
     property var profile: routeEntry.extra ?? null
     readonly property real contentWidth: Math.min(960, width - 48)
+    // Set by the route host: on top, its transition over.
+    property bool shown: false
+
+    // Typing goes to the name from the start; a save refused for want of a name brings the
+    // field, with the reason under it, back into view.
+    function showName() {
+        scroller.contentY = 0;
+        form.nameInput.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     objectName: "profileEditorPage"
+    // Once on top (after the stack view has focused the screen as a whole), typing goes to
+    // the name.
+    onShownChanged: if (shown)
+        firstFocus.restart()
     title: editsChild ? qsTr("Child") : qsTr("Grown-up")
     showBack: !onboarding
+
+    Timer {
+        id: firstFocus
+
+        interval: 0
+        onTriggered: form.nameInput.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     ProfileEditor {
         id: editor
@@ -61,6 +81,8 @@ KidScaffold {
             }
 
             ProfileForm {
+                id: form
+
                 objectName: "profileCard"
                 Layout.fillWidth: true
                 editor: editor
@@ -73,7 +95,8 @@ KidScaffold {
                 Layout.fillWidth: true
                 Layout.minimumHeight: 64
                 text: qsTr("Save")
-                onClicked: editor.save()
+                onClicked: if (!editor.save())
+                    page.showName()
             }
         }
     }

@@ -8,6 +8,7 @@ Rectangle {
     id: card
 
     required property ProfileEditor editor
+    readonly property Item nameInput: nameField
 
     implicitHeight: fields.implicitHeight + 48
     radius: 24
@@ -21,11 +22,30 @@ Rectangle {
         spacing: 12
 
         ProfileTextField {
+            id: nameField
+
             objectName: "nameField"
             Layout.fillWidth: true
             label: qsTr("Name")
             text: card.editor.name
+            invalid: card.editor.nameMissing
+            Accessible.description: card.editor.nameMissing ? nameError.text : ""
             onTextEdited: card.editor.name = text
+        }
+
+        Text {
+            id: nameError
+
+            objectName: "nameError"
+            Layout.fillWidth: true
+            visible: card.editor.nameMissing
+            text: qsTr("Write a name")
+            color: Theme.berry
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
 
         ProfileHeading {

@@ -12,6 +12,8 @@ Rectangle {
     property var options: []
     property string current
     property string prefix
+    // One Tab stop, the chosen part; the arrow keys move the choice.
+    readonly property bool arrowGroup: true
 
     signal chosen(string key)
 
@@ -44,7 +46,7 @@ Rectangle {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
                 hoverEnabled: true
-                focusPolicy: Qt.TabFocus
+                focusPolicy: part.isCurrent ? Qt.TabFocus : Qt.NoFocus
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.label
                 Accessible.checkable: true

@@ -8,6 +8,8 @@ TextField {
     id: field
 
     property string label
+    // Drawn in berry until the text is put right.
+    property bool invalid: false
     readonly property bool raised: text.length > 0 || activeFocus
 
     implicitHeight: 72
@@ -26,8 +28,8 @@ TextField {
     background: Rectangle {
         radius: 16
         color: Theme.white
-        border.width: field.activeFocus ? 3 : 2
-        border.color: field.activeFocus ? Theme.berry : Theme.fade(Theme.ink, 0.25)
+        border.width: field.activeFocus || field.invalid ? 3 : 2
+        border.color: field.activeFocus || field.invalid ? Theme.berry : Theme.fade(Theme.ink, 0.25)
 
         Text {
             x: field.leftPadding

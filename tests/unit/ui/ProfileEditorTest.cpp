@@ -102,10 +102,16 @@ TEST_F(ProfileEditorTest, ABlankNameSavesNothing)
         const auto made = editor(true);
         QSignalSpy saved(made.get(), &ProfileEditor::saved);
         made->setName(QString::fromLatin1(name));
+        EXPECT_FALSE(made->nameMissing());
         EXPECT_FALSE(made->save()) << '"' << name << '"';
+        EXPECT_TRUE(made->nameMissing()) << "the page says why";
         EXPECT_TRUE(saved.isEmpty());
         EXPECT_TRUE(family().profiles.isEmpty());
         EXPECT_FALSE(prefs->getString(QStringLiteral("family_v1")).has_value());
+        made->setName(QStringLiteral("  "));
+        EXPECT_TRUE(made->nameMissing());
+        made->setName(QStringLiteral("Mia"));
+        EXPECT_FALSE(made->nameMissing());
     }
 }
 
