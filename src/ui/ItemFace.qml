@@ -12,13 +12,15 @@ Item {
     property string emoji: item ? item.emoji ?? "" : ""
     property string image: item ? item.image ?? "" : ""
     property real size: 44
+    // A photo fills at least the square the emoji artwork takes; a card may give it more.
+    property real photoSize: 1.18 * size
     // A photo file instead of stored media (previews).
     property url photoSource
     readonly property string mediaId: image.startsWith("custom:") ? image.slice(7) : ""
     readonly property bool showsPhoto: photo.ready
 
-    implicitWidth: photo.ready ? size : art.implicitWidth
-    implicitHeight: photo.ready ? size : art.implicitHeight
+    implicitWidth: photo.ready ? photoSize : art.implicitWidth
+    implicitHeight: photo.ready ? photoSize : art.implicitHeight
     Accessible.ignored: true
 
     EmojiArt {
@@ -34,9 +36,9 @@ Item {
         id: photo
 
         anchors.centerIn: parent
-        width: face.size
-        height: face.size
-        radius: 0.18 * face.size
+        width: face.photoSize
+        height: face.photoSize
+        radius: 0.15 * face.photoSize
         visible: ready
         source: face.photoSource
         bytes: face.mediaId !== "" ? App.customMedia(face.mediaId, App.customThemeRevision) : new ArrayBuffer(0)

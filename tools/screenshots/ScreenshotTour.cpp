@@ -194,6 +194,20 @@ void shootParents(e2e::Harness& harness, const QString& folder)
     router.go(QStringLiteral("/"));
     router.push(QStringLiteral("/parents/themes/new"));
     shoot(harness, folder, QStringLiteral("theme-new"));
+
+    // The home-made theme in the pairs game: two photos turned over.
+    router.go(QStringLiteral("/games/memory"));
+    harness.waitForItem(QStringLiteral("startButton"));
+    harness.click(QStringLiteral("themeChip_") + home);
+    harness.click(QStringLiteral("sizeChip_4"));
+    harness.click(QStringLiteral("startButton"));
+    if (harness.waitForItem(QStringLiteral("memoryCard3"))) {
+        QTest::qWait(600);
+        harness.click(QStringLiteral("memoryCard0"));
+        harness.click(QStringLiteral("memoryCard1"));
+        QTest::qWait(500);
+        shoot(harness, folder, QStringLiteral("memory-photos"));
+    }
     router.go(QStringLiteral("/"));
 }
 

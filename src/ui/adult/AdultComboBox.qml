@@ -52,5 +52,19 @@ ComboBox {
         highlighted: box.highlightedIndex === index
         Accessible.name: text
         Accessible.role: Accessible.ListItem
+
+        // The theme's colours: the toolkit's white on light grey is unreadable.
+        contentItem: Label {
+            text: choice.text
+            font.pixelSize: box.font.pixelSize
+            font.weight: choice.index === box.currentIndex ? Font.DemiBold : Font.Normal
+            color: choice.highlighted ? Theme.onSecondaryContainer : Theme.onSurface
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+
+        background: Rectangle {
+            color: choice.down ? Qt.darker(Theme.secondaryContainer, 1.08) : choice.highlighted ? Theme.secondaryContainer : Theme.white
+        }
     }
 }

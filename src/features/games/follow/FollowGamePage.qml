@@ -43,6 +43,8 @@ GamePage {
         anchors.fill: parent
         anchors.margins: 8
         spacing: 12
+        // Nothing until the round is set: no empty stage with "0 steps" and "Next".
+        visible: controller.buttons.length > 0
 
         SpeechBanner {
             objectName: "followBanner"

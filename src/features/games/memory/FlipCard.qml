@@ -120,6 +120,8 @@ AbstractButton {
                         emoji: card.emoji
                         image: card.image
                         size: Math.min(90, parent.width * 0.7)
+                        // A photo fills the card above its word.
+                        photoSize: Math.max(1.18 * size, Math.min(parent.width, card.height - 24 - (card.showWords ? Math.min(30, card.height * 0.2) + 4 : 0)))
                     }
 
                     Text {

@@ -56,6 +56,8 @@ GamePage {
             id: banner
 
             objectName: "missingBanner"
+            // Above the curtain: "Close your eyes" is said while it falls.
+            z: 1
             anchors.top: parent.top
             anchors.topMargin: 8
             anchors.horizontalCenter: parent.horizontalCenter
@@ -186,7 +188,8 @@ GamePage {
 
             EmojiArt {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: curtain.radius + 24
+                // Under the banner, which stays in front of the curtain.
+                y: banner.y + banner.height + 24 - curtain.y
                 emoji: "😴"
                 size: 64
             }
