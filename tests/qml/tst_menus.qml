@@ -156,7 +156,8 @@ Item {
             testApp.putPhoto("m1", "red");
             testApp.bumpCustomThemeRevision();
             tryVerify(() => face.showsPhoto);
-            compare(face.width, 100);
+            // The square the emoji artwork takes at that size.
+            compare(face.width, 118);
             testApp.deletePhoto("m1");
             testApp.bumpCustomThemeRevision();
             tryVerify(() => !face.showsPhoto);
