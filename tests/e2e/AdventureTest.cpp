@@ -1,8 +1,8 @@
 // The daily adventure from the home screen for a four-year-old: every stop really opened in
-// order (each game left with its back button, the song sung to its end in Magic mode, the
-// mission card closed with its button), the end view with its stars and counter, the week moving
-// on once its words are known, and another adventure planned. Once with the mouse in the large
-// window, once with the keyboard in the small one.
+// order (each game left with its back button, the song sung to its end in Magic mode and
+// closing by itself, the mission card closed with its button), the end view with its stars and
+// counter, the week moving on once its words are known, and another adventure planned. Once with
+// the mouse in the large window, once with the keyboard in the small one.
 #include "AppFlow.h"
 #include "features/adventure/AdventureController.h"
 #include "features/music/SongPlayerController.h"
@@ -78,13 +78,22 @@ private Q_SLOTS:
                     harness->waitFor([&] { return harness->registry().router().depth() == 3; }));
                 QVERIFY(harness->settle());
                 if (kind == AdventureStopKind::song) {
+                    // Sung to the end, the song stop closes by itself after its star.
                     QVERIFY(singToTheEnd());
                     sang = true;
+                    QVERIFY(harness->waitFor(
+                        [&] {
+                            closeSurpriseIfAny();
+                            return harness->registry().router().depth() == 2;
+                        },
+                        10000));
                     starsBefore = harness->registry().rewardService().stars(ada().id);
+                } else {
+                    // A game left before its first reward, with back.
+                    QVERIFY(harness->click(QStringLiteral("backButton")));
+                    QVERIFY(harness->waitFor(
+                        [&] { return harness->registry().router().depth() == 2; }));
                 }
-                QVERIFY(harness->click(QStringLiteral("backButton")));
-                QVERIFY(
-                    harness->waitFor([&] { return harness->registry().router().depth() == 2; }));
             }
             QVERIFY(harness->waitFor([&] { return adventure->current() == i + 1; }));
             QVERIFY(harness->settle());

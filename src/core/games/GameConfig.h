@@ -26,6 +26,8 @@ struct GameConfig {
     FollowMode followMode = FollowMode::child;
     QStringList playerIds = {};
     bool showWords = false;
+    // A stop of the adventure: the game closes itself after its first reward, back to the path.
+    bool endsAfterReward = false;
 
     // Each given value replaces the old one; the age band, the players and showWords stay.
     GameConfig copyWith(std::optional<QString> themeId = std::nullopt,

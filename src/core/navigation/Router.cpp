@@ -59,7 +59,7 @@ QVariantMap Router::entryFor(const QString& location, const QVariant& extra) con
         {QStringLiteral("pattern"), route.path},
         {QStringLiteral("page"), route.page},
         {QStringLiteral("params"), match->params},
-        {QStringLiteral("extra"), profileRoute ? extra : QVariant()},
+        {QStringLiteral("extra"), extra},
         {QStringLiteral("profileMode"), static_cast<int>(route.profile)},
         {QStringLiteral("error"), QString()},
     };

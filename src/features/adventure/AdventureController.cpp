@@ -159,11 +159,16 @@ void AdventureController::openStop(int index)
     const AdventureStop& stop = plan_[index];
     Router& router = services().router();
     if (stop.isGame()) {
+        // The stop ends itself after its first reward; back still leaves earlier.
+        GameConfig config = *stop.config;
+        config.endsAfterReward = true;
         waitingDepth_ = router.depth();
-        router.open(gamePageOf(stop.kind), QVariant::fromValue(*stop.config));
+        router.open(gamePageOf(stop.kind), QVariant::fromValue(config));
     } else if (stop.kind == AdventureStopKind::song) {
+        GameConfig config;
+        config.endsAfterReward = true;
         waitingDepth_ = router.depth();
-        router.push(QStringLiteral("/music/songs/") + *stop.songId);
+        router.push(QStringLiteral("/music/songs/") + *stop.songId, QVariant::fromValue(config));
     } else {
         const auto mission = services().repository().mission(stop.missionId.value_or(QString()));
         if (!mission) {

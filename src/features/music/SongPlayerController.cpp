@@ -222,6 +222,8 @@ QCoro::Task<> SongPlayerController::celebrating()
     // A restart or a mode change meanwhile does not cost the child the surprise.
     if (self && shown() && outcome)
         co_await presentSurprise(*outcome, currentRound());
+    if (self)
+        co_await endStopAfterReward(currentRound());
 }
 
 int SongPlayerController::pressKey(int key)

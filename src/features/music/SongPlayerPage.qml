@@ -33,6 +33,17 @@ Item {
 
         songId: page.params.songId ?? ""
         onCelebrate: burst.play()
+        // An adventure's stop, sung to the end: back to the path.
+        onCloseRequested: if (page.shown)
+            App.router.pop()
+    }
+
+    // An adventure's stop hands its config (it ends after the song); the songs list none.
+    Binding {
+        target: player
+        property: "config"
+        value: page.routeEntry.extra
+        when: page.routeEntry.extra !== undefined && page.routeEntry.extra !== null
     }
 
     Binding {

@@ -408,3 +408,27 @@ TYPED_TEST(GameContract, ReducedMotionFiresNoBurst)
         EXPECT_EQ(celebrations.count(), 0);
     }
 }
+
+TYPED_TEST(GameContract, AnAdventureStopClosesItselfAfterItsFirstReward)
+{
+    if constexpr (!rewards<typename TestFixture::Traits>) {
+        GTEST_SKIP() << "a game without stars";
+    } else {
+        // Played from the games menu, a game goes on after its reward.
+        QSignalSpy closing(this->game.get(), &GameController::closeRequested);
+        TestFixture::Traits::succeed(*this->game, [] {});
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return this->registry->gameRewards().stars() == TestFixture::Traits::starsPerSuccess;
+        }));
+        QTest::qWait(200);
+        EXPECT_EQ(closing.count(), 0);
+
+        // As an adventure's stop, it closes once the stars have landed.
+        GameConfig config = this->game->gameConfig();
+        config.endsAfterReward = true;
+        this->game->setGameConfig(config);
+        this->game->start();
+        TestFixture::Traits::succeed(*this->game, [] {});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closing.count() == 1; }, 3000));
+    }
+}

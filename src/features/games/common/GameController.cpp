@@ -212,6 +212,17 @@ QCoro::Task<> GameController::reward(int stars, Round round)
     const std::optional<RewardOutcome> outcome = co_await grantStars(stars);
     if (self && outcome)
         co_await presentSurprise(*outcome, round);
+    if (self)
+        co_await endStopAfterReward(round);
+}
+
+QCoro::Task<> GameController::endStopAfterReward(Round round)
+{
+    if (!config_.endsAfterReward || !round.live())
+        co_return;
+    // Long enough to see the stars land after the praise.
+    if (co_await round.sleep(std::chrono::milliseconds(1200)))
+        Q_EMIT closeRequested();
 }
 
 QCoro::Task<std::optional<RewardOutcome>> GameController::grantStars(int stars)

@@ -98,6 +98,8 @@ public:
 
 Q_SIGNALS:
     void configChanged();
+    // The game is done as an adventure's stop: its screen closes.
+    void closeRequested();
     void shownChanged();
     void optionsChanged();
     void wrongIdChanged();
@@ -140,6 +142,9 @@ protected:
     // when they could not be granted), then the surprise while `round` is live.
     QCoro::Task<std::optional<RewardOutcome>> grantStars(int stars);
     QCoro::Task<> presentSurprise(RewardOutcome outcome, Round round);
+    // After a reward (its stars and surprise): an adventure's stop asks its screen to close,
+    // a moment later, while `round` is live.
+    QCoro::Task<> endStopAfterReward(Round round);
     // The game's praise sentence in the interface language.
     QString praiseText(bool afterRetry = false) const;
     // Marks the option (it shakes), awaits `saying` (the word of what was tapped), then clears

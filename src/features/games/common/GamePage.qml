@@ -47,6 +47,12 @@ Item {
             burst.play();
         }
 
+        // An adventure's stop, done: back to the path.
+        function onCloseRequested() {
+            if (page.shown)
+                App.router.pop();
+        }
+
         target: page.game
     }
 

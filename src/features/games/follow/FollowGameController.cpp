@@ -177,6 +177,8 @@ QCoro::Task<> FollowGameController::completed(Round round)
     }
     if (outcome)
         co_await presentSurprise(*outcome, round);
+    if (self)
+        co_await endStopAfterReward(round);
 }
 
 QCoro::Task<> FollowGameController::retry()
