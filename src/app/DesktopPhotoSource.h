@@ -35,6 +35,7 @@ public:
 
 private:
     QCoro::Task<PhotoPick> pickFile();
+    static void growFallbackDialog(QQuickWindow* window);
     static QCoro::Task<PhotoPick> takePhoto();
 
     WindowLookup window_;

@@ -23,8 +23,10 @@ ApplicationWindow {
     palette.text: Theme.onSurface
     palette.button: Theme.primary
     palette.buttonText: Theme.onPrimary
-    palette.highlight: Theme.primary
-    palette.highlightedText: Theme.onPrimary
+    // Ink on sun for what is selected, as in the text fields: the toolkit's own dialogs (the
+    // file dialog where the desktop offers none) draw it on a pale blend of this colour.
+    palette.highlight: Theme.sun
+    palette.highlightedText: Theme.ink
 
     Behavior on color {
         ColorAnimation {

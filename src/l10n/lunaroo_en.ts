@@ -175,46 +175,51 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="33"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="35"/>
         <source>Theme name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="44"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="46"/>
+        <source>Write a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="69"/>
         <source>Icon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="76"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="78"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="101"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="103"/>
         <source>Add photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="84"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="86"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="109"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="111"/>
         <source>Take one</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="96"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="121"/>
         <source>At least 4 photos are needed for the theme to show up in games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="113"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="119"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="138"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="144"/>
         <source>Use for languages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="114"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="139"/>
         <source>Home photos have no native-speaker pronunciation: turn this on only if you are fine with them entering the language games.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="127"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="129"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="152"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="154"/>
         <source>Try the theme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -329,7 +334,7 @@
     <message>
         <location filename="../features/games/follow/FollowGamePage.qml" line="24"/>
         <location filename="../features/games/follow/FollowGamePage.qml" line="26"/>
-        <location filename="../features/games/follow/FollowGamePage.qml" line="113"/>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="115"/>
         <source>%1 chooses</source>
         <extracomment>%1 is the grown-up&apos;s name</extracomment>
         <translation type="unfinished"></translation>
@@ -348,17 +353,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/follow/FollowGamePage.qml" line="97"/>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="99"/>
         <source>Watch again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/follow/FollowGamePage.qml" line="105"/>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="107"/>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/follow/FollowGamePage.qml" line="113"/>
+        <location filename="../features/games/follow/FollowGamePage.qml" line="115"/>
         <source>Now it&apos;s %1&apos;s turn</source>
         <extracomment>%1 is the child&apos;s name, then the grown-up&apos;s</extracomment>
         <translation type="unfinished"></translation>
@@ -1157,23 +1162,23 @@
 <context>
     <name>ProfileEditorPage</name>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="32"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="34"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="32"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="34"/>
         <source>Grown-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="41"/>
-        <location filename="../features/family/ProfileEditorPage.qml" line="88"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="50"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="97"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="71"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="80"/>
         <source>Hi! Shall we make your profile?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1502,27 +1507,27 @@
 <context>
     <name>SongPlayerPage</name>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="66"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="77"/>
         <source>Learn the songs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="90"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="101"/>
         <source>Magic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="98"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="109"/>
         <source>Yellow key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="106"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="117"/>
         <source>Listen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="114"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="125"/>
         <source>From the start</source>
         <translation type="unfinished"></translation>
     </message>

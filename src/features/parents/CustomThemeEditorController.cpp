@@ -129,6 +129,8 @@ void CustomThemeEditorController::setName(const QString& name)
     if (name == name_)
         return;
     name_ = name;
+    if (!name_.trimmed().isEmpty())
+        nameMissing_ = false;
     Q_EMIT nameChanged();
 }
 
@@ -186,8 +188,12 @@ QCoro::Task<std::optional<QString>> CustomThemeEditorController::ensureTheme()
     CustomThemeService& service = services().customThemes();
     const QString name = name_.trimmed();
     if (themeId_.isEmpty()) {
-        if (name.isEmpty())
+        if (name.isEmpty()) {
+            // A new theme needs its name first: the page says so.
+            nameMissing_ = true;
+            Q_EMIT nameChanged();
             co_return std::nullopt;
+        }
         const QString id = co_await service.createTheme(profileId(), icon_, name);
         if (!self)
             co_return std::nullopt;

@@ -28,6 +28,8 @@ class CustomThemeEditorController : public lunaroo::ScreenController {
     Q_PROPERTY(bool useForLanguages READ useForLanguages NOTIFY themeChanged)
     // The name field's text, saved only by confirmName, chooseIcon and addPhoto.
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    // A photo was asked for before the new theme had a name, and it still has none.
+    Q_PROPERTY(bool nameMissing READ nameMissing NOTIFY nameChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY iconChanged)
     Q_PROPERTY(QStringList icons READ icons CONSTANT)
     // [{id, mediaId, hasVoice}] in order; unchanged by typing, so the rows keep their fields.
@@ -62,6 +64,7 @@ public:
     bool useForLanguages() const;
     QString name() const { return name_; }
     void setName(const QString& name);
+    bool nameMissing() const { return nameMissing_; }
     QString icon() const { return icon_; }
     static QStringList icons();
     QVariantList items() const { return items_; }
@@ -133,6 +136,7 @@ private:
     QString openedThemeId_;
     QString themeId_;
     QString name_;
+    bool nameMissing_ = false;
     QString icon_ = defaultIcon;
     QVariantList items_;
     bool busy_ = false;

@@ -30,11 +30,36 @@ AdultPage {
     }
 
     AdultTextField {
+        id: nameField
+
         label: qsTr("Theme name")
         inputName: "themeNameField"
         text: page.editor.name
         onEdited: page.editor.name = text
         onAccepted: page.editor.confirmName()
+    }
+
+    Label {
+        objectName: "themeNameError"
+        Layout.fillWidth: true
+        visible: page.editor.nameMissing
+        text: qsTr("Write a name")
+        color: Theme.primary
+        font.pixelSize: Theme.bodySize
+        font.weight: Font.DemiBold
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+
+    Connections {
+        // Asked for a photo without a name: the field, in view, takes the keys.
+        function onNameChanged() {
+            if (page.editor.nameMissing)
+                nameField.input.forceActiveFocus(Qt.TabFocusReason);
+        }
+
+        target: page.editor
     }
 
     Label {

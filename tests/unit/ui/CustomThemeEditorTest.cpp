@@ -131,18 +131,23 @@ TEST_F(CustomThemeEditorTest, AThemeThatIsGoneOpensAsANewOne)
     EXPECT_EQ(editor.photoCount(), 1);
 }
 
-TEST_F(CustomThemeEditorTest, AddingAPhotoWithNoNameDoesNothingAtAll)
+TEST_F(CustomThemeEditorTest, AddingAPhotoWithNoNameAsksForTheNameAndAddsNothing)
 {
     CustomThemeEditorController editor;
     open(editor, QString());
     photos->picks.append(PhotoPick::picked(test::smallPhoto()));
     QSignalSpy busy(&editor, &CustomThemeEditorController::busyChanged);
+    EXPECT_FALSE(editor.nameMissing());
     await(editor.addPhotoFrom(PhotoOrigin::library));
+    EXPECT_TRUE(editor.nameMissing()) << "the page says why";
     editor.setName("  ");
     await(editor.addPhotoFrom(PhotoOrigin::camera));
+    EXPECT_TRUE(editor.nameMissing());
     EXPECT_TRUE(photos->asked.isEmpty());
     EXPECT_TRUE(themes().isEmpty());
     EXPECT_EQ(busy.count(), 0);
+    editor.setName("Casa");
+    EXPECT_FALSE(editor.nameMissing());
 }
 
 TEST_F(CustomThemeEditorTest, PhotosComeFromTheAskedOriginAndTheFourthEndsTheHint)
