@@ -10,6 +10,7 @@
 #include "rewards/RewardService.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroTimer>
 #include <QDebug>
 
 namespace lunaroo {
@@ -237,6 +238,11 @@ QCoro::Task<> AdventureController::finish()
     if (!app.alive())
         co_return;
     co_await app.curriculum().advanceIfReady(profile, localeCode(app.settings().targetLanguage));
+    // The stop that ended the adventure may still be sliding away: the surprise waits for the
+    // path to be on top again, a while, not for ever (the child may have left it too).
+    for (int waited = 0; self && !self->shown() && app.alive() && waited < surpriseWaitMs;
+         waited += 50)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(50));
     if (!self || !self->shown() || !app.alive())
         co_return;
     co_await surprise_.showSurprise(outcome, app.repository());

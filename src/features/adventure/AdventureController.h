@@ -32,6 +32,8 @@ class AdventureController : public lunaroo::ScreenController {
 
 public:
     static inline const QString counterPrefix = QStringLiteral("adventures_done_");
+    // How long the end's sticker surprise waits for the path to be back on top.
+    static constexpr int surpriseWaitMs = 3000;
     static inline const QString badgeId = QStringLiteral("adventures_7");
 
     explicit AdventureController(QObject* parent = nullptr) : ScreenController(parent) {}

@@ -153,3 +153,24 @@ TEST_F(AdventureControllerTest, WithoutAChildThePlanIsForFourAndFiveYearOldsOfNo
 }
 
 } // namespace
+
+TEST_F(AdventureControllerTest, TheEndsStickerWaitsForThePathToBeBackOnTop)
+{
+    // Three stars already: the adventure's two draw a sticker.
+    await(registry->rewardService().grantStars(kid, 3, {"cat"}));
+    AdventureController adventure;
+    adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
+    adventure.makePlan();
+    for (int i = 0; i + 1 < adventure.total(); ++i)
+        doCurrentStop(adventure);
+
+    // The last stop closes while its screen still slides away over the path.
+    adventure.setShown(false);
+    doCurrentStop(adventure);
+    ASSERT_TRUE(adventure.finished());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return registry->gameRewards().stars() == 5; }, 2000));
+    QTest::qWait(100);
+    EXPECT_FALSE(adventure.surprise()->isOpen());
+    adventure.setShown(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return adventure.surprise()->isOpen(); }, 2000));
+}
