@@ -116,6 +116,10 @@ private Q_SLOTS:
         }));
         QVERIFY(harness->waitFor([&] { return curriculum.currentWeek(ada().id)->id != week->id; }));
         QCOMPARE(curriculum.currentWeek(ada().id)->id, QStringLiteral("a-2"));
+        // The banner names the new week.
+        QVERIFY(harness->waitFor([&] {
+            return text(QStringLiteral("weekBanner")).startsWith(QStringLiteral("Week 2"));
+        }));
         QVERIFY(closeSurpriseIfAny());
 
         if (keyboard)

@@ -108,6 +108,8 @@ void AdventureController::makePlan()
     if (!attached())
         return;
     planned_ = true;
+    // Planned on the week of now, which the banner names.
+    Q_EMIT bannerChanged();
     const auto child = services().family().activeChild();
     const AgeBand band = child ? child->ageBand : AgeBand::a45;
     CurriculumService& curriculum = services().curriculum();
@@ -238,6 +240,8 @@ QCoro::Task<> AdventureController::finish()
     if (!app.alive())
         co_return;
     co_await app.curriculum().advanceIfReady(profile, localeCode(app.settings().targetLanguage));
+    if (self)
+        Q_EMIT self->bannerChanged(); // the week may have moved on
     // The stop that ended the adventure may still be sliding away: the surprise waits for the
     // path to be on top again, a while, not for ever (the child may have left it too).
     for (int waited = 0; self && !self->shown() && app.alive() && waited < surpriseWaitMs;
