@@ -97,6 +97,12 @@ Item {
     }
 
     Component {
+        id: trayComponent
+
+        TrayItem {}
+    }
+
+    Component {
         id: pianoComponent
 
         PianoKeyboard {
@@ -167,6 +173,19 @@ Item {
             verify(String(key.shown) !== before);
             tryVerify(() => !key.lit, 1000);
             compare(String(key.shown), before);
+        }
+
+        function test_aTrayItemIsNamedByItsWordElseItsId_data() {
+            return [
+                { "tag": "word", "item": { "id": "cow", "word": "mucca" }, "name": "mucca" },
+                { "tag": "empty word", "item": { "id": "cow", "word": "" }, "name": "cow" },
+                { "tag": "no word", "item": { "id": "cow" }, "name": "cow" }
+            ];
+        }
+
+        function test_aTrayItemIsNamedByItsWordElseItsId(data) {
+            const tray = createTemporaryObject(trayComponent, root, { "item": data.item });
+            compare(tray.Accessible.name, data.name);
         }
 
         function test_backButtonIsABigLabelledButton() {

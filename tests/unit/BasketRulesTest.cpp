@@ -1,5 +1,6 @@
 // Rules of the basket without a screen: the criterion never repeats (unless it is the only one),
-// the tray holds min(matching, size ÷ 2) but at least 2 matching pictures, and the prompt.
+// only a criterion with a picture to put, the tray holds min(matching, size ÷ 2) but at least 2
+// matching pictures, and the prompt.
 #include "ServiceTestSupport.h"
 #include "games/BasketGame.h"
 
@@ -50,6 +51,17 @@ TEST(BasketRules, TheCriterionNeverComesTwiceInARow)
     // A single criterion is played again; none gives none.
     EXPECT_EQ(chooseCriterion(tags({"red"}), "red", random)->id, "red");
     EXPECT_FALSE(chooseCriterion({}, "red", random));
+}
+
+TEST(BasketRules, OnlyACriterionWithAPictureToPutIsChosen)
+{
+    // The look-alike filter left no blue picture: blue would make a round that never ends.
+    const QList<Item> items = theme(2, 3); // two red, three untagged
+    const RandomSource random = seededRandom(3);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(chooseCriterionWithMatch(tags({"blue", "red"}), items, {}, random)->id, "red");
+    EXPECT_EQ(chooseCriterionWithMatch(tags({"red"}), items, "red", random)->id, "red");
+    EXPECT_FALSE(chooseCriterionWithMatch(tags({"blue", "legs"}), items, {}, random));
 }
 
 TEST(BasketRules, TheTrayHoldsEnoughMatchingPictures)

@@ -17,6 +17,14 @@ std::optional<ItemTag> chooseCriterion(const QList<ItemTag>& criteria, const QSt
     return candidates.at(candidates.size() > 1 ? draw(candidates.size()) : 0);
 }
 
+std::optional<ItemTag> chooseCriterionWithMatch(QList<ItemTag> criteria, const QList<Item>& items,
+                                                const QString& previousId,
+                                                const RandomSource& random)
+{
+    criteria.removeIf([&](const ItemTag& tag) { return !anyMatches(items, tag.id); });
+    return chooseCriterion(criteria, previousId, random);
+}
+
 int matchingOnTray(qsizetype matching, int size)
 {
     return std::max(2, static_cast<int>(std::min<qsizetype>(matching, size / 2)));

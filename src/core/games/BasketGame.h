@@ -15,6 +15,13 @@ namespace lunaroo {
 std::optional<ItemTag> chooseCriterion(const QList<ItemTag>& criteria, const QString& previousId,
                                        const RandomSource& random);
 
+// As chooseCriterion, among the criteria with at least one match in `items` (the pictures a
+// tray may take, after the look-alike filter): a round without a match would never end. None
+// when no criterion has one.
+std::optional<ItemTag> chooseCriterionWithMatch(QList<ItemTag> criteria, const QList<Item>& items,
+                                                const QString& previousId,
+                                                const RandomSource& random);
+
 // How many matching pictures go on a tray of `size`: min(matching, size ÷ 2), at least 2.
 int matchingOnTray(qsizetype matching, int size);
 

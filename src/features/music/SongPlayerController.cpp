@@ -204,11 +204,14 @@ int SongPlayerController::press(int midi)
 QCoro::Task<> SongPlayerController::celebrating()
 {
     QPointer<SongPlayerController> self(this);
+    const std::shared_ptr<GameRewards> rewards = services().rewards();
     if (!services().settings().reduceMotion)
         Q_EMIT celebrate();
     co_await sayPraise();
-    if (!self)
+    if (!self) {
+        co_await grantLeft(rewards, 1, badges::firstSong);
         co_return;
+    }
     const std::optional<RewardOutcome> outcome = co_await grantStars(1);
     if (!self)
         co_return;

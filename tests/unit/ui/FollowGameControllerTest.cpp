@@ -157,3 +157,40 @@ TEST_F(FollowGameControllerTest, TheGrownUpRecordsAndHandsOverToTheChild)
     repeat(*game);
     EXPECT_EQ(game->phase(), Phase::Ready);
 }
+
+TEST_F(FollowGameControllerTest, NextDuringThePraiseKeepsTheSticker)
+{
+    // Four stars already: this sequence's star draws a sticker.
+    test::await(registry->rewardService().grantStars(kAda, 4, {"cat"}));
+    auto game = givenGame(FollowMode::child);
+    waitFor(*game, Phase::Waiting);
+    tts->utterance = std::chrono::milliseconds(300);
+    repeat(*game);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return tts->spoken.contains("Hai seguito tutta la fila!"); }));
+    game->next(); // while the praise is said
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game->surprise()->isOpen(); }, 3000));
+}
+
+TEST_F(FollowGameControllerTest, TheGrownUpChoosingDuringTryAgainIsNotOverridden)
+{
+    registry->familyNotifier().upsert(test::adult("7", "Nonna"));
+    registry->familyNotifier().setSessionAdults({"7"});
+    auto game = givenGame(FollowMode::adult);
+    game->adultAction();
+    game->choose(3);
+    game->choose(1);
+    game->adultAction();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tts->spoken.contains("Ora tocca a Ada"); }));
+
+    // A mistake; while "try again" is said, the grown-up starts choosing anew.
+    tts->utterance = std::chrono::milliseconds(300);
+    game->choose(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tts->spoken.contains("Quasi! Riproviamo"); }));
+    game->adultAction();
+    EXPECT_EQ(game->phase(), Phase::Recording);
+    QTest::qWait(600); // past the end of "try again"
+    EXPECT_EQ(game->phase(), Phase::Recording);
+    game->choose(2);
+    EXPECT_EQ(game->round().sequence(), QList<int>{2});
+}

@@ -432,3 +432,23 @@ TYPED_TEST(GameContract, AnAdventureStopClosesItselfAfterItsFirstReward)
         EXPECT_TRUE(QTest::qWaitFor([&] { return closing.count() == 1; }, 3000));
     }
 }
+
+TYPED_TEST(GameContract, LeavingDuringThePraiseKeepsWhatWasEarned)
+{
+    if constexpr (!rewards<typename TestFixture::Traits>) {
+        GTEST_SKIP() << "a game without stars";
+    } else {
+        // The praise of the rewarded success takes a while; the child leaves while it is said
+        // and the screen with its controller is gone.
+        TestFixture::Traits::succeed(
+            *this->game, [this] { this->tts->utterance = std::chrono::milliseconds(400); });
+        QTest::qWait(60);
+        this->game.reset();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return this->registry->gameRewards().stars() ==
+                       TestFixture::Traits::starsPerSuccess;
+            },
+            3000));
+    }
+}

@@ -71,9 +71,14 @@ QCoro::Task<> BasketGameController::playRound()
     const GameConfig config = gameConfig();
     const auto session = services().language();
     const auto content = services().content();
-    const QString previous = criterionId();
-    const auto criterion = chooseCriterion(
-        content->basketCriteriaFor(config.themeId, session->tag()), previous, services().random);
+    // No two pictures with one word (or look-alike pictures) on one tray; which of two clashing
+    // items stays is left to chance.
+    QList<Item> pool = content->itemsForLanguage(config.themeId, session->tag());
+    shuffleWith(pool, services().random);
+    pool = content->apart(pool);
+    const auto criterion =
+        chooseCriterionWithMatch(content->basketCriteriaFor(config.themeId, session->tag()), pool,
+                                 criterionId(), services().random);
     if (!criterion) {
         noCriteria_ = true;
         Q_EMIT stateChanged();
@@ -81,11 +86,7 @@ QCoro::Task<> BasketGameController::playRound()
         co_return;
     }
     criterion_ = criterion;
-    // No two pictures with one word (or look-alike pictures) on one tray; which of two clashing
-    // items stays is left to chance.
-    QList<Item> pool = content->itemsForLanguage(config.themeId, session->tag());
-    shuffleWith(pool, services().random);
-    tray_ = trayFor(content->apart(pool), criterion->id, config.size, services().random);
+    tray_ = trayFor(pool, criterion->id, config.size, services().random);
     basket_.clear();
     wrongIds_.clear();
     noCriteria_ = false;
@@ -137,6 +138,7 @@ QCoro::Task<> BasketGameController::putRight(Round round, Item item, bool correc
     QPointer<BasketGameController> self(this);
     services().audio().play(Instrument::xylophone, kRightNote);
     const auto session = services().language();
+    const std::shared_ptr<GameRewards> rewards = services().rewards();
     co_await sayInTarget(item);
     try {
         co_await session->recordAnswer(item, correct);
@@ -144,9 +146,12 @@ QCoro::Task<> BasketGameController::putRight(Round round, Item item, bool correc
         warnOncePerKind(QStringLiteral("Cestino: risposta non registrata"),
                         QString::fromUtf8(e.what()));
     }
-    // The star is earned even if the screen was covered meanwhile; the rest waits for it.
+    // The star is earned even if the screen was covered or closed meanwhile; the rest waits
+    // for it.
     if (self && last)
         co_await finishRound(round);
+    else if (last)
+        co_await grantLeft(rewards, 1);
 }
 
 QCoro::Task<> BasketGameController::finishRound(Round round)

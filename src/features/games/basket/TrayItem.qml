@@ -25,7 +25,8 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     opacity: dragging ? 0.3 : 1
     Accessible.role: Accessible.Button
-    Accessible.name: tray.item.word ?? tray.item.id ?? ""
+    // An item without a word is still named, by its id.
+    Accessible.name: tray.item.word || tray.item.id || ""
 
     transform: Shake {
         active: tray.wrong

@@ -238,6 +238,22 @@ QCoro::Task<std::optional<RewardOutcome>> GameController::grantStars(int stars)
     co_return std::nullopt;
 }
 
+QCoro::Task<> GameController::grantLeft(std::shared_ptr<GameRewards> rewards, int stars,
+                                        QString badgeId)
+{
+    if (!rewards)
+        co_return;
+    try {
+        if (stars > 0)
+            co_await rewards->grantStars(stars);
+        if (!badgeId.isEmpty())
+            co_await rewards->awardBadge(badgeId);
+    } catch (const std::exception& e) {
+        qWarning().noquote()
+            << QStringLiteral("Gioco: premio non assegnato (%1)").arg(QString::fromUtf8(e.what()));
+    }
+}
+
 QCoro::Task<> GameController::presentSurprise(RewardOutcome outcome, Round round)
 {
     // The sticker is presented only on the screen and round that earned it.

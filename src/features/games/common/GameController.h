@@ -141,6 +141,10 @@ protected:
     // The two halves of a reward for games that do something in between: the stars (nothing
     // when they could not be granted), then the surprise while `round` is live.
     QCoro::Task<std::optional<RewardOutcome>> grantStars(int stars);
+    // What a success earned, granted after its screen is gone (the child left during the
+    // praise): the rewards outlive the screen. Failures are logged.
+    static QCoro::Task<> grantLeft(std::shared_ptr<GameRewards> rewards, int stars,
+                                   QString badgeId = {});
     QCoro::Task<> presentSurprise(RewardOutcome outcome, Round round);
     // After a reward (its stars and surprise): an adventure's stop asks its screen to close,
     // a moment later, while `round` is live.

@@ -137,7 +137,7 @@ void FollowGameController::chooseOption(int index)
     });
     switch (round_.tap(index)) {
     case FollowRound::Tap::done:
-        startDetached(completed(currentRound()), "Segui me: premio interrotto");
+        startDetached(completed(), "Segui me: premio interrotto");
         break;
     case FollowRound::Tap::mistake:
         startDetached(retry(), "Segui me: ripetizione interrotta");
@@ -151,16 +151,20 @@ void FollowGameController::chooseOption(int index)
     }
 }
 
-QCoro::Task<> FollowGameController::completed(Round round)
+QCoro::Task<> FollowGameController::completed()
 {
     QPointer<FollowGameController> self(this);
     const qsizetype length = round_.sequence().size();
+    const std::shared_ptr<GameRewards> rewards = services().rewards();
     setMessage(praiseText());
     Q_EMIT stateChanged();
     jingle();
     co_await speech().say(message_);
-    if (!self)
+    if (!self) {
+        co_await grantLeft(rewards, 1,
+                           length >= sequenceForBadge ? QStringLiteral("follow_5") : QString());
         co_return;
+    }
     const std::optional<RewardOutcome> outcome = co_await grantStars(1);
     if (!self || !shown())
         co_return;
@@ -175,20 +179,24 @@ QCoro::Task<> FollowGameController::completed(Round round)
         if (!self || !shown())
             co_return;
     }
+    // The surprise belongs to the success that earned it: "Next", the space bar or the
+    // grown-up's button during the praise start a newer round but do not cost the sticker.
     if (outcome)
-        co_await presentSurprise(*outcome, round);
+        co_await presentSurprise(*outcome, currentRound());
     if (self)
-        co_await endStopAfterReward(round);
+        co_await endStopAfterReward(currentRound());
 }
 
 QCoro::Task<> FollowGameController::retry()
 {
-    QPointer<FollowGameController> self(this);
+    // A newer action while "try again" is said (the grown-up starting to choose, "Next")
+    // starts a newer round, and the pending replay gives way to it.
+    const Round pending = currentRound();
     const QString almost = phrase("Almost! Let's try again", "Quasi! Riproviamo");
     setMessage(almost + QStringLiteral(" 👀"));
     Q_EMIT stateChanged();
     co_await speech().say(almost);
-    if (self && shown())
+    if (pending.live())
         co_await playSequence();
 }
 

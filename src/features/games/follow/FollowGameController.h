@@ -70,7 +70,7 @@ protected:
 
 private:
     QCoro::Task<> playSequence();
-    QCoro::Task<> completed(Round round);
+    QCoro::Task<> completed();
     QCoro::Task<> retry();
     void play();
     void sound(int button);

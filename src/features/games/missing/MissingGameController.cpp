@@ -4,6 +4,7 @@
 #include "common/Detached.h"
 #include "custom_themes/GameContent.h"
 #include "features/games/common/ItemFaces.h"
+#include "rewards/GameRewards.h"
 
 #include <QSet>
 
@@ -123,10 +124,15 @@ QCoro::Task<> MissingGameController::found(Round round, bool afterRetry)
     round_.solve();
     ++solved_;
     jingle();
+    const bool earned = countSuccess();
+    const std::shared_ptr<GameRewards> rewards = services().rewards();
     co_await sayPraise(afterRetry);
-    if (!self)
+    if (!self) {
+        if (earned)
+            co_await grantLeft(rewards, 1);
         co_return;
-    if (countSuccess()) {
+    }
+    if (earned) {
         co_await reward(1, round);
         if (!self)
             co_return;
