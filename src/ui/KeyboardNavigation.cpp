@@ -9,7 +9,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <utility>
 
@@ -26,16 +25,32 @@ constexpr ulong repeatDelayMs = 500;
 // How long the release of a repeating key waits for the press X sends with it.
 constexpr int repeatPairGapMs = 60;
 
-void collectFocusable(QQuickItem* item, QQuickItem* except, QList<QQuickItem*>& out)
+// The visible descendants of `item` but `except` that `takes`, in tree order.
+template <typename Take>
+void collectVisible(QQuickItem* item, QQuickItem* except, const Take& takes,
+                    QList<QQuickItem*>& out)
 {
     const auto children = item->childItems();
     for (QQuickItem* child : children) {
         if (!child->isVisible())
             continue;
-        if (child != except && KeyboardNavigation::isFocusable(child))
+        if (child != except && takes(child))
             out.append(child);
-        collectFocusable(child, except, out);
+        collectVisible(child, except, takes, out);
     }
+}
+
+// Of the candidates, the nearest to `from` on that side, or null.
+QQuickItem* nearestOf(QQuickItem* from, KeyboardNavigation::Direction direction,
+                      const QList<QQuickItem*>& candidates)
+{
+    QList<QRectF> rects;
+    rects.reserve(candidates.size());
+    for (QQuickItem* candidate : candidates)
+        rects.append(candidate->mapRectToScene(KeyboardNavigation::areaOf(candidate)));
+    const int index = KeyboardNavigation::nearestRect(
+        from->mapRectToScene(KeyboardNavigation::areaOf(from)), direction, rects);
+    return index < 0 ? nullptr : candidates.at(index);
 }
 
 void findBackButtons(QQuickItem* item, QList<QQuickItem*>& out)
@@ -175,13 +190,8 @@ QQuickItem* KeyboardNavigation::nearest(QQuickItem* from, Direction direction, Q
     if (!from || !within)
         return nullptr;
     QList<QQuickItem*> candidates;
-    collectFocusable(within, from, candidates);
-    QList<QRectF> rects;
-    rects.reserve(candidates.size());
-    for (QQuickItem* candidate : std::as_const(candidates))
-        rects.append(candidate->mapRectToScene(areaOf(candidate)));
-    const int index = nearestRect(from->mapRectToScene(areaOf(from)), direction, rects);
-    return index < 0 ? nullptr : candidates.at(index);
+    collectVisible(within, from, &KeyboardNavigation::isFocusable, candidates);
+    return nearestOf(from, direction, candidates);
 }
 
 QQuickItem* KeyboardNavigation::arrowGroupOf(QQuickItem* item)
@@ -197,23 +207,10 @@ QQuickItem* KeyboardNavigation::nearestButton(QQuickItem* from, Direction direct
                                               QQuickItem* group)
 {
     QList<QQuickItem*> buttons;
-    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-        const auto children = item->childItems();
-        for (QQuickItem* child : children) {
-            if (!child->isVisible())
-                continue;
-            if (child != from && isButton(child) && child->isEnabled())
-                buttons.append(child);
-            collect(child);
-        }
-    };
-    collect(group);
-    QList<QRectF> rects;
-    rects.reserve(buttons.size());
-    for (QQuickItem* button : std::as_const(buttons))
-        rects.append(button->mapRectToScene(areaOf(button)));
-    const int index = nearestRect(from->mapRectToScene(areaOf(from)), direction, rects);
-    return index < 0 ? nullptr : buttons.at(index);
+    collectVisible(
+        group, from, [](const QQuickItem* item) { return isButton(item) && item->isEnabled(); },
+        buttons);
+    return nearestOf(from, direction, buttons);
 }
 
 QQuickItem* KeyboardNavigation::scopeOf(QQuickItem* item)
