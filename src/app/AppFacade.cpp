@@ -2,6 +2,7 @@
 
 #include "preferences/Preferences.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace lunaroo {
@@ -26,6 +27,11 @@ AppFacade::AppFacade(Registry& registry, LicenseRegistry& licenses, QString lang
     connect(&registry_, &Registry::lookChanged, this, &AppFacade::lookChanged);
     connect(&registry_, &Registry::customThemeRevisionChanged, this,
             &AppFacade::customThemeRevisionChanged);
+    // Whatever the screen: a change that did not reach the disk is said, never left silent.
+    connect(&registry_, &Registry::writeRefused, this, [this] {
+        Q_EMIT messageShown(
+            QCoreApplication::translate("MessageBar", "Could not save. Try again."));
+    });
 }
 
 AppFacade::~AppFacade()

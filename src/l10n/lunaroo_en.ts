@@ -45,42 +45,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="27"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="28"/>
         <source>Find the pairs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="29"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="30"/>
         <source>What&apos;s missing?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="31"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="32"/>
         <source>Follow me</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="33"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="34"/>
         <source>Find the word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="35"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="36"/>
         <source>The basket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="37"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="38"/>
         <source>Song</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="39"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="40"/>
         <source>Mission together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="84"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="85"/>
         <source>Week %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -224,39 +224,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="32"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="33"/>
         <source>No camera found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="36"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="37"/>
         <source>The camera did not take the photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="41"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="42"/>
         <source>The photo picker could not open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="163"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="164"/>
         <source>Images (%1)</source>
         <extracomment>The file type offered by the photo picker; %1 lists the patterns.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="188"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="189"/>
         <source>The photo is too big</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="194"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="195"/>
         <source>The photo could not be read (%1)</source>
         <extracomment>%1 is the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="218"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="236"/>
         <source>Choose a photo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -624,6 +624,14 @@
     <message>
         <location filename="../features/games/memory/MemorySetup.qml" line="20"/>
         <source>Taking turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBar</name>
+    <message>
+        <location filename="../app/AppFacade.cpp" line="33"/>
+        <source>Could not save. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -164,6 +164,53 @@ private Q_SLOTS:
         QVERIFY(db.customMediaRows().all().isEmpty());
     }
 
+    // A photo that lands or a voice that is stored changes its own row only: the word being
+    // typed keeps its field, its focus and its letters.
+    void typingGoesOnWhileAPhotoLandsOrAVoiceIsStored()
+    {
+        QVERIFY(harness->start());
+        QVERIFY(throughTheGateToTheList());
+        QVERIFY(harness->click(QStringLiteral("createThemeButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("themeEditorPage")));
+        QVERIFY(harness->settle());
+        QVERIFY(harness->typeText(QStringLiteral("themeNameField"), QStringLiteral("Casa")));
+        QTest::keyClick(harness->window(), Qt::Key_Return);
+        QVERIFY(harness->waitForItem(QStringLiteral("deleteThemeButton")));
+        photos->picks = {PhotoPick::picked(photo(Qt::red)), PhotoPick::picked(photo(Qt::green))};
+        QVERIFY(addPhoto(QStringLiteral("addPhotoButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("itWordField_0")));
+
+        photos->holds = true;
+        QVERIFY(harness->click(QStringLiteral("addPhotoButton")));
+        QVERIFY(harness->waitFor([&] { return photos->waiting == 1; }));
+        QVERIFY(harness->typeText(QStringLiteral("itWordField_0"), QStringLiteral("me")));
+        QQuickItem* field = harness->find(QStringLiteral("itWordField_0"));
+        photos->finishPick();
+        QVERIFY(harness->waitForItem(QStringLiteral("photoRow_1")));
+        QCOMPARE(harness->find(QStringLiteral("itWordField_0")), field);
+        QVERIFY(field->hasActiveFocus());
+        QTest::keyClick(harness->window(), 'l');
+        QTest::keyClick(harness->window(), 'a');
+        QCOMPARE(field->property("text").toString(), QStringLiteral("mela"));
+
+        // The second photo's voice, recorded while the first word stays as typed.
+        QVERIFY(harness->scrollToEnd(QStringLiteral("themeEditorScroll")));
+        QVERIFY(harness->press(QStringLiteral("recordChip_1")));
+        QVERIFY(harness->waitFor(
+            [&] { return harness->microphone && harness->microphone->isStreaming(); }));
+        harness->microphone->push(QByteArray(6000, 0x21));
+        harness->release();
+        QVERIFY(harness->waitForItem(QStringLiteral("playVoiceButton_1")));
+        QCOMPARE(harness->find(QStringLiteral("itWordField_0")), field);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("mela"));
+        const auto items = harness->registry().customThemeService().itemsOf(themes().first().id);
+        QCOMPARE(harness->registry()
+                     .customThemeService()
+                     .wordsOf(items.first().id)
+                     .exact(QStringLiteral("it")),
+                 std::optional<QString>("mela"));
+    }
+
 private:
     bool throughTheGateToTheList()
     {

@@ -1,6 +1,6 @@
 // Storage that stops taking writes while a child plays: a database that has become read-only and
-// a disk that is full. The game goes on to its end, each kind of failure is logged once, and what
-// was stored before is all there afterwards.
+// a disk that is full. The game goes on to its end, each kind of failure is logged once, the
+// window says that it could not save, and what was stored before is all there afterwards.
 #include "AppFlow.h"
 #include "MemoryTable.h"
 #include "support/Profiles.h"
@@ -132,6 +132,9 @@ private Q_SLOTS:
             QVERIFY(harness->click(QStringLiteral("againButton")));
         }
         QVERIFY(harness->waitForItem(e2e::MemoryTable::card(0)));
+        // The window says it, whatever the screen.
+        QCOMPARE(harness->property(QStringLiteral("messageText"), "text").toString(),
+                 QStringLiteral("Could not save. Try again."));
 
         // Each kind of failure once: "Gioco: stelle non assegnate (…)" and the like.
         QMap<QString, int> kinds;

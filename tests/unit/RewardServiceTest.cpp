@@ -215,18 +215,58 @@ TEST_F(RewardTest, ProfilesNeverMix)
     EXPECT_EQ(rewards.stars("1002"), 0);
 }
 
-TEST_F(RewardTest, AFailedWriteReachesTheCallerWithMemoryAlreadyChanged)
+// A write the database refuses reaches the caller, and memory (with the counters on screen)
+// goes back to what is stored: nothing looks earned, given or done that a restart would undo.
+TEST_F(RewardTest, ARefusedWriteReachesTheCallerWithMemoryAsStored)
 {
+    givenStars(3);
+    await(rewards.addSticker(kid, "cat"));
+    await(rewards.addSticker(kid, "cat"));
+    const QMap<QString, int> stickers{{"cat", 2}};
+    QStringList told;
+    rewards.setChangeListener([&](const QString& who) { told.append(who); });
+    ASSERT_TRUE(test::refuseWrites(*db));
+
+    EXPECT_THROW(await(rewards.grantStars(kid, 5, pool)), DbError);
+    EXPECT_THROW(await(rewards.addSticker(kid, "dog")), DbError);
+    EXPECT_THROW(await(rewards.giftSticker(kid, "cat")), DbError);
+    EXPECT_THROW(await(rewards.grantSeed(kid)), DbError);
+    EXPECT_THROW(await(rewards.plant(kid, "cat")), DbError);
+    EXPECT_THROW(await(rewards.awardBadge(kid, "follow_5")), DbError);
+    EXPECT_THROW(await(rewards.completeMission(kid, "m1", "a-1", "", 2, pool)), DbError);
+    EXPECT_EQ(rewards.stars(kid), 3);
+    EXPECT_EQ(rewards.stickers(kid), stickers);
+    EXPECT_EQ(rewards.seeds(kid), 0);
+    EXPECT_TRUE(rewards.garden(kid).isEmpty());
+    EXPECT_TRUE(rewards.badges(kid).isEmpty());
+    EXPECT_EQ(await(rewards.missionsDone(kid)), 0);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last(), kid); // told again after the undo, so the screens follow
+
     db.breakIt();
     EXPECT_THROW(await(rewards.grantStars(kid, 5, pool)), DbError);
-    EXPECT_EQ(rewards.stars(kid), 5);
-    EXPECT_THROW(await(rewards.grantSeed(kid)), DbError);
-    EXPECT_EQ(rewards.seeds(kid), 1);
-    EXPECT_THROW(await(rewards.plant(kid, "cat")), DbError);
-    EXPECT_EQ(rewards.garden(kid).size(), 1);
-    EXPECT_THROW(await(rewards.awardBadge(kid, "follow_5")), DbError);
-    EXPECT_TRUE(rewards.badges(kid).contains("follow_5"));
+    EXPECT_EQ(rewards.stars(kid), 3);
     EXPECT_THROW(await(rewards.missionsDone(kid)), DbError);
+}
+
+// Stars, the sticker they draw and a mission's record land together or not at all.
+TEST_F(RewardTest, StarsAndWhatTheyBringAreStoredTogether)
+{
+    givenStars(3);
+    ASSERT_TRUE(test::refuseWrites(*db, QStringLiteral("sticker_rows")));
+    EXPECT_THROW(await(rewards.grantStars(kid, 2, pool)), DbError);
+    EXPECT_EQ(rewards.stars(kid), 3);
+    EXPECT_EQ(db->rewardRows().where("profile_id", kid).first().starsTotal, 3);
+    EXPECT_THROW(await(rewards.completeMission(kid, "m1", "a-1", "", 2, pool)), DbError);
+    EXPECT_EQ(db->missionDoneRows().all().size(), 0);
+    EXPECT_EQ(rewards.stars(kid), 3);
+
+    // Below the next multiple of five no sticker is drawn: the mission and its stars land.
+    givenStars(0);
+    EXPECT_TRUE(await(rewards.completeMission(kid, "m1", "a-1", "", 2, pool)).isEmpty());
+    EXPECT_EQ(await(rewards.missionsDone(kid)), 1);
+    EXPECT_EQ(rewards.stars(kid), 2);
+    EXPECT_EQ(db->rewardRows().where("profile_id", kid).first().starsTotal, 2);
 }
 
 TEST_F(RewardTest, StoredStickerCountsBelowOneAreIgnoredWithOneLogLine)

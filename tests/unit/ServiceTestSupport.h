@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -56,6 +58,34 @@ struct TestDatabase {
         db = std::make_unique<AppDatabase>(resolver());
     }
 };
+
+// The open connection on the database's file, as the app uses it.
+inline QSqlDatabase connectionOf(AppDatabase& db)
+{
+    db.open();
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase connection = QSqlDatabase::database(name, false);
+        if (connection.isOpen() && connection.databaseName() == db.filePath())
+            return connection;
+    }
+    return {};
+}
+
+// Every later write to `table` is refused, as a full disk refuses it; the others still land.
+// Empty: every write to every table.
+inline bool refuseWrites(AppDatabase& db, const QString& table = {})
+{
+    QSqlQuery query(connectionOf(db));
+    if (table.isEmpty())
+        return query.exec(QStringLiteral("PRAGMA query_only = ON"));
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+        if (!query.exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 "
+                                       "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                            .arg(table, QString::fromLatin1(event))))
+            return false;
+    }
+    return true;
+}
 
 // The fixture content copied to a temporary folder; files can be replaced before loading.
 struct TestContent {

@@ -78,10 +78,10 @@ void AppDatabase::inTransaction(const std::function<void()>& writes)
 
 void AppDatabase::inTransaction(DatabaseConnection& connection, const std::function<void()>& writes)
 {
-    connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    connection.write(QStringLiteral("BEGIN IMMEDIATE"));
     try {
         writes();
-        connection.exec(QStringLiteral("COMMIT"));
+        connection.write(QStringLiteral("COMMIT"));
     } catch (...) {
         try {
             connection.exec(QStringLiteral("ROLLBACK"));

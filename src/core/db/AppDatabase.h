@@ -34,6 +34,11 @@ public:
     Table<CustomItemRow> customItemRows() { return Table<CustomItemRow>(connection_); }
     Table<CustomMediaRow> customMediaRows() { return Table<CustomMediaRow>(connection_); }
 
+    void setWriteRefusedHook(DatabaseConnection::WriteRefusedHook hook)
+    {
+        connection_.setWriteRefusedHook(std::move(hook));
+    }
+
     // Opens the file (creating or upgrading it) if not open yet; throws DbError.
     void open() { connection_.database(); }
     bool isOpen() const { return connection_.isOpen(); }

@@ -126,7 +126,7 @@ public:
                                key.join(u", "));
         sql += updates.isEmpty() ? QStringLiteral("NOTHING")
                                  : QStringLiteral("UPDATE SET ") + updates.join(u", ");
-        connection_.exec(sql, bound);
+        connection_.write(sql, bound);
     }
 
     // Deletes the row whose primary key has these values, in key order.
@@ -138,18 +138,18 @@ public:
         QStringList conditions;
         for (const char* name : def.primaryKey)
             conditions.append(QString::fromLatin1(name) + QStringLiteral(" = ?"));
-        connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2")
-                             .arg(QString::fromLatin1(def.name), conditions.join(u" AND ")),
-                         key);
+        connection_.write(QStringLiteral("DELETE FROM %1 WHERE %2")
+                              .arg(QString::fromLatin1(def.name), conditions.join(u" AND ")),
+                          key);
     }
 
     // Deletes every row whose column equals the value.
     void removeWhere(const QString& column, const QVariant& value) const
     {
         checkColumn(column);
-        connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                             .arg(QString::fromLatin1(Row::table().name), column),
-                         {value});
+        connection_.write(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                              .arg(QString::fromLatin1(Row::table().name), column),
+                          {value});
     }
 
 private:

@@ -65,9 +65,12 @@ void Preferences::remove(const QString& key)
 void Preferences::flush()
 {
     settings_->sync();
-    if (settings_->status() != QSettings::NoError)
-        throw PreferencesError(
-            QStringLiteral("cannot write %1").arg(settings_->fileName()).toStdString());
+    if (settings_->status() == QSettings::NoError)
+        return;
+    const QString reason = QStringLiteral("cannot write %1").arg(settings_->fileName());
+    if (writeRefused_)
+        writeRefused_(reason);
+    throw PreferencesError(reason.toStdString());
 }
 
 } // namespace lunaroo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,11 +35,18 @@ public:
 
     QString fileName() const;
 
+    // Told of every write the store refused, before it is thrown.
+    void setWriteRefusedHook(std::function<void(const QString& reason)> hook)
+    {
+        writeRefused_ = std::move(hook);
+    }
+
 private:
     explicit Preferences(std::unique_ptr<QSettings> settings);
     void flush();
 
     std::unique_ptr<QSettings> settings_;
+    std::function<void(const QString& reason)> writeRefused_;
 };
 
 } // namespace lunaroo

@@ -29,6 +29,24 @@ Registry::Registry(RegistryOverrides overrides, QObject* parent)
 {
     connectPerChildEntries();
     steady_.start();
+    if (overrides_.sharedPreferences)
+        overrides_.sharedPreferences->setWriteRefusedHook(writeRefusedHook());
+}
+
+std::function<void(const QString&)> Registry::writeRefusedHook()
+{
+    // Told later, from the event loop: the refusal comes from deep inside a write, and whoever
+    // shows it should not run there.
+    return [self = QPointer<Registry>(this)](const QString&) {
+        if (self)
+            QMetaObject::invokeMethod(
+                self,
+                [self] {
+                    if (self)
+                        Q_EMIT self->writeRefused();
+                },
+                Qt::QueuedConnection);
+    };
 }
 
 Registry::~Registry()
@@ -68,7 +86,9 @@ AppDatabase& Registry::appDatabase()
         auto folder = overrides_.documentsFolder ? overrides_.documentsFolder : [] {
             return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         };
-        return new AppDatabase(std::move(folder));
+        auto* database = new AppDatabase(std::move(folder));
+        database->setWriteRefusedHook(writeRefusedHook());
+        return database;
     });
 }
 

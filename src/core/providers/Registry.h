@@ -179,8 +179,11 @@ Q_SIGNALS:
     void gameRewardsChanged();
     // The active child's stars, seeds, stickers, badges or garden changed.
     void activeRewardsChanged();
+    // The database or the preferences store refused a write (told once per refusal, queued).
+    void writeRefused();
 
 private:
+    std::function<void(const QString&)> writeRefusedHook();
     QCoro::Task<> runContentLoad(std::shared_ptr<ContentRepository> repository);
     void onFamilyChanged();
     void applyVolumes(const AppSettings& settings);

@@ -82,6 +82,47 @@ QList<GardenRow> RewardService::garden(const QString& profileId) const
     return garden_.value(profileId);
 }
 
+RewardService::Held RewardService::held(const QString& profileId) const
+{
+    Held before;
+    if (totals_.contains(profileId))
+        before.totals = totals_.value(profileId);
+    if (stickers_.contains(profileId))
+        before.stickers = stickers_.value(profileId);
+    if (badges_.contains(profileId))
+        before.badges = badges_.value(profileId);
+    if (garden_.contains(profileId))
+        before.garden = garden_.value(profileId);
+    return before;
+}
+
+void RewardService::putBack(const QString& profileId, Held before)
+{
+    const auto restore = [&](auto& map, auto& value) {
+        if (value)
+            map.insert(profileId, std::move(*value));
+        else
+            map.remove(profileId);
+    };
+    restore(totals_, before.totals);
+    restore(stickers_, before.stickers);
+    restore(badges_, before.badges);
+    restore(garden_, before.garden);
+    notifyChanged(profileId);
+}
+
+template <typename Change>
+auto RewardService::undoneOnFailure(const QString& profileId, Change&& change)
+{
+    Held before = held(profileId);
+    try {
+        return change();
+    } catch (...) {
+        putBack(profileId, std::move(before));
+        throw;
+    }
+}
+
 void RewardService::writeTotals(const QString& profileId)
 {
     const Totals totals = totals_.value(profileId);
@@ -89,27 +130,40 @@ void RewardService::writeTotals(const QString& profileId)
     database_.rewardRows().upsert(RewardRow{profileId, totals.stars, totals.seeds});
 }
 
-QCoro::Task<RewardOutcome> RewardService::grantStars(QString profileId, int n,
-                                                     QStringList stickerPool)
+RewardOutcome RewardService::addStars(const QString& profileId, int n, const QStringList& pool)
 {
     RewardOutcome outcome;
     if (n < 1)
-        co_return outcome;
+        return outcome;
     const int before = stars(profileId);
     totals_[profileId].stars = before + n;
     writeTotals(profileId);
     const int draws = (before + n) / starsPerSticker - before / starsPerSticker;
     for (int i = 0; i < draws; ++i) {
-        if (auto id = co_await drawSticker(profileId, stickerPool))
-            outcome.stickerIds.append(*id);
+        const QString id = drawSticker(profileId, pool);
+        if (!id.isEmpty())
+            outcome.stickerIds.append(id);
     }
-    co_return outcome;
+    return outcome;
 }
 
-QCoro::Task<std::optional<QString>> RewardService::drawSticker(QString profileId, QStringList pool)
+QCoro::Task<RewardOutcome> RewardService::grantStars(QString profileId, int n,
+                                                     QStringList stickerPool)
+{
+    if (n < 1)
+        co_return RewardOutcome{};
+    // Stars and the stickers they draw land together: a refused sticker takes its stars back.
+    co_return undoneOnFailure(profileId, [&] {
+        RewardOutcome outcome;
+        database_.inTransaction([&] { outcome = addStars(profileId, n, stickerPool); });
+        return outcome;
+    });
+}
+
+QString RewardService::drawSticker(const QString& profileId, const QStringList& pool)
 {
     if (pool.isEmpty())
-        co_return std::nullopt;
+        return {};
     const QMap<QString, int> owned = stickers_.value(profileId);
     QStringList candidates;
     for (const auto& id : pool) {
@@ -118,16 +172,21 @@ QCoro::Task<std::optional<QString>> RewardService::drawSticker(QString profileId
     }
     const QStringList& from = candidates.isEmpty() ? pool : candidates;
     const QString id = from.at(random_(from.size()));
-    co_await addSticker(profileId, id);
-    co_return id;
+    addStickerNow(profileId, id);
+    return id;
 }
 
-QCoro::Task<> RewardService::addSticker(QString profileId, QString stickerId)
+void RewardService::addStickerNow(const QString& profileId, const QString& stickerId)
 {
     // A copy: the listener runs screen code that may change the map under a reference.
     const int count = ++stickers_[profileId][stickerId];
     notifyChanged(profileId);
     database_.stickerRows().upsert(StickerRow{profileId, stickerId, count, clock_()});
+}
+
+QCoro::Task<> RewardService::addSticker(QString profileId, QString stickerId)
+{
+    undoneOnFailure(profileId, [&] { addStickerNow(profileId, stickerId); });
     co_return;
 }
 
@@ -136,20 +195,27 @@ QCoro::Task<bool> RewardService::giftSticker(QString profileId, QString stickerI
     const int count = stickers_.value(profileId).value(stickerId, 0);
     if (count < 2)
         co_return false;
-    stickers_[profileId][stickerId] = count - 1;
-    notifyChanged(profileId);
-    database_.stickerRows().upsert(StickerRow{profileId, stickerId, count - 1, clock_()});
+    undoneOnFailure(profileId, [&] {
+        stickers_[profileId][stickerId] = count - 1;
+        notifyChanged(profileId);
+        database_.stickerRows().upsert(StickerRow{profileId, stickerId, count - 1, clock_()});
+    });
     co_return true;
+}
+
+bool RewardService::awardBadgeNow(const QString& profileId, const QString& badgeId)
+{
+    if (badges_.value(profileId).contains(badgeId))
+        return false;
+    badges_[profileId].insert(badgeId);
+    notifyChanged(profileId);
+    database_.badgeRows().upsert(BadgeRow{profileId, badgeId, clock_()});
+    return true;
 }
 
 QCoro::Task<bool> RewardService::awardBadge(QString profileId, QString badgeId)
 {
-    if (badges_.value(profileId).contains(badgeId))
-        co_return false;
-    badges_[profileId].insert(badgeId);
-    notifyChanged(profileId);
-    database_.badgeRows().upsert(BadgeRow{profileId, badgeId, clock_()});
-    co_return true;
+    co_return undoneOnFailure(profileId, [&] { return awardBadgeNow(profileId, badgeId); });
 }
 
 QCoro::Task<QStringList> RewardService::checkWordBadges(QString profileId, int learnedCount)
@@ -167,14 +233,16 @@ QCoro::Task<QStringList> RewardService::checkWordBadges(QString profileId, int l
 
 QCoro::Task<> RewardService::grantSeed(QString profileId)
 {
-    totals_[profileId].seeds += 1;
-    writeTotals(profileId);
+    undoneOnFailure(profileId, [&] {
+        totals_[profileId].seeds += 1;
+        writeTotals(profileId);
+    });
     co_return;
 }
 
 QCoro::Task<bool> RewardService::plant(QString profileId, QString itemId)
 {
-    QList<GardenRow>& rows = garden_[profileId];
+    const QList<GardenRow> rows = garden_.value(profileId);
     const bool planted = std::any_of(rows.cbegin(), rows.cend(), [&](const GardenRow& row) {
         return row.plantItemId == itemId;
     });
@@ -186,9 +254,11 @@ QCoro::Task<bool> RewardService::plant(QString profileId, QString itemId)
     for (const GardenRow& stored : rows)
         slot = std::max(slot, stored.slot + 1);
     const GardenRow row{profileId, slot, itemId, clock_()};
-    rows.append(row);
-    notifyChanged(profileId);
-    database_.gardenRows().upsert(row);
+    undoneOnFailure(profileId, [&] {
+        garden_[profileId].append(row);
+        notifyChanged(profileId);
+        database_.gardenRows().upsert(row);
+    });
     co_return true;
 }
 
@@ -199,17 +269,21 @@ int RewardService::countMissions(const QString& profileId)
 }
 
 QCoro::Task<QStringList> RewardService::completeMission(QString profileId, QString missionId,
-                                                        QString weekId, QString adultId)
+                                                        QString weekId, QString adultId, int stars,
+                                                        QStringList stickerPool)
 {
-    database_.missionDoneRows().upsert(MissionDoneRow{
-        profileId, missionId, weekId,
-        adultId.isEmpty() ? std::nullopt : std::optional<QString>(adultId), clock_()});
     QStringList awarded;
-    if (countMissions(profileId) >= missionsForBadge) {
-        const bool isNew = co_await awardBadge(profileId, badges::missions10);
-        if (isNew)
-            awarded.append(badges::missions10);
-    }
+    undoneOnFailure(profileId, [&] {
+        database_.inTransaction([&] {
+            database_.missionDoneRows().upsert(MissionDoneRow{
+                profileId, missionId, weekId,
+                adultId.isEmpty() ? std::nullopt : std::optional<QString>(adultId), clock_()});
+            addStars(profileId, stars, stickerPool);
+            if (countMissions(profileId) >= missionsForBadge &&
+                awardBadgeNow(profileId, badges::missions10))
+                awarded.append(badges::missions10);
+        });
+    });
     co_return awarded;
 }
 

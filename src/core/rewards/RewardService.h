@@ -42,7 +42,9 @@ public:
     QSet<QString> badges(const QString& profileId) const;
     QList<GardenRow> garden(const QString& profileId) const;
 
-    // Every write below changes memory first; a database error then reaches the caller.
+    // Every write below changes memory first, so counters on screen follow at once; when the
+    // database refuses, memory goes back to what is stored (and listeners are told again)
+    // before the error reaches the caller.
     QCoro::Task<RewardOutcome> grantStars(QString profileId, int n, QStringList stickerPool);
     QCoro::Task<> addSticker(QString profileId, QString stickerId);
     // Gives away one duplicate; the last copy stays.
@@ -51,8 +53,10 @@ public:
     QCoro::Task<QStringList> checkWordBadges(QString profileId, int learnedCount);
     QCoro::Task<> grantSeed(QString profileId);
     QCoro::Task<bool> plant(QString profileId, QString itemId);
+    // The mission and its stars are stored together, or neither is; gives the badges won.
     QCoro::Task<QStringList> completeMission(QString profileId, QString missionId, QString weekId,
-                                             QString adultId);
+                                             QString adultId, int stars = 0,
+                                             QStringList stickerPool = {});
     // Database queries; throw DbError.
     QCoro::Task<int> missionsDone(QString profileId);
     QCoro::Task<QList<MissionDoneRow>> missionHistory(QString profileId);
@@ -63,7 +67,23 @@ private:
         int seeds = 0;
     };
 
-    QCoro::Task<std::optional<QString>> drawSticker(QString profileId, QStringList pool);
+    // What memory holds for one child, to put back when a write is refused.
+    struct Held {
+        std::optional<Totals> totals;
+        std::optional<QMap<QString, int>> stickers;
+        std::optional<QSet<QString>> badges;
+        std::optional<QList<GardenRow>> garden;
+    };
+    Held held(const QString& profileId) const;
+    void putBack(const QString& profileId, Held before);
+    // Runs the change; when it throws, memory for the child is as before and the error goes on.
+    template <typename Change> auto undoneOnFailure(const QString& profileId, Change&& change);
+
+    // The synchronous steps, without undo of their own.
+    RewardOutcome addStars(const QString& profileId, int n, const QStringList& pool);
+    QString drawSticker(const QString& profileId, const QStringList& pool);
+    void addStickerNow(const QString& profileId, const QString& stickerId);
+    bool awardBadgeNow(const QString& profileId, const QString& badgeId);
     void writeTotals(const QString& profileId);
     int countMissions(const QString& profileId);
 

@@ -231,15 +231,35 @@ QCoro::Task<> AdventureController::finish()
         warnOncePerKind(QStringLiteral("Avventura: contatore non salvato"),
                         QString::fromUtf8(error.what()));
     }
+    // Each of the end's writes stands on its own: stars the disk refused do not cost the badge
+    // or the week's move.
     auto rewards = app.rewards();
-    const RewardOutcome outcome = co_await rewards->grantStars(2);
+    RewardOutcome outcome;
+    try {
+        outcome = co_await rewards->grantStars(2);
+    } catch (const std::exception& error) {
+        warnOncePerKind(QStringLiteral("Avventura: stelle non assegnate"),
+                        QString::fromUtf8(error.what()));
+    }
     if (!app.alive())
         co_return;
-    if (count > 6)
-        co_await app.rewardService().awardBadge(profile, badgeId);
+    if (count > 6) {
+        try {
+            co_await app.rewardService().awardBadge(profile, badgeId);
+        } catch (const std::exception& error) {
+            warnOncePerKind(QStringLiteral("Avventura: medaglia non assegnata"),
+                            QString::fromUtf8(error.what()));
+        }
+    }
     if (!app.alive())
         co_return;
-    co_await app.curriculum().advanceIfReady(profile, localeCode(app.settings().targetLanguage));
+    try {
+        co_await app.curriculum().advanceIfReady(profile,
+                                                 localeCode(app.settings().targetLanguage));
+    } catch (const std::exception& error) {
+        warnOncePerKind(QStringLiteral("Avventura: settimana non salvata"),
+                        QString::fromUtf8(error.what()));
+    }
     if (self)
         Q_EMIT self->bannerChanged(); // the week may have moved on
     // The stop that ended the adventure may still be sliding away: the surprise waits for the

@@ -3,6 +3,7 @@
 #include "audio/VoiceRecorder.h"
 #include "common/Detached.h"
 #include "custom_themes/CustomThemeService.h"
+#include "db/connection/DatabaseConnection.h"
 #include "features/Catalog.h"
 #include "games/GameConfig.h"
 #include "navigation/SetupBand.h"
@@ -171,9 +172,8 @@ void CustomThemeEditorController::refresh()
         });
     }
     Q_EMIT themeChanged();
-    if (items == items_)
+    if (!items_.sync(items))
         return;
-    items_ = std::move(items);
     Q_EMIT itemsChanged();
     Q_EMIT canAddPhotoChanged();
 }
@@ -221,11 +221,28 @@ void CustomThemeEditorController::confirmName()
 
 void CustomThemeEditorController::chooseIcon(const QString& icon)
 {
+    const QString before = icon_;
     if (icon != icon_) {
         icon_ = icon;
         Q_EMIT iconChanged();
     }
-    confirmName();
+    startDetached(saveIcon(before), "CustomThemeEditor: icona non salvata");
+}
+
+QCoro::Task<> CustomThemeEditorController::saveIcon(QString before)
+{
+    QPointer<CustomThemeEditorController> self(this);
+    const QString chosen = icon_;
+    try {
+        co_await ensureTheme();
+    } catch (...) {
+        // The stored icon is the one shown: a refused choice goes back.
+        if (self && icon_ == chosen && before != chosen) {
+            icon_ = before;
+            Q_EMIT iconChanged();
+        }
+        throw;
+    }
 }
 
 QCoro::Task<> CustomThemeEditorController::storeThen(QCoro::Task<> change)
@@ -322,6 +339,9 @@ QCoro::Task<> CustomThemeEditorController::addPhotoFrom(PhotoOrigin origin)
             if (itemId)
                 touch();
         }
+    } catch (const DbError& e) {
+        // The window already says that it could not be saved; SQLite's words are not for it.
+        logFailure("foto non aggiunta", e);
     } catch (const std::exception& e) {
         logFailure("foto non aggiunta", e);
         failure = QString::fromUtf8(e.what());

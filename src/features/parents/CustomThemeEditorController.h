@@ -5,6 +5,7 @@
 #pragma once
 
 #include "custom_themes/PhotoSource.h"
+#include "features/common/KeyedRowsModel.h"
 #include "features/common/ScreenController.h"
 
 #include <QStringList>
@@ -32,8 +33,9 @@ class CustomThemeEditorController : public lunaroo::ScreenController {
     Q_PROPERTY(bool nameMissing READ nameMissing NOTIFY nameChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY iconChanged)
     Q_PROPERTY(QStringList icons READ icons CONSTANT)
-    // [{id, mediaId, hasVoice}] in order; unchanged by typing, so the rows keep their fields.
-    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
+    // [{id, mediaId, hasVoice}] in order, changed row by row: a photo that lands or a voice that
+    // is stored leaves the other rows, and the field being typed in, alone.
+    Q_PROPERTY(lunaroo::KeyedRowsModel* items READ itemModel CONSTANT)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY itemsChanged)
     Q_PROPERTY(bool showsHint READ showsHint NOTIFY itemsChanged)
     Q_PROPERTY(bool canTry READ canTry NOTIFY itemsChanged)
@@ -67,8 +69,9 @@ public:
     bool nameMissing() const { return nameMissing_; }
     QString icon() const { return icon_; }
     static QStringList icons();
-    QVariantList items() const { return items_; }
-    int photoCount() const { return int(items_.size()); }
+    KeyedRowsModel* itemModel() { return &items_; }
+    const QVariantList& items() const { return items_.rows(); }
+    int photoCount() const { return int(items_.rows().size()); }
     bool showsHint() const;
     bool canTry() const;
     bool busy() const { return busy_; }
@@ -128,6 +131,8 @@ private:
     void setRecordingItem(const QString& itemId);
     VoiceRecorder& recorder();
     QCoro::Task<> save();
+    // Stores the chosen icon; a refusal shows `before` again.
+    QCoro::Task<> saveIcon(QString before);
     // A change of the stored theme, then the revision bumped.
     QCoro::Task<> storeThen(QCoro::Task<> change);
     // Stops the recording of that photo, and stores it when `keep`.
@@ -138,7 +143,7 @@ private:
     QString name_;
     bool nameMissing_ = false;
     QString icon_ = defaultIcon;
-    QVariantList items_;
+    KeyedRowsModel items_{this};
     bool busy_ = false;
     std::unique_ptr<VoiceRecorder> recorder_;
     QString recordingItemId_;

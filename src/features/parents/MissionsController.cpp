@@ -201,15 +201,12 @@ QCoro::Task<> MissionsController::record(Mission mission, QString adultId)
     QPointer<MissionsController> self(this);
     const ScreenServices app = services();
     const QString profileId = app.profileId();
-    // The rewards of the child who did it, even if another child is chosen meanwhile.
-    const std::shared_ptr<GameRewards> rewards = app.rewards();
     bool recorded = false;
     try {
-        co_await app.rewardService().completeMission(profileId, mission.id, mission.weekId,
-                                                     adultId);
+        // Done and its two stars in one step: a refused write leaves the mission to do.
+        co_await app.rewardService().completeMission(profileId, mission.id, mission.weekId, adultId,
+                                                     2, app.repository().allItemIds());
         recorded = true;
-        if (app.alive())
-            co_await rewards->grantStars(2);
     } catch (const std::exception& error) {
         qWarning().noquote() << QStringLiteral("Missioni: missione %1 non registrata (%2)")
                                     .arg(mission.id, QString::fromUtf8(error.what()));

@@ -41,14 +41,14 @@ AdultCard {
             AdultTextField {
                 label: qsTr("What is it called")
                 inputName: "itWordField_" + row.index
-                text: row.editor.wordOf(row.itemId, "it")
+                Component.onCompleted: text = row.editor.wordOf(row.itemId, "it")
                 onEdited: row.editor.setItemWord(row.itemId, "it", text)
             }
 
             AdultTextField {
                 label: qsTr("In the language being learned (optional)")
                 inputName: "targetWordField_" + row.index
-                text: row.editor.wordOf(row.itemId, row.editor.targetCode)
+                Component.onCompleted: text = row.editor.wordOf(row.itemId, row.editor.targetCode)
                 onEdited: row.editor.setItemWord(row.itemId, row.editor.targetCode, text)
             }
 

@@ -174,3 +174,30 @@ TEST_F(AdventureControllerTest, TheEndsStickerWaitsForThePathToBeBackOnTop)
     adventure.setShown(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return adventure.surprise()->isOpen(); }, 2000));
 }
+
+// A disk that refuses the end's stars keeps its badge (the seventh adventure) and its week's
+// move: each of the end's writes stands on its own.
+TEST_F(AdventureControllerTest, StarsTheDiskRefusesCostNeitherTheBadgeNorTheWeek)
+{
+    registry->sharedPreferences().setInt(AdventureController::counterPrefix + kid, 6);
+    const QString lang = localeCode(registry->settings().targetLanguage);
+    for (const char* item : {"cat", "dog"})
+        registry->appDatabase().wordProgressRows().upsert(
+            WordProgressRow{kid, QString::fromLatin1(item), lang, CurriculumService::recognisedBox,
+                            clock.now, clock.now, 0});
+    await(registry->srsService().load());
+    ASSERT_TRUE(test::refuseWrites(registry->appDatabase(), QStringLiteral("reward_rows")));
+
+    AdventureController adventure;
+    adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
+    finishOne(adventure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter() == 7; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return registry->rewardService().badges(kid).contains(AdventureController::badgeId);
+        },
+        2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return registry->curriculumService().currentWeek(kid)->id == "a-2"; }, 2000));
+    EXPECT_EQ(registry->rewardService().stars(kid), 0);
+}

@@ -295,6 +295,31 @@ TEST_F(CustomThemeEditorTest, WordsAreStoredUnderItalianAndTheTargetLanguage)
     EXPECT_FALSE(service().wordsOf(item).exact("en-GB").has_value());
 }
 
+// Every edit the disk refuses is told (the window then says "Could not save"), and the page
+// shows what is stored: the icon goes back, the photo and its voice stay as they were.
+TEST_F(CustomThemeEditorTest, EditsTheDiskRefusesAreToldAndNotShownAsSaved)
+{
+    auto editor = givenNamedEditor();
+    givenPhotos(*editor, 1);
+    const QString item = itemAt(*editor, 0);
+    QSignalSpy refused(registry.get(), &Registry::writeRefused);
+    ASSERT_TRUE(test::refuseWrites(registry->appDatabase()));
+
+    editor->chooseIcon(dog);
+    EXPECT_EQ(editor->icon(), house);
+    EXPECT_EQ(themes().first().icon, house);
+    editor->setItemWord(item, "it", "gatto");
+    EXPECT_EQ(service().wordsOf(item).exact("it"), "");
+    photos->picks.append(PhotoPick::picked(test::smallPhoto(Qt::red)));
+    QSignalSpy messages(editor.get(), &CustomThemeEditorController::message);
+    await(editor->addPhotoFrom(PhotoOrigin::library));
+    EXPECT_EQ(editor->photoCount(), 1);
+    EXPECT_EQ(messages.count(), 0); // the database's own words are not for the page
+    editor->deleteItem(item);
+    EXPECT_EQ(editor->photoCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.count() >= 4; }, 2000));
+}
+
 TEST_F(CustomThemeEditorTest, HoldingTheChipRecordsTheVoiceAndLettingGoStoresIt)
 {
     auto editor = givenNamedEditor();

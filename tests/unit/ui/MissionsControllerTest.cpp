@@ -5,6 +5,7 @@
 #include "support/Profiles.h"
 #include "unit/ui/GameRegistryFixture.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace lunaroo;
@@ -111,6 +112,23 @@ TEST_F(MissionsControllerTest, WithoutGrownUpsDoneRecordsAtOnceWithNobodyNamed)
     ASSERT_EQ(page.history().size(), 1);
     EXPECT_EQ(page.history()[0].toMap().value("title").toString(), QStringLiteral("Dite ciao"));
     EXPECT_EQ(page.history()[0].toMap().value("subtitle").toString(), QStringLiteral("4/3/2024"));
+}
+
+// A disk that refuses the stars refuses the mission too: it stays to do, with nothing earned,
+// and the refusal is told so that the window says it.
+TEST_F(MissionsControllerTest, AMissionWhoseStarsCannotBeStoredStaysToDo)
+{
+    MissionsController page;
+    page.attach(ScreenServices::of(*registry));
+    QSignalSpy refused(registry.get(), &Registry::writeRefused);
+    ASSERT_TRUE(test::refuseWrites(registry->appDatabase(), QStringLiteral("reward_rows")));
+
+    EXPECT_FALSE(page.confirm(QStringLiteral("m1")));
+    ASSERT_TRUE(refused.wait(2000));
+    QTest::qWait(50);
+    EXPECT_FALSE(missionAt(page, 0).value("done").toBool());
+    EXPECT_EQ(stars(), 0);
+    EXPECT_EQ(await(registry->rewardService().missionsDone(test::ada().id)), 0);
 }
 
 TEST_F(MissionsControllerTest, WithGrownUpsTheChoiceComesFirstAndNamesThemWhileTheyStay)

@@ -84,4 +84,15 @@ QSqlQuery DatabaseConnection::exec(const QString& sql, const QVariantList& value
     return query;
 }
 
+void DatabaseConnection::write(const QString& sql, const QVariantList& values)
+{
+    try {
+        exec(sql, values);
+    } catch (const DbError& error) {
+        if (writeRefused_)
+            writeRefused_(QString::fromUtf8(error.what()));
+        throw;
+    }
+}
+
 } // namespace lunaroo

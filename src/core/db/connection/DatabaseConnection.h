@@ -22,6 +22,8 @@ public:
     using FolderResolver = std::function<QString()>;
     // Runs once right after the file is opened (the schema check).
     using OpenHook = std::function<void(DatabaseConnection&)>;
+    // Told of every write the database refused, with SQLite's reason, before it is thrown.
+    using WriteRefusedHook = std::function<void(const QString& reason)>;
 
     DatabaseConnection(FolderResolver folder, QString fileName);
     ~DatabaseConnection();
@@ -29,6 +31,7 @@ public:
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
 
     void setOpenHook(OpenHook hook) { openHook_ = std::move(hook); }
+    void setWriteRefusedHook(WriteRefusedHook hook) { writeRefused_ = std::move(hook); }
 
     // Opens the file if needed; throws DbError when it cannot.
     QSqlDatabase database();
@@ -38,6 +41,8 @@ public:
 
     // Prepares, binds every value in order and runs one statement; throws DbError.
     QSqlQuery exec(const QString& sql, const QVariantList& values = {});
+    // The same for a statement that changes the file; a refusal is also told to the hook.
+    void write(const QString& sql, const QVariantList& values = {});
 
 private:
     FolderResolver folder_;
@@ -45,6 +50,7 @@ private:
     QString connectionName_;
     QString filePath_;
     OpenHook openHook_;
+    WriteRefusedHook writeRefused_;
     bool open_ = false;
 };
 
