@@ -150,6 +150,15 @@ std::optional<CustomThemeService::Found> CustomThemeService::findItem(const QStr
     return std::nullopt;
 }
 
+std::optional<Item> CustomThemeService::item(const QString& profileId, const QString& itemId) const
+{
+    const auto found = findItem(itemId);
+    const qsizetype theme = found ? themeIndex(found->themeId) : -1;
+    if (theme < 0 || themes_.at(theme).profileId != profileId)
+        return std::nullopt;
+    return asItem(found->row);
+}
+
 LocalizedText CustomThemeService::wordsOf(const QString& itemId) const
 {
     const auto found = findItem(itemId);

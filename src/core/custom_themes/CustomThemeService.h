@@ -45,6 +45,8 @@ public:
     std::optional<QPair<ThemeSet, QList<Item>>> playableTheme(const QString& profileId,
                                                               const QString& themeId) const;
     bool useForLanguages(const QString& themeId) const;
+    // A photo of one of the profile's themes as a content item.
+    std::optional<Item> item(const QString& profileId, const QString& itemId) const;
     LocalizedText wordsOf(const QString& itemId) const;
     bool hasVoice(const QString& itemId) const;
     std::optional<QByteArray> media(const QString& mediaId) const;

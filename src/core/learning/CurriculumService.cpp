@@ -83,11 +83,15 @@ QList<Mission> CurriculumService::missionsOf(const CurriculumWeek& week) const
     return repository_->missionsOfWeek(week.id);
 }
 
-QList<Item> CurriculumService::wordsToReview(const QString& childId, const QString& lang) const
+QList<Item> CurriculumService::wordsToReview(const QString& childId, const QString& lang,
+                                             const ItemLookup& more) const
 {
     QList<Item> items;
     for (const auto& id : srs_->dueItemIds(childId, lang)) {
-        if (auto item = repository_->item(id)) {
+        std::optional<Item> item = repository_->item(id);
+        if (!item && more)
+            item = more(id);
+        if (item) {
             items.append(std::move(*item));
             if (items.size() == reviewLimit)
                 break;

@@ -5,6 +5,7 @@
 #include "content/ContentRecords.h"
 
 #include <QMap>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -40,8 +41,12 @@ public:
     // Moves on by one week when the current one is complete and is not the last.
     QCoro::Task<std::optional<CurriculumWeek>> advanceIfReady(QString childId, QString lang);
     QList<Mission> missionsOf(const CurriculumWeek& week) const;
-    // Due words as content items, earliest due first, at most 12.
-    QList<Item> wordsToReview(const QString& childId, const QString& lang) const;
+    // Finds an item the content does not hold (a photo of a home-made theme).
+    using ItemLookup = std::function<std::optional<Item>(const QString& itemId)>;
+    // Due words as content items, earliest due first, at most 12; ids the content does not know
+    // are asked of `more`, and skipped when it does not know them either.
+    QList<Item> wordsToReview(const QString& childId, const QString& lang,
+                              const ItemLookup& more = {}) const;
     int learnedTotal(const QString& childId, const QString& lang) const;
     QMap<int, int> boxCounts(const QString& childId, const QString& lang) const;
 

@@ -4,6 +4,7 @@
 #include "app/theme/Palette.h"
 #include "audio/SpeechService.h"
 #include "common/Detached.h"
+#include "custom_themes/CustomThemeService.h"
 #include "learning/CurriculumService.h"
 
 #include <QColor>
@@ -84,7 +85,9 @@ void ProgressController::rebuild()
                            QStringLiteral(": ") + week->id
                      : QString();
     rebuildStates(curriculum.boxCounts(profileId, code));
-    reviewItems_ = curriculum.wordsToReview(profileId, code);
+    const CustomThemeService& custom = services().customThemes();
+    reviewItems_ = curriculum.wordsToReview(
+        profileId, code, [&](const QString& id) { return custom.item(profileId, id); });
     rebuildReviews(code);
     Q_EMIT changed();
 }

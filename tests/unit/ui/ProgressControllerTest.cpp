@@ -200,6 +200,39 @@ TEST_F(ProgressControllerTest, ReviewRowsCarryTheirPictureAndTitleFallsBackToThe
     EXPECT_TRUE(progress.heading().startsWith(QString::fromUtf8("Spanish · ")));
 }
 
+// Words of the child's home-made themes played in the language games come back for review with
+// their photo; another child's photo does not.
+TEST_F(ProgressControllerTest, HomeMadeWordsAreReviewedTooButOnlyTheChildsOwn)
+{
+    CustomThemeService& custom = registry->customThemeService();
+    const auto photoOf = [&](const QString& childId, const QString& word) {
+        const QString theme = await(custom.createTheme(childId, "🏠", "Casa"));
+        const QString item = *await(custom.addPhoto(theme, test::smallPhoto(Qt::red)));
+        await(custom.setItemWord(item, "it", word));
+        await(custom.setItemWord(item, "en-GB", word + "-en"));
+        return item;
+    };
+    const QString mine = photoOf(kAda, "nonna");
+    const QString theirs = photoOf("someone-else", "zio");
+    givenWord(mine, 0);
+    clock.advanceSecs(1);
+    givenWord(theirs, 0);
+    clock.advanceSecs(1);
+    givenWord("dog", 0);
+
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
+    EXPECT_EQ(reviews(progress), (QStringList{mine + " nonna-en/nonna", "dog dog/cane"}));
+    EXPECT_TRUE(progress.reviews()
+                    .first()
+                    .toMap()
+                    .value("item")
+                    .toMap()
+                    .value("image")
+                    .toString()
+                    .startsWith("custom:"));
+}
+
 TEST_F(ProgressControllerTest, ListenSaysTheWordInTheTargetLanguage)
 {
     givenWord("cow", 0);
