@@ -260,6 +260,11 @@
         <source>Choose a photo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorController.cpp" line="343"/>
+        <source>This photo could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomThemesPage</name>
@@ -1326,32 +1331,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="49"/>
+        <location filename="../features/parents/ProgressController.cpp" line="50"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="50"/>
+        <location filename="../features/parents/ProgressController.cpp" line="51"/>
         <source>Seen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="51"/>
+        <location filename="../features/parents/ProgressController.cpp" line="52"/>
         <source>Recognised</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="52"/>
+        <location filename="../features/parents/ProgressController.cpp" line="53"/>
         <source>Consolidated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="53"/>
+        <location filename="../features/parents/ProgressController.cpp" line="54"/>
         <source>Learned</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressController.cpp" line="81"/>
+        <location filename="../features/parents/ProgressController.cpp" line="82"/>
         <source>%n word(s) learned</source>
         <translation>
             <numerusform>%n word learned</numerusform>
@@ -1359,7 +1364,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="83"/>
+        <location filename="../features/parents/ProgressController.cpp" line="84"/>
         <source>Current week</source>
         <translation type="unfinished"></translation>
     </message>

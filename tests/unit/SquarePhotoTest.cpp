@@ -263,4 +263,39 @@ TEST(SquarePhoto, BytesThatAreNotAnImageGiveNothing)
     EXPECT_FALSE(await(squarePhotoOffThread("nope")).has_value());
 }
 
+// A JPEG cut short inside its image data decodes as an image with a grey band: it is refused as
+// an undecodable one is. A whole one is taken, with a trailer after its end (as some cameras
+// write) and written progressively too.
+TEST(SquarePhoto, AJpegCutShortInItsImageDataGivesNothing)
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        ASSERT_TRUE(writer.write(image));
+        ASSERT_EQ(segmentMarkers(jpeg).last(), 0xDA);
+
+        EXPECT_TRUE(squarePhoto(jpeg).has_value());
+        EXPECT_TRUE(squarePhoto(jpeg + QByteArray("\0\0camera trailer", 16)).has_value());
+        EXPECT_FALSE(squarePhoto(jpeg.left(jpeg.size() * 2 / 3)).has_value());
+        EXPECT_FALSE(squarePhoto(jpeg.left(jpeg.size() - 2)).has_value());
+    }
+    // A thumbnail before the image data, as EXIF holds one, carries an end marker of its own.
+    const QByteArray whole = encode(image);
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    const QByteArray thumbnail = segment(0xE1, QByteArray("Exif\0\0", 6) + encode(small));
+    const QByteArray withThumbnail = whole.left(2) + thumbnail + whole.mid(2);
+    EXPECT_TRUE(squarePhoto(withThumbnail).has_value());
+    EXPECT_FALSE(squarePhoto(withThumbnail.left(withThumbnail.size() - 200)).has_value());
+    EXPECT_TRUE(squarePhoto(photoWithMetadata()).has_value());
+}
+
 } // namespace

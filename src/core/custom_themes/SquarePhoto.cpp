@@ -15,8 +15,47 @@ namespace {
 constexpr qint64 maxDecodedPixels = 48'000'000;
 constexpr int allocationLimitMb = 256;
 
+// A JPEG must reach its end-of-image marker after its first scan: the decoder fills a file cut
+// short inside its image data with grey and calls it an image. Inside a scan every 0xFF byte is
+// followed by 0x00 or a restart marker, so the first 0xFF 0xD9 there is the real end.
+bool jpegCutShort(const QByteArray& bytes)
+{
+    const auto at = [&](qsizetype i) { return static_cast<unsigned char>(bytes.at(i)); };
+    if (bytes.size() < 4 || at(0) != 0xFF || at(1) != 0xD8)
+        return false; // not a JPEG: its own decoder judges it
+    qsizetype pos = 2;
+    while (pos + 1 < bytes.size()) {
+        if (at(pos) != 0xFF)
+            return true; // the segments lost their thread
+        const unsigned char marker = at(pos + 1);
+        if (marker == 0xFF) {
+            ++pos; // fill byte
+            continue;
+        }
+        pos += 2;
+        if (marker == 0xD9)
+            return true; // ended before any image data
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01)
+            continue; // markers without a length
+        if (pos + 1 >= bytes.size())
+            return true;
+        const qsizetype length = (qsizetype(at(pos)) << 8) | at(pos + 1);
+        if (marker == 0xDA) {
+            for (qsizetype i = pos + length; i + 1 < bytes.size(); ++i) {
+                if (at(i) == 0xFF && at(i + 1) == 0xD9)
+                    return false;
+            }
+            return true;
+        }
+        pos += length;
+    }
+    return true;
+}
+
 QImage decodeUpright(const QByteArray& bytes)
 {
+    if (jpegCutShort(bytes))
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))

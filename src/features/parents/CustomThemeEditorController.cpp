@@ -9,6 +9,7 @@
 #include "navigation/SetupBand.h"
 #include "settings/AppSettings.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
 
@@ -332,12 +333,15 @@ QCoro::Task<> CustomThemeEditorController::addPhotoFrom(PhotoOrigin origin)
         if (pick.outcome == PhotoPick::Outcome::failed) {
             failure = pick.error;
         } else if (pick.outcome == PhotoPick::Outcome::picked && attached()) {
-            // Bytes that are not an image add nothing, and say nothing.
             const auto itemId = co_await services().customThemes().addPhoto(*themeId, pick.bytes);
             if (!self)
                 co_return;
             if (itemId)
                 touch();
+            else if (exists())
+                // Not an image, or one cut short: nothing is added, and the page says why.
+                failure = QCoreApplication::translate("CustomThemeEditorPage",
+                                                      "This photo could not be opened");
         }
     } catch (const DbError& e) {
         // The window already says that it could not be saved; SQLite's words are not for it.

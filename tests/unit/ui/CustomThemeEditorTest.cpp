@@ -239,6 +239,7 @@ TEST_F(CustomThemeEditorTest, WhatThePickerGivesDecidesWhatIsAddedAndWhatIsSaid)
 {
     QImage image(64, 64, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
+    const QString unreadable = QStringLiteral("This photo could not be opened");
     const struct {
         const char* name;
         PhotoPick pick;
@@ -249,9 +250,12 @@ TEST_F(CustomThemeEditorTest, WhatThePickerGivesDecidesWhatIsAddedAndWhatIsSaid)
         {"a cancel", PhotoPick::cancelled(), 0, {}},
         {"no camera", PhotoPick::failed("No camera found"), 0, "No camera found"},
         {"refused", PhotoPick::failed("Camera access denied"), 0, "Camera access denied"},
-        {"not an image", PhotoPick::picked("%PDF-1.4 not a photo"), 0, {}},
-        {"a JPEG cut in its header", PhotoPick::picked(test::encode(image).left(40)), 0, {}},
-        {"nothing at all", PhotoPick::picked({}), 0, {}},
+        {"not an image", PhotoPick::picked("%PDF-1.4 not a photo"), 0, unreadable},
+        {"a JPEG cut in its header", PhotoPick::picked(test::encode(image).left(40)), 0,
+         unreadable},
+        {"a JPEG cut in its data", PhotoPick::picked(test::encode(image).chopped(2)), 0,
+         unreadable},
+        {"nothing at all", PhotoPick::picked({}), 0, unreadable},
     };
     for (const auto& c : cases) {
         auto editor = givenNamedEditor(QString::fromLatin1(c.name));
