@@ -4,6 +4,7 @@
 #include "DesktopPhotoSource.h"
 #include "WindowPlacement.h"
 #include "app/theme/Theme.h"
+#include "common/Detached.h"
 #include "common/Log.h"
 
 #include <QDateTime>
@@ -67,6 +68,10 @@ AppRoot::~AppRoot()
     engine_.reset();
     facade_.reset();
     registry_.reset();
+    // With their screens and services gone, tasks still asleep (a jingle's next note, a pause
+    // between song notes) end at their next wake-up; a short wait lets them, instead of leaving
+    // their frames behind.
+    drainDetached(std::chrono::milliseconds(1500));
 }
 
 QString AppRoot::loadFonts()

@@ -33,3 +33,26 @@ TEST(Detached, RunsToTheEndAndLogsAFailureWithWhatItWasFor)
     EXPECT_EQ(log.count(QStringLiteral("Prova: salvataggio: disco pieno")), 1);
     EXPECT_EQ(log.count(QStringLiteral("Prova: riuscita")), 0);
 }
+
+// At exit the tasks still asleep get a bounded wait to end, so their frames are freed; one that
+// would wait for ever does not hold the exit past the bound.
+TEST(Detached, DrainingWaitsForSleepersButNotForEver)
+{
+    const int before = detachedRunning();
+    bool ran = false;
+    startDetached(later(&ran, false), "Prova: dormiente");
+    EXPECT_EQ(detachedRunning(), before + 1);
+    EXPECT_TRUE(drainDetached(2s));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(detachedRunning(), before);
+
+    QTimer hour;
+    hour.setSingleShot(true);
+    hour.start(1h);
+    startDetached([](QTimer* timer) -> QCoro::Task<> { co_await timer; }(&hour),
+                  "Prova: attesa lunghissima");
+    EXPECT_FALSE(drainDetached(30ms));
+    EXPECT_EQ(detachedRunning(), before + 1);
+    hour.start(0ms);
+    EXPECT_TRUE(drainDetached(2s));
+}
