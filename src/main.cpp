@@ -1,5 +1,6 @@
 // Lunaroo: start-up entry point.
 #include "app/AppRoot.h"
+#include "app/ExitSignals.h"
 #include "app/SceneGraphBackend.h"
 #include "app/SingleInstance.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     lunaroo::SingleInstance instance(lunaroo::SingleInstance::defaultLockPath());
     if (!instance.claim())
         return 0;
+    // Ctrl+C and the session's logout close the app as its window does.
+    lunaroo::ExitSignals exitSignals;
     // Probing OpenGL starts now and overlaps the start-up steps before the window.
     lunaroo::SceneGraphSetup graphics;
 

@@ -265,6 +265,11 @@
         <source>This photo could not be opened</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorController.cpp" line="449"/>
+        <source>The recording could not be played</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomThemesPage</name>

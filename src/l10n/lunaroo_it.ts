@@ -265,6 +265,11 @@
         <source>This photo could not be opened</source>
         <translation>Non riesco ad aprire questa foto</translation>
     </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorController.cpp" line="449"/>
+        <source>The recording could not be played</source>
+        <translation>Non riesco a far sentire la registrazione</translation>
+    </message>
 </context>
 <context>
     <name>CustomThemesPage</name>

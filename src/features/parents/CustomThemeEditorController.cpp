@@ -434,8 +434,21 @@ QCoro::Task<> CustomThemeEditorController::endRecording(QString itemId, bool kee
 void CustomThemeEditorController::playVoice(const QString& itemId)
 {
     if (attached() && services().customThemes().hasVoice(itemId))
-        startDetached(services().playVoice(CustomThemeService::voiceMediaId(itemId)),
-                      "CustomThemeEditor: voce non riprodotta");
+        startDetached(playing(itemId), "CustomThemeEditor: voce non riprodotta");
+}
+
+QCoro::Task<> CustomThemeEditorController::playing(QString itemId)
+{
+    QPointer<CustomThemeEditorController> self(this);
+    try {
+        co_await services().playVoice(CustomThemeService::voiceMediaId(itemId));
+    } catch (const std::exception& e) {
+        logFailure("voce non riprodotta", e);
+        // The parent pressed play and heard nothing: say so, the recording may be worth redoing.
+        if (self)
+            Q_EMIT message(QCoreApplication::translate("CustomThemeEditorPage",
+                                                       "The recording could not be played"));
+    }
 }
 
 } // namespace lunaroo

@@ -131,6 +131,8 @@ private:
     void setRecordingItem(const QString& itemId);
     VoiceRecorder& recorder();
     QCoro::Task<> save();
+    // Plays the photo's recorded voice; a failure is said on the page.
+    QCoro::Task<> playing(QString itemId);
     // Stores the chosen icon; a refusal shows `before` again.
     QCoro::Task<> saveIcon(QString before);
     // A change of the stored theme, then the revision bumped.

@@ -366,6 +366,13 @@ TEST_F(CustomThemeEditorTest, HoldingTheChipRecordsTheVoiceAndLettingGoStoresIt)
     editor->playVoice(itemAt(*editor, 1));
     QTest::qWait(50);
     EXPECT_EQ(recordings(), 1);
+
+    // A recording the sound engine cannot play is said, not swallowed.
+    QSignalSpy messages(editor.get(), &CustomThemeEditorController::message);
+    audio->failPlay = true;
+    editor->playVoice(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.count() == 1; }, 2000));
+    EXPECT_EQ(messages.first().first().toString(), "The recording could not be played");
 }
 
 TEST_F(CustomThemeEditorTest, LettingGoBeforeTheMicrophoneOpensStoresNothingAndTurnsItOff)

@@ -1,0 +1,76 @@
+// The app itself, as a process: Ctrl+C (SIGINT), the session's logout (SIGTERM) and a closed
+// terminal (SIGHUP) close it in order, as its window does: exit code 0, the lock let go, the
+// database whole. The time each took is printed for the record.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+class ExitSignalsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aSignalClosesTheAppInOrder_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    void aSignalClosesTheAppInOrder()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start(QStringLiteral(LUNAROO_APP), {});
+        QVERIFY(app.waitForStarted(10000));
+
+        // Started: the database is there and the first screen has asked for its window.
+        const QString database =
+            QDir(home.path()).filePath(QStringLiteral("Documents/lunaroo.sqlite"));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(database); }, 60000));
+        QTest::qWait(1500);
+        QCOMPARE(app.state(), QProcess::Running);
+
+        QElapsedTimer took;
+        took.start();
+        ::kill(static_cast<pid_t>(app.processId()), signal);
+        const bool ended = app.waitForFinished(20000);
+        const qint64 ms = took.elapsed();
+        const QByteArray output = app.readAll();
+        QVERIFY2(ended, output.constData());
+        qInfo("exit after signal %d: %lld ms", signal, ms);
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(app.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("chiusura in ordine"), output.constData());
+
+        {
+            QSqlDatabase check =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("exitCheck"));
+            check.setDatabaseName(database);
+            QVERIFY(check.open());
+            QSqlQuery integrity(check);
+            QVERIFY(integrity.exec(QStringLiteral("PRAGMA integrity_check")) && integrity.next());
+            QCOMPARE(integrity.value(0).toString(), QStringLiteral("ok"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("exitCheck"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ExitSignalsTest)
+#include "ExitSignalsTest.moc"
