@@ -1,6 +1,7 @@
 #include "SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,8 +14,10 @@ namespace lunaroo {
 
 namespace {
 const QByteArray kRaise = QByteArrayLiteral("raise\n");
-// A first instance that has just taken the lock may not be listening yet.
-constexpr int kConnectTries = 20;
+// A first instance that has just taken the lock may not be listening yet; one that is stuck may
+// never answer: the whole ask is bounded.
+constexpr int kAskMs = 2000;
+constexpr int kConnectMs = 500;
 constexpr int kConnectPauseMs = 100;
 } // namespace
 
@@ -57,7 +60,8 @@ bool SingleInstance::claim()
         return true;
     }
     if (!askRunningToRaise())
-        qWarning().noquote() << QStringLiteral("Istanza unica: l'app è già aperta ma non risponde");
+        qWarning().noquote() << QStringLiteral(
+            "Istanza unica: l'app è già aperta ma non risponde; questa copia si chiude");
     return false;
 }
 
@@ -90,16 +94,19 @@ void SingleInstance::listen()
 
 bool SingleInstance::askRunningToRaise() const
 {
-    for (int i = 0; i < kConnectTries; ++i) {
+    const QDeadlineTimer deadline(kAskMs);
+    while (!deadline.hasExpired()) {
         QLocalSocket socket;
         socket.connectToServer(serverName());
-        if (socket.waitForConnected(500)) {
+        if (socket.waitForConnected(int(std::min<qint64>(kConnectMs, deadline.remainingTime())))) {
             socket.write(kRaise);
-            const bool sent = socket.waitForBytesWritten(1000);
+            const bool sent =
+                socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
             socket.disconnectFromServer();
             return sent;
         }
-        QThread::msleep(kConnectPauseMs);
+        QThread::msleep(static_cast<unsigned long>(
+            std::min<qint64>(kConnectPauseMs, deadline.remainingTime())));
     }
     return false;
 }

@@ -4,8 +4,11 @@
 #include "app/SingleInstance.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace lunaroo;
@@ -40,4 +43,22 @@ TEST(SingleInstance, ALockThatCannotBeMadeDoesNotStopTheApp)
     SingleInstance instance(folder.file(QStringLiteral("file/instance.lock")));
     EXPECT_TRUE(instance.claim());
     EXPECT_EQ(log.count(QStringLiteral("Istanza unica")), 1);
+}
+
+// A first copy that holds the lock but never answers (stuck, or stopped): the second start gives
+// up after a bounded wait, says so and ends, rather than becoming a second writer.
+TEST(SingleInstance, AFirstCopyThatDoesNotAnswerIsLeftAloneAndTheSecondEnds)
+{
+    test::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("instance.lock"));
+    QLockFile held(path);
+    held.setStaleLockTime(0);
+    ASSERT_TRUE(held.tryLock(0));
+    test::LogCapture log;
+    QElapsedTimer took;
+    took.start();
+    SingleInstance second(path);
+    EXPECT_FALSE(second.claim());
+    EXPECT_EQ(log.count(QStringLiteral("non risponde")), 1);
+    std::printf("a second start gave up after %lld ms\n", took.elapsed());
 }
