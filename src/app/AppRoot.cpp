@@ -66,12 +66,12 @@ AppRoot::~AppRoot()
 {
     // The window goes before the services it shows.
     engine_.reset();
+    // With their screens gone, tasks still asleep (a jingle's next note, a pause between song
+    // notes) end at their next wake-up: a short wait lets them, instead of leaving their frames
+    // behind. The services stay until then, as those tasks may still use them.
+    drainDetached(std::chrono::milliseconds(1500));
     facade_.reset();
     registry_.reset();
-    // With their screens and services gone, tasks still asleep (a jingle's next note, a pause
-    // between song notes) end at their next wake-up; a short wait lets them, instead of leaving
-    // their frames behind.
-    drainDetached(std::chrono::milliseconds(1500));
 }
 
 QString AppRoot::loadFonts()
@@ -145,6 +145,13 @@ QCoro::Task<> AppRoot::start()
                 qCInfo(lcStartup).noquote() << QStringLiteral("primo frame dopo %1 ms (epoch %2)")
                                                    .arg(sinceStart_.elapsed())
                                                    .arg(QDateTime::currentMSecsSinceEpoch());
+                // The speech server starts and lists its voices now, on the engine's thread,
+                // rather than at the first word a child waits for.
+                if (registry_)
+                    startDetached(registry_->speechService().warm(
+                                      {localeCode(registry_->settings().targetLanguage),
+                                       QStringLiteral("it-IT")}),
+                                  "Voce: avvio anticipato non riuscito");
             },
             Qt::SingleShotConnection);
     } else {

@@ -1104,6 +1104,11 @@
     </message>
     <message>
         <location filename="../features/parents/ParentsController.cpp" line="190"/>
+        <source>The system voice is not answering: words stay silent for now, and Lunaroo keeps trying.</source>
+        <translation>La voce di sistema non risponde: per ora le parole restano mute, e Lunaroo continua a provare.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="194"/>
         <source>No system voice for %1: words stay silent until you install it in the device settings.</source>
         <translation>Manca la voce di sistema per %1: le parole non verranno pronunciate finché non la installi nelle impostazioni del dispositivo.</translation>
     </message>

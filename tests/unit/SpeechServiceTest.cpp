@@ -106,6 +106,26 @@ TEST_F(SpeechServiceTest, WithoutAVoiceListEveryLocaleResolvesToItself)
     EXPECT_EQ(log.count(s("SpeechService: elenco lingue non disponibile (speechd assente)")), 1);
 }
 
+// A speech server still starting (or restarting) fails the voice list: it is asked again at a
+// later word once a pause has passed, and the voices it then lists are used for the run.
+TEST_F(SpeechServiceTest, AFailedVoiceListIsAskedAgainAfterAPause)
+{
+    engine->voicesError = s("nessuna risposta dal motore");
+    engine->installed = {s("es-es"), s("it-it")};
+    test::LogCapture log;
+    EXPECT_EQ(await(speech->resolveLocale(s("es-419"))), s("es-419"));
+    EXPECT_EQ(await(speech->resolveLocale(s("es-419"))), s("es-419"));
+    EXPECT_EQ(engine->voicesCalls, 1); // not again at once
+    EXPECT_EQ(log.count(s("nuovo tentativo tra 1 s")), 1);
+
+    engine->voicesError.clear();
+    QTest::qWait(1100);
+    EXPECT_EQ(await(speech->resolveLocale(s("es-419"))), s("es-es"));
+    EXPECT_EQ(engine->voicesCalls, 2);
+    EXPECT_EQ(await(speech->resolveLocale(s("es-419"))), s("es-es"));
+    EXPECT_EQ(engine->voicesCalls, 2); // listed once it worked
+}
+
 TEST_F(SpeechServiceTest, ConfiguresTheEngineBeforeEveryUtterance)
 {
     speech->setVolume(1.7);

@@ -40,8 +40,10 @@ public:
         pending_ = promise;
         sawSpeaking_ = false;
         tts_->say(text);
-        if (tts_->state() == QTextToSpeech::Error)
+        if (tts_->state() == QTextToSpeech::Error) {
             settle(QStringLiteral("say rifiutato dal motore"));
+            dropEngine();
+        }
     }
 
     void stop(const std::shared_ptr<Promise>& promise)
@@ -62,15 +64,32 @@ public:
 private:
     bool ensure()
     {
-        if (!tts_ && error_.isEmpty()) {
-            tts_ = new QTextToSpeech(this); // blocks while the speech server starts
-            if (tts_->state() == QTextToSpeech::Error) {
-                error_ = QStringLiteral("motore di sintesi vocale non disponibile");
-                return false;
-            }
-            connect(tts_, &QTextToSpeech::stateChanged, this, &Worker::onState);
+        if (tts_)
+            return true;
+        // A speech server that could not start is tried again, not given up for the run.
+        if (!error_.isEmpty() && !tryAgainAt_.hasExpired())
+            return false;
+        tts_ = new QTextToSpeech(this); // blocks while the speech server starts
+        if (tts_->state() == QTextToSpeech::Error) {
+            delete tts_;
+            tts_ = nullptr;
+            error_ = QStringLiteral("motore di sintesi vocale non disponibile");
+            tryAgainAt_ = QDeadlineTimer(retryMs);
+            return false;
         }
-        return tts_ && error_.isEmpty();
+        error_.clear();
+        connect(tts_, &QTextToSpeech::stateChanged, this, &Worker::onState);
+        return true;
+    }
+
+    // The engine went into error (the speech server died): the next call starts a new one.
+    void dropEngine()
+    {
+        if (!tts_)
+            return;
+        tts_->disconnect(this);
+        tts_->deleteLater();
+        tts_ = nullptr;
     }
 
     bool ready(const std::shared_ptr<Promise>& promise)
@@ -87,6 +106,7 @@ private:
             sawSpeaking_ = true;
         } else if (state == QTextToSpeech::Error) {
             settle(QStringLiteral("errore del motore durante la lettura"));
+            dropEngine();
         } else if (state == QTextToSpeech::Ready && sawSpeaking_) {
             // Ready before this utterance began is the end of a cancelled earlier one.
             settle({});
@@ -107,8 +127,11 @@ private:
         promise->finish();
     }
 
+    static constexpr int retryMs = 2000;
+
     QTextToSpeech* tts_ = nullptr;
     QString error_;
+    QDeadlineTimer tryAgainAt_;
     std::shared_ptr<Promise> pending_;
     bool sawSpeaking_ = false;
 };

@@ -92,6 +92,10 @@ QCoro::Task<> SpeechService::speak(QString text, QString locale)
     } catch (const std::exception& e) {
         qWarning().noquote()
             << QStringLiteral("SpeechService: TTS non disponibile (%1)").arg(describe(e));
+        // The engine may come back as a new one (a restarted speech server), with its own
+        // language: it is set again before the next utterance.
+        if (self)
+            currentLanguage_.reset();
     }
 }
 
@@ -170,8 +174,11 @@ QCoro::Task<std::optional<QString>> SpeechService::resolveLocale(QString locale)
 
     std::optional<QString> result;
     const QString lower = locale.toLower();
+    if (!installed_) {
+        // Without a voice list speech is attempted anyway, and the list is asked for again.
+        co_return locale;
+    }
     if (installed.isEmpty() || installed.contains(lower)) {
-        // Without a voice list speech is attempted anyway.
         result = locale;
     } else {
         const QString language = lower.section(u'-', 0, 0);
@@ -190,6 +197,8 @@ QCoro::Task<QStringList> SpeechService::installedLocales()
     // QCoro 0.8 moves from a non-const lvalue given to co_return: return copies of members.
     if (installed_)
         co_return std::as_const(*installed_);
+    if (listingFailures_ > 0 && !listAgainAt_.hasExpired())
+        co_return QStringList{}; // the engine failed a moment ago: not asked again yet
     QPointer<SpeechService> self(this);
     if (listing_) {
         // Another request is asking the engine already; its answer serves both.
@@ -217,13 +226,21 @@ QCoro::Task<QStringList> SpeechService::installedLocales()
     }
     if (!self)
         co_return installed;
-    if (!error.isEmpty()) {
-        qWarning().noquote()
-            << QStringLiteral("SpeechService: elenco lingue non disponibile (%1)").arg(error);
-        installed.clear(); // not asked again
-    }
-    installed_ = installed;
     listing_ = false;
+    if (!error.isEmpty()) {
+        // A speech server that is still starting, or restarting, answers later: ask again.
+        ++listingFailures_;
+        const int pauseMs = std::min(30'000, 1000 << std::min(listingFailures_ - 1, 5));
+        listAgainAt_ = QDeadlineTimer(pauseMs);
+        qWarning().noquote() << QStringLiteral("SpeechService: elenco lingue non disponibile (%1), "
+                                               "nuovo tentativo tra %2 s")
+                                    .arg(error)
+                                    .arg(pauseMs / 1000);
+        Q_EMIT installedListed();
+        co_return QStringList{};
+    }
+    listingFailures_ = 0;
+    installed_ = installed;
     Q_EMIT installedListed();
     co_return installed;
 }
@@ -236,6 +253,16 @@ QCoro::Task<> SpeechService::stop()
     try {
         co_await engine->stop();
     } catch (const std::exception&) {
+    }
+}
+
+QCoro::Task<> SpeechService::warm(QStringList locales)
+{
+    QPointer<SpeechService> self(this);
+    for (const QString& locale : std::as_const(locales)) {
+        if (!self)
+            co_return;
+        co_await resolveLocale(locale);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "content/ContentRecords.h"
 #include "settings/AppSettings.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <chrono>
@@ -44,9 +45,15 @@ public:
     QCoro::Task<> sayItemIn(Item item, QString code);
     // The installed voice locale to use for `locale`, or none; remembered for the run.
     QCoro::Task<std::optional<QString>> resolveLocale(QString locale);
-    // Lower-cased locale names of the installed voices, in the engine's order; read once.
+    // Lower-cased locale names of the installed voices, in the engine's order; read once it
+    // worked. A listing that failed or got no answer gives an empty list and is asked again at
+    // a later word, after a pause that doubles with each failure (1 s up to 30 s).
     QCoro::Task<QStringList> installedLocales();
+    // The engine has listed its voices (false while it has not answered yet, or failed to).
+    bool voicesListed() const { return installed_.has_value(); }
     QCoro::Task<> stop();
+    // Starts the engine and resolves these locales ahead of the first word; never throws.
+    QCoro::Task<> warm(QStringList locales);
 
 Q_SIGNALS:
     void installedListed();
@@ -71,6 +78,9 @@ private:
     quint64 newestStarted_ = 0;
     std::optional<QStringList> installed_;
     bool listing_ = false;
+    // After a failed listing: how many in a row, and when asking again is worth it.
+    int listingFailures_ = 0;
+    QDeadlineTimer listAgainAt_;
     QHash<QString, std::optional<QString>> resolved_;
 };
 

@@ -186,6 +186,10 @@ QString ParentsController::voiceText() const
     if (voiceState_ == QLatin1String("ready"))
         return QCoreApplication::translate("ParentsPage", "System voice ready for %1")
             .arg(languageName());
+    if (voiceState_ == QLatin1String("silent"))
+        return QCoreApplication::translate("ParentsPage",
+                                           "The system voice is not answering: words stay silent "
+                                           "for now, and Lunaroo keeps trying.");
     if (voiceState_ == QLatin1String("missing"))
         return QCoreApplication::translate("ParentsPage",
                                            "No system voice for %1: words stay silent until you "
@@ -327,7 +331,10 @@ QCoro::Task<> ParentsController::resolveVoice(QString locale, quint64 generation
     }
     if (!self || generation != voiceGeneration_)
         co_return;
-    voiceState_ = !failed && resolved ? QStringLiteral("ready") : QStringLiteral("missing");
+    if (!failed && resolved && !services().speech().voicesListed())
+        voiceState_ = QStringLiteral("silent"); // the speech server has not answered
+    else
+        voiceState_ = !failed && resolved ? QStringLiteral("ready") : QStringLiteral("missing");
     Q_EMIT voiceChanged();
 }
 

@@ -22,7 +22,8 @@ class ParentsController : public lunaroo::ScreenController {
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     Q_PROPERTY(int languageIndex READ languageIndex NOTIFY settingsChanged)
     Q_PROPERTY(QString languageName READ languageName NOTIFY settingsChanged)
-    // "pending" while the speech service is asked, then "ready" or "missing".
+    // "pending" while the speech service is asked, then "ready", "missing", or "silent" while
+    // the speech server has not listed its voices (it is asked again).
     Q_PROPERTY(QString voiceState READ voiceState NOTIFY voiceChanged)
     Q_PROPERTY(QString voiceText READ voiceText NOTIFY voiceChanged)
     // "native", "target" or "both".

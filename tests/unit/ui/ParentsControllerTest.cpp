@@ -171,6 +171,26 @@ TEST_F(ParentsControllerTest, TheVoiceRowSaysWhetherTheLanguageHasASystemVoice)
         << parents.voiceText().toStdString();
 }
 
+// A speech server that has not answered is not a missing voice: the row says it keeps trying,
+// and once the server lists its voices, showing the page again says the voice is ready.
+TEST_F(ParentsControllerTest, TheVoiceRowSaysWhenTheSpeechServerDoesNotAnswer)
+{
+    tts->installed = {QStringLiteral("it-IT"), QStringLiteral("en-GB")};
+    tts->voicesError = QStringLiteral("nessuna risposta dal motore");
+    ParentsController parents;
+    parents.attach(ScreenServices::of(*registry));
+    ASSERT_TRUE(waitForVoice(parents));
+    EXPECT_EQ(parents.voiceState(), QStringLiteral("silent"));
+    EXPECT_TRUE(parents.voiceText().contains(QStringLiteral("keeps trying")));
+
+    tts->voicesError.clear();
+    QTest::qWait(1100);
+    parents.setShown(false);
+    parents.setShown(true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return parents.voiceState() == QStringLiteral("ready"); }, 3000));
+}
+
 TEST_F(ParentsControllerTest, TryingTheVoiceSpeaksASampleInTheLanguageBeingLearned)
 {
     tts->installed = {QStringLiteral("it-IT"), QStringLiteral("en-GB"), QStringLiteral("es-ES")};
