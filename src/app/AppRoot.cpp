@@ -4,6 +4,7 @@
 #include "DesktopPhotoSource.h"
 #include "WindowPlacement.h"
 #include "app/theme/Theme.h"
+#include "audio/BoundedWait.h"
 #include "common/Detached.h"
 #include "common/Log.h"
 
@@ -68,8 +69,12 @@ AppRoot::~AppRoot()
     engine_.reset();
     // With their screens gone, tasks still asleep (a jingle's next note, a pause between song
     // notes) end at their next wake-up: a short wait lets them, instead of leaving their frames
-    // behind. The services stay until then, as those tasks may still use them.
-    drainDetached(std::chrono::milliseconds(1500));
+    // behind. The services stay until then, as those tasks may still use them. Waits on the
+    // speech server end at once, so that none wakes after the services went.
+    {
+        const BoundedWaitsClosed closing;
+        drainDetached(std::chrono::milliseconds(1500));
+    }
     facade_.reset();
     registry_.reset();
 }

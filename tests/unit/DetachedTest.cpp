@@ -1,7 +1,9 @@
 // Tasks nobody awaits: they run to their end, and a failure is logged instead of lost.
 #include "common/Detached.h"
+#include "audio/BoundedWait.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotimer.h>
@@ -55,4 +57,46 @@ TEST(Detached, DrainingWaitsForSleepersButNotForEver)
     EXPECT_EQ(detachedRunning(), before + 1);
     hour.start(0ms);
     EXPECT_TRUE(drainDetached(2s));
+}
+
+// At exit a task waiting on a slow engine (an hour's bound here) unwinds at once, before the
+// services it uses go; so does one that starts such a wait during the exit.
+TEST(Detached, ClosingEndsBoundedWaitsRunningAndNew)
+{
+    const int before = detachedRunning();
+    QTimer hour;
+    hour.setSingleShot(true);
+    hour.start(1h);
+    auto slowEngine = [&hour]() -> QCoro::Task<> { co_await &hour; };
+    std::vector<bool> timedOut;
+    auto task = [&]() -> QCoro::Task<> {
+        timedOut.push_back(!co_await within(slowEngine(), 1h));
+        timedOut.push_back(!co_await within(slowEngine(), 1h)); // begins while closing
+    };
+    startDetached(task(), "Prova: motore lento");
+    EXPECT_FALSE(drainDetached(30ms));
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const BoundedWaitsClosed closing;
+        EXPECT_TRUE(drainDetached(2s));
+    }
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(timedOut, (std::vector<bool>{true, true}));
+    EXPECT_EQ(detachedRunning(), before);
+
+    // Once the exit's scope ends, bounded waits wait again.
+    bool ran = false;
+    std::optional<bool> finishedInTime;
+    auto after = [&]() -> QCoro::Task<> {
+        finishedInTime = (co_await within(later(&ran, false), 1s)).has_value();
+    };
+    startDetached(after(), "Prova: dopo");
+    EXPECT_TRUE(drainDetached(2s));
+    EXPECT_EQ(finishedInTime, std::optional<bool>(true));
+
+    // The slow engine answers after all: its late answer has nowhere to go and frees its frames.
+    hour.start(0ms);
+    QTest::qWait(20);
 }

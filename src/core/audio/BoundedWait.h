@@ -22,6 +22,16 @@ Q_SIGNALS:
     void done();
 };
 
+// Tells the bounded waits still running that the app is closing (see BoundedWaitsClosed).
+class Closing : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void closed();
+};
+
+Closing& closing();
+bool waitsClosed();
+
 template <typename T> using BoundedValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
 template <typename T> struct BoundedState {
@@ -51,6 +61,17 @@ QCoro::Task<> runBounded(QCoro::Task<T> task, std::shared_ptr<BoundedState<T>> s
 
 } // namespace detail
 
+// While one lives, every bounded wait, running or new, ends at once as if its time ran out. The
+// exit sets one up before the services go: a task asleep on a slow speech server then unwinds
+// while they are still there, instead of waking later into freed ones.
+class BoundedWaitsClosed {
+public:
+    BoundedWaitsClosed();
+    ~BoundedWaitsClosed();
+    BoundedWaitsClosed(const BoundedWaitsClosed&) = delete;
+    BoundedWaitsClosed& operator=(const BoundedWaitsClosed&) = delete;
+};
+
 // Yields the task's value (std::monostate for a void task) if it finished within `bound`, none
 // if the time ran out first; rethrows what the task threw. After a timeout the task runs on and
 // its outcome is dropped.
@@ -60,8 +81,12 @@ QCoro::Task<std::optional<detail::BoundedValue<T>>> within(QCoro::Task<T> task,
 {
     auto state = std::make_shared<detail::BoundedState<T>>();
     detail::runBounded<T>(std::move(task), state);
-    if (!state->finished)
+    if (!state->finished && !detail::waitsClosed()) {
+        const auto closing = QObject::connect(&detail::closing(), &detail::Closing::closed,
+                                              &state->completion, &detail::Completion::done);
         co_await qCoro(&state->completion, &detail::Completion::done, bound);
+        QObject::disconnect(closing);
+    }
     if (!state->finished)
         co_return std::nullopt;
     if (state->error)

@@ -1,5 +1,7 @@
 #include "QtTtsEngine.h"
 
+#include "audio/BoundedWait.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QPromise>
@@ -180,7 +182,12 @@ QCoro::Task<QtTtsEngine::Reply> QtTtsEngine::call(Job job)
     Worker* w = worker();
     QMetaObject::invokeMethod(
         w, [w, promise, job = std::move(job)] { job(*w, promise); }, Qt::QueuedConnection);
-    co_await qCoro(QFuture<void>(future)).waitForFinished();
+    // Bounded so that the exit can end the wait (a worker stuck in the server's client never
+    // answers); no call takes a minute otherwise.
+    const auto answered =
+        co_await within(qCoro(QFuture<void>(future)).waitForFinished(), std::chrono::minutes(1));
+    if (!answered)
+        throw TtsError("motore di sintesi vocale senza risposta");
     if (future.isCanceled() || future.resultCount() == 0)
         throw TtsError("motore di sintesi vocale chiuso");
     Reply reply = future.result();

@@ -80,6 +80,13 @@ QDateTime Registry::now() const
     return overrides_.clock ? overrides_.clock() : QDateTime::currentDateTime();
 }
 
+std::function<QDateTime()> Registry::clock() const
+{
+    if (overrides_.clock)
+        return overrides_.clock;
+    return [] { return QDateTime::currentDateTime(); };
+}
+
 AppDatabase& Registry::appDatabase()
 {
     return appDatabase_.get([this] {

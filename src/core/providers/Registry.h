@@ -150,6 +150,9 @@ public:
     static QCoro::Task<> playVoice(QPointer<Registry> registry, QString mediaId);
 
     QDateTime now() const;
+    // The wall clock as a value: services keep it, and may outlive the registry inside a task
+    // that is still finishing.
+    std::function<QDateTime()> clock() const;
     // The draws of games and rewards: the test's seeded source, else an unpredictable one.
     RandomSource random() const;
 

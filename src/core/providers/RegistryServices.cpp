@@ -2,6 +2,8 @@
 // kept apart from the shell's entries.
 #include "Registry.h"
 
+#include <QPointer>
+
 namespace lunaroo {
 
 void Registry::connectPerChildEntries()
@@ -46,8 +48,7 @@ void Registry::releasePerChildEntries()
 
 SrsService& Registry::srsService()
 {
-    return srsService_.get(
-        [this] { return new SrsService(appDatabase(), [this] { return now(); }); });
+    return srsService_.get([this] { return new SrsService(appDatabase(), clock()); });
 }
 
 CurriculumService& Registry::curriculumService()
@@ -68,11 +69,10 @@ RandomSource Registry::random() const
 RewardService& Registry::rewardService()
 {
     return rewardService_.get([this] {
-        auto* service = new RewardService(
-            appDatabase(), [this] { return now(); }, random());
-        service->setChangeListener([this](const QString& profileId) {
-            if (profileId.isEmpty() || profileId == activeProfileId())
-                Q_EMIT activeRewardsChanged();
+        auto* service = new RewardService(appDatabase(), clock(), random());
+        service->setChangeListener([self = QPointer<Registry>(this)](const QString& profileId) {
+            if (self && (profileId.isEmpty() || profileId == self->activeProfileId()))
+                Q_EMIT self->activeRewardsChanged();
         });
         return service;
     });
@@ -86,7 +86,7 @@ LookService& Registry::lookService()
 CustomThemeService& Registry::customThemeService()
 {
     return customThemeService_.get(
-        [this] { return new CustomThemeService(appDatabase(), [this] { return now(); }); });
+        [this] { return new CustomThemeService(appDatabase(), clock()); });
 }
 
 LookNotifier& Registry::lookNotifier()
