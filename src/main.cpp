@@ -1,5 +1,6 @@
 // Lunaroo: start-up entry point.
 #include "app/AppRoot.h"
+#include "app/CommandLine.h"
 #include "app/ExitSignals.h"
 #include "app/SceneGraphBackend.h"
 #include "app/SingleInstance.h"
@@ -16,6 +17,9 @@ int main(int argc, char* argv[])
     // progress are converted by the thousand at start-up.
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", ":/etc/localtime");
+    // Copies of the family's data and the other commands need no window nor display.
+    if (lunaroo::CommandLine::wanted(argc, argv))
+        return lunaroo::CommandLine::run(argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lunaroo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lunaroo"));

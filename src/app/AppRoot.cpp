@@ -114,6 +114,7 @@ QCoro::Task<> AppRoot::start()
     if (!overrides_.sharedPreferences)
         overrides_.sharedPreferences = Preferences::openUserStore();
     registry_ = std::make_unique<Registry>(overrides_);
+    registry_->finishInterruptedRestore();
 
     // 5. The persistent services; a failure leaves them empty and the app usable.
     try {
@@ -157,6 +158,8 @@ QCoro::Task<> AppRoot::start()
                                       {localeCode(registry_->settings().targetLanguage),
                                        QStringLiteral("it-IT")}),
                                   "Voce: avvio anticipato non riuscito");
+                if (registry_)
+                    startDetached(registry_->takeDailyCopy(), "Copia automatica");
             },
             Qt::SingleShotConnection);
     } else {

@@ -163,6 +163,19 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <location filename="../ui/adult/ConfirmDialog.qml" line="14"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/adult/ConfirmDialog.qml" line="88"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomThemeEditorPage</name>
     <message>
         <location filename="../features/parents/CustomThemeEditorPage.qml" line="21"/>
@@ -172,6 +185,16 @@
     <message>
         <location filename="../features/parents/CustomThemeEditorPage.qml" line="28"/>
         <source>Delete theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="29"/>
+        <source>Delete this theme?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="29"/>
+        <source>The theme will be deleted with its photos and recorded voices.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -207,19 +230,29 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="138"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="144"/>
-        <source>Use for languages</source>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="132"/>
+        <source>Remove this photo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="132"/>
+        <source>The photo will be deleted with its words and its recorded voice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../features/parents/CustomThemeEditorPage.qml" line="139"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="145"/>
+        <source>Use for languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="140"/>
         <source>Home photos have no native-speaker pronunciation: turn this on only if you are fine with them entering the language games.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="152"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="154"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="153"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="155"/>
         <source>Try the theme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -856,292 +889,394 @@
 <context>
     <name>ParentsPage</name>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="13"/>
+        <location filename="../features/parents/ParentsPage.qml" line="14"/>
         <source>Parents area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="21"/>
+        <location filename="../features/parents/ParentsPage.qml" line="23"/>
+        <source>Restore this copy?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="27"/>
         <source>Profiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="42"/>
+        <location filename="../features/parents/ParentsPage.qml" line="48"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="49"/>
+        <location filename="../features/parents/ParentsPage.qml" line="55"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="62"/>
+        <location filename="../features/parents/ParentsPage.qml" line="56"/>
+        <source>Delete %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../features/parents/ParentsPage.qml" line="68"/>
+        <location filename="../features/parents/ParentsPage.qml" line="74"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="62"/>
+        <location filename="../features/parents/ParentsPage.qml" line="68"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="68"/>
+        <location filename="../features/parents/ParentsPage.qml" line="74"/>
         <source>Grown-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="74"/>
+        <location filename="../features/parents/ParentsPage.qml" line="80"/>
         <source>Progress and missions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="80"/>
+        <location filename="../features/parents/ParentsPage.qml" line="86"/>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="88"/>
+        <location filename="../features/parents/ParentsPage.qml" line="94"/>
         <source>Missions together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="89"/>
+        <location filename="../features/parents/ParentsPage.qml" line="95"/>
         <source>Counts double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="97"/>
+        <location filename="../features/parents/ParentsPage.qml" line="103"/>
         <source>Home-made themes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="98"/>
+        <location filename="../features/parents/ParentsPage.qml" line="104"/>
         <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="104"/>
+        <location filename="../features/parents/ParentsPage.qml" line="110"/>
         <source>Languages and age band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="110"/>
-        <location filename="../features/parents/ParentsPage.qml" line="123"/>
-        <location filename="../features/parents/ParentsPage.qml" line="183"/>
+        <location filename="../features/parents/ParentsPage.qml" line="116"/>
+        <location filename="../features/parents/ParentsPage.qml" line="129"/>
+        <location filename="../features/parents/ParentsPage.qml" line="189"/>
         <source>Language to learn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="154"/>
-        <location filename="../features/parents/ParentsPage.qml" line="155"/>
+        <location filename="../features/parents/ParentsPage.qml" line="160"/>
+        <location filename="../features/parents/ParentsPage.qml" line="161"/>
         <source>Try the voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="164"/>
+        <location filename="../features/parents/ParentsPage.qml" line="170"/>
         <source>Words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="179"/>
+        <location filename="../features/parents/ParentsPage.qml" line="185"/>
         <source>Italian</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="187"/>
+        <location filename="../features/parents/ParentsPage.qml" line="193"/>
         <source>Both</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="194"/>
+        <location filename="../features/parents/ParentsPage.qml" line="200"/>
         <source>Audio and accessibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="198"/>
         <location filename="../features/parents/ParentsPage.qml" line="204"/>
+        <location filename="../features/parents/ParentsPage.qml" line="210"/>
         <source>Voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="210"/>
         <location filename="../features/parents/ParentsPage.qml" line="216"/>
+        <location filename="../features/parents/ParentsPage.qml" line="222"/>
         <source>Effects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="222"/>
-        <location filename="../features/parents/ParentsPage.qml" line="227"/>
+        <location filename="../features/parents/ParentsPage.qml" line="228"/>
+        <location filename="../features/parents/ParentsPage.qml" line="233"/>
         <source>Reduce motion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="233"/>
+        <location filename="../features/parents/ParentsPage.qml" line="239"/>
+        <location filename="../features/parents/ParentsPage.qml" line="245"/>
+        <source>Sing-along words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="240"/>
+        <source>The songs show their words under the notes, to sing with your child.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="251"/>
         <source>Play time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="249"/>
+        <location filename="../features/parents/ParentsPage.qml" line="267"/>
         <source>%1 minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="249"/>
+        <location filename="../features/parents/ParentsPage.qml" line="267"/>
         <source>No limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="264"/>
+        <location filename="../features/parents/ParentsPage.qml" line="275"/>
+        <source>Family data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="281"/>
+        <location filename="../features/parents/ParentsPage.qml" line="338"/>
+        <source>Save a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="282"/>
+        <source>Everything in one file: children, progress, rewards, home-made themes and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="290"/>
+        <source>Restore a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="291"/>
+        <source>From a saved file or one of the automatic copies of the last days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="304"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="271"/>
+        <location filename="../features/parents/ParentsPage.qml" line="311"/>
         <source>Credits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="276"/>
+        <location filename="../features/parents/ParentsPage.qml" line="316"/>
         <source>Artwork</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="277"/>
+        <location filename="../features/parents/ParentsPage.qml" line="317"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="283"/>
+        <location filename="../features/parents/ParentsPage.qml" line="323"/>
         <source>All licences</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="34"/>
+        <location filename="../features/parents/ParentsPage.qml" line="343"/>
+        <source>Lunaroo copies (*.lunaroo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="359"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="35"/>
         <source>female</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="36"/>
+        <location filename="../features/parents/ParentsController.cpp" line="37"/>
         <source>male</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="38"/>
+        <location filename="../features/parents/ParentsController.cpp" line="39"/>
         <source>neutral</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="47"/>
+        <location filename="../features/parents/ParentsController.cpp" line="48"/>
         <source>mom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="49"/>
+        <location filename="../features/parents/ParentsController.cpp" line="50"/>
         <source>dad</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="51"/>
+        <location filename="../features/parents/ParentsController.cpp" line="52"/>
         <source>grandma</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="53"/>
+        <location filename="../features/parents/ParentsController.cpp" line="54"/>
         <source>grandpa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="55"/>
+        <location filename="../features/parents/ParentsController.cpp" line="56"/>
         <source>aunt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="57"/>
+        <location filename="../features/parents/ParentsController.cpp" line="58"/>
         <source>uncle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="59"/>
+        <location filename="../features/parents/ParentsController.cpp" line="60"/>
         <source>other</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="109"/>
+        <location filename="../features/parents/ParentsController.cpp" line="110"/>
         <source>English</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="111"/>
+        <location filename="../features/parents/ParentsController.cpp" line="112"/>
         <source>English (US)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="113"/>
+        <location filename="../features/parents/ParentsController.cpp" line="114"/>
         <source>Spanish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="115"/>
+        <location filename="../features/parents/ParentsController.cpp" line="116"/>
         <source>Spanish (Latin America)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="117"/>
+        <location filename="../features/parents/ParentsController.cpp" line="118"/>
         <source>Portuguese</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="119"/>
+        <location filename="../features/parents/ParentsController.cpp" line="120"/>
         <source>Portuguese (Brazil)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="187"/>
+        <location filename="../features/parents/ParentsController.cpp" line="188"/>
         <source>System voice ready for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="190"/>
+        <location filename="../features/parents/ParentsController.cpp" line="191"/>
         <source>The system voice is not answering: words stay silent for now, and Lunaroo keeps trying.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="194"/>
+        <location filename="../features/parents/ParentsController.cpp" line="195"/>
         <source>No system voice for %1: words stay silent until you install it in the device settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="236"/>
+        <source>%1 will no longer be part of the family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="240"/>
+        <source>%1&apos;s stars, stickers and words will be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="245"/>
+        <source>1 home-made theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="246"/>
+        <source>%1 home-made themes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="251"/>
+        <source>with 1 photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="252"/>
+        <source>with %1 photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="255"/>
+        <source>and 1 recorded voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="256"/>
+        <source>and %1 recorded voices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="258"/>
+        <source>%1&apos;s stars, stickers, words and %2 will be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PhotoRow</name>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="42"/>
+        <location filename="../features/parents/PhotoRow.qml" line="45"/>
         <source>What is it called</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="49"/>
+        <location filename="../features/parents/PhotoRow.qml" line="52"/>
         <source>In the language being learned (optional)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="66"/>
+        <location filename="../features/parents/PhotoRow.qml" line="69"/>
         <source>I&apos;m listening</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="66"/>
+        <location filename="../features/parents/PhotoRow.qml" line="69"/>
         <source>Record the voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="92"/>
+        <location filename="../features/parents/PhotoRow.qml" line="95"/>
         <source>Voice recorded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="103"/>
+        <location filename="../features/parents/PhotoRow.qml" line="106"/>
         <source>Remove photo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1446,6 +1581,39 @@
     <message>
         <location filename="../features/games/repeat/RepeatSetup.qml" line="10"/>
         <source>Say the word together, face to face: a moving mouth teaches more than a loudspeaker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreChooser</name>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="36"/>
+        <source>Restore a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="82"/>
+        <source>No automatic copy yet: Lunaroo makes one each day it is opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="95"/>
+        <source>Choose a file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="101"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="110"/>
+        <source>Choose a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="112"/>
+        <source>Lunaroo copies (*.lunaroo)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

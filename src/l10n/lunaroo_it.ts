@@ -163,6 +163,19 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <location filename="../ui/adult/ConfirmDialog.qml" line="14"/>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../ui/adult/ConfirmDialog.qml" line="88"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>CustomThemeEditorPage</name>
     <message>
         <location filename="../features/parents/CustomThemeEditorPage.qml" line="21"/>
@@ -173,6 +186,16 @@
         <location filename="../features/parents/CustomThemeEditorPage.qml" line="28"/>
         <source>Delete theme</source>
         <translation>Elimina il tema</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="29"/>
+        <source>Delete this theme?</source>
+        <translation>Eliminare questo tema?</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="29"/>
+        <source>The theme will be deleted with its photos and recorded voices.</source>
+        <translation>Il tema sarà eliminato con le sue foto e le voci registrate.</translation>
     </message>
     <message>
         <location filename="../features/parents/CustomThemeEditorPage.qml" line="35"/>
@@ -207,19 +230,29 @@
         <translation>Servono almeno 4 foto perché il tema compaia nei giochi</translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="138"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="144"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="132"/>
+        <source>Remove this photo?</source>
+        <translation>Togliere questa foto?</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="132"/>
+        <source>The photo will be deleted with its words and its recorded voice.</source>
+        <translation>La foto sarà eliminata con le sue parole e la voce registrata.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="139"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="145"/>
         <source>Use for languages</source>
         <translation>Usa per le lingue</translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="139"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="140"/>
         <source>Home photos have no native-speaker pronunciation: turn this on only if you are fine with them entering the language games.</source>
         <translation>Le foto di casa non hanno la pronuncia di un madrelingua: attivalo solo se ti va bene che entrino nei giochi di lingua.</translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="152"/>
-        <location filename="../features/parents/CustomThemeEditorPage.qml" line="154"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="153"/>
+        <location filename="../features/parents/CustomThemeEditorPage.qml" line="155"/>
         <source>Try the theme</source>
         <translation>Prova il tema</translation>
     </message>
@@ -856,292 +889,394 @@
 <context>
     <name>ParentsPage</name>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="13"/>
+        <location filename="../features/parents/ParentsPage.qml" line="14"/>
         <source>Parents area</source>
         <translation>Area genitori</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="21"/>
+        <location filename="../features/parents/ParentsPage.qml" line="23"/>
+        <source>Restore this copy?</source>
+        <translation>Ripristinare questa copia?</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="27"/>
         <source>Profiles</source>
         <translation>Profili</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="42"/>
+        <location filename="../features/parents/ParentsPage.qml" line="48"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="49"/>
+        <location filename="../features/parents/ParentsPage.qml" line="55"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="62"/>
+        <location filename="../features/parents/ParentsPage.qml" line="56"/>
+        <source>Delete %1?</source>
+        <translation>Eliminare %1?</translation>
+    </message>
+    <message>
         <location filename="../features/parents/ParentsPage.qml" line="68"/>
+        <location filename="../features/parents/ParentsPage.qml" line="74"/>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="62"/>
+        <location filename="../features/parents/ParentsPage.qml" line="68"/>
         <source>Child</source>
         <translation>Bambino</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="68"/>
+        <location filename="../features/parents/ParentsPage.qml" line="74"/>
         <source>Grown-up</source>
         <translation>Adulto</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="74"/>
+        <location filename="../features/parents/ParentsPage.qml" line="80"/>
         <source>Progress and missions</source>
         <translation>Progressi e missioni</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="80"/>
+        <location filename="../features/parents/ParentsPage.qml" line="86"/>
         <source>Progress</source>
         <translation>Progressi</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="88"/>
+        <location filename="../features/parents/ParentsPage.qml" line="94"/>
         <source>Missions together</source>
         <translation>Missioni insieme</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="89"/>
+        <location filename="../features/parents/ParentsPage.qml" line="95"/>
         <source>Counts double</source>
         <translation>Vale doppio</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="97"/>
+        <location filename="../features/parents/ParentsPage.qml" line="103"/>
         <source>Home-made themes</source>
         <translation>Temi fatti in casa</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="98"/>
+        <location filename="../features/parents/ParentsPage.qml" line="104"/>
         <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
         <translation>Le foto e le voci restano su questo dispositivo, senza data né posizione, e spariscono con il tema.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="104"/>
+        <location filename="../features/parents/ParentsPage.qml" line="110"/>
         <source>Languages and age band</source>
         <translation>Lingue e fascia d&apos;età</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="110"/>
-        <location filename="../features/parents/ParentsPage.qml" line="123"/>
-        <location filename="../features/parents/ParentsPage.qml" line="183"/>
+        <location filename="../features/parents/ParentsPage.qml" line="116"/>
+        <location filename="../features/parents/ParentsPage.qml" line="129"/>
+        <location filename="../features/parents/ParentsPage.qml" line="189"/>
         <source>Language to learn</source>
         <translation>Lingua da imparare</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="154"/>
-        <location filename="../features/parents/ParentsPage.qml" line="155"/>
+        <location filename="../features/parents/ParentsPage.qml" line="160"/>
+        <location filename="../features/parents/ParentsPage.qml" line="161"/>
         <source>Try the voice</source>
         <translation>Prova la voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="164"/>
+        <location filename="../features/parents/ParentsPage.qml" line="170"/>
         <source>Words</source>
         <translation>Parole</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="179"/>
+        <location filename="../features/parents/ParentsPage.qml" line="185"/>
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="187"/>
+        <location filename="../features/parents/ParentsPage.qml" line="193"/>
         <source>Both</source>
         <translation>Tutte e due</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="194"/>
+        <location filename="../features/parents/ParentsPage.qml" line="200"/>
         <source>Audio and accessibility</source>
         <translation>Audio e accessibilità</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="198"/>
         <location filename="../features/parents/ParentsPage.qml" line="204"/>
+        <location filename="../features/parents/ParentsPage.qml" line="210"/>
         <source>Voice</source>
         <translation>Voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="210"/>
         <location filename="../features/parents/ParentsPage.qml" line="216"/>
+        <location filename="../features/parents/ParentsPage.qml" line="222"/>
         <source>Effects</source>
         <translation>Effetti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="222"/>
-        <location filename="../features/parents/ParentsPage.qml" line="227"/>
+        <location filename="../features/parents/ParentsPage.qml" line="228"/>
+        <location filename="../features/parents/ParentsPage.qml" line="233"/>
         <source>Reduce motion</source>
         <translation>Riduci movimento</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="233"/>
+        <location filename="../features/parents/ParentsPage.qml" line="239"/>
+        <location filename="../features/parents/ParentsPage.qml" line="245"/>
+        <source>Sing-along words</source>
+        <translation>Parole da cantare</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="240"/>
+        <source>The songs show their words under the notes, to sing with your child.</source>
+        <translation>Le canzoni mostrano le parole sotto le note, per cantarle con il bambino.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="251"/>
         <source>Play time</source>
         <translation>Tempo di gioco</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="249"/>
+        <location filename="../features/parents/ParentsPage.qml" line="267"/>
         <source>%1 minutes</source>
         <translation>%1 minuti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="249"/>
+        <location filename="../features/parents/ParentsPage.qml" line="267"/>
         <source>No limit</source>
         <translation>Nessun limite</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="264"/>
+        <location filename="../features/parents/ParentsPage.qml" line="275"/>
+        <source>Family data</source>
+        <translation>Dati della famiglia</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="281"/>
+        <location filename="../features/parents/ParentsPage.qml" line="338"/>
+        <source>Save a copy</source>
+        <translation>Salva una copia</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="282"/>
+        <source>Everything in one file: children, progress, rewards, home-made themes and settings.</source>
+        <translation>Tutto in un file: bambini, progressi, premi, temi fatti in casa e impostazioni.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="290"/>
+        <source>Restore a copy</source>
+        <translation>Ripristina una copia</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="291"/>
+        <source>From a saved file or one of the automatic copies of the last days.</source>
+        <translation>Da un file salvato o da una delle copie automatiche degli ultimi giorni.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="304"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation>Tutti i dati restano su questo dispositivo. Nessun account, nessuna pubblicità, nessun tracciamento.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="271"/>
+        <location filename="../features/parents/ParentsPage.qml" line="311"/>
         <source>Credits</source>
         <translation>Crediti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="276"/>
+        <location filename="../features/parents/ParentsPage.qml" line="316"/>
         <source>Artwork</source>
         <translation>Figure</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="277"/>
+        <location filename="../features/parents/ParentsPage.qml" line="317"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation>Le figure sono le Fluent Emoji di Microsoft, con licenza MIT.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="283"/>
+        <location filename="../features/parents/ParentsPage.qml" line="323"/>
         <source>All licences</source>
         <translation>Tutte le licenze</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="34"/>
+        <location filename="../features/parents/ParentsPage.qml" line="343"/>
+        <source>Lunaroo copies (*.lunaroo)</source>
+        <translation>Copie di Lunaroo (*.lunaroo)</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="359"/>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="35"/>
         <source>female</source>
         <translation>femmina</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="36"/>
+        <location filename="../features/parents/ParentsController.cpp" line="37"/>
         <source>male</source>
         <translation>maschio</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="38"/>
+        <location filename="../features/parents/ParentsController.cpp" line="39"/>
         <source>neutral</source>
         <translation>neutro</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="47"/>
+        <location filename="../features/parents/ParentsController.cpp" line="48"/>
         <source>mom</source>
         <translation>mamma</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="49"/>
+        <location filename="../features/parents/ParentsController.cpp" line="50"/>
         <source>dad</source>
         <translation>papà</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="51"/>
+        <location filename="../features/parents/ParentsController.cpp" line="52"/>
         <source>grandma</source>
         <translation>nonna</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="53"/>
+        <location filename="../features/parents/ParentsController.cpp" line="54"/>
         <source>grandpa</source>
         <translation>nonno</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="55"/>
+        <location filename="../features/parents/ParentsController.cpp" line="56"/>
         <source>aunt</source>
         <translation>zia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="57"/>
+        <location filename="../features/parents/ParentsController.cpp" line="58"/>
         <source>uncle</source>
         <translation>zio</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="59"/>
+        <location filename="../features/parents/ParentsController.cpp" line="60"/>
         <source>other</source>
         <translation>altro</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="109"/>
+        <location filename="../features/parents/ParentsController.cpp" line="110"/>
         <source>English</source>
         <translation>Inglese</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="111"/>
+        <location filename="../features/parents/ParentsController.cpp" line="112"/>
         <source>English (US)</source>
         <translation>Inglese (USA)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="113"/>
+        <location filename="../features/parents/ParentsController.cpp" line="114"/>
         <source>Spanish</source>
         <translation>Spagnolo</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="115"/>
+        <location filename="../features/parents/ParentsController.cpp" line="116"/>
         <source>Spanish (Latin America)</source>
         <translation>Spagnolo (America Latina)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="117"/>
+        <location filename="../features/parents/ParentsController.cpp" line="118"/>
         <source>Portuguese</source>
         <translation>Portoghese</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="119"/>
+        <location filename="../features/parents/ParentsController.cpp" line="120"/>
         <source>Portuguese (Brazil)</source>
         <translation>Portoghese (Brasile)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="187"/>
+        <location filename="../features/parents/ParentsController.cpp" line="188"/>
         <source>System voice ready for %1</source>
         <translation>Voce di sistema pronta per %1</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="190"/>
+        <location filename="../features/parents/ParentsController.cpp" line="191"/>
         <source>The system voice is not answering: words stay silent for now, and Lunaroo keeps trying.</source>
         <translation>La voce di sistema non risponde: per ora le parole restano mute, e Lunaroo continua a provare.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="194"/>
+        <location filename="../features/parents/ParentsController.cpp" line="195"/>
         <source>No system voice for %1: words stay silent until you install it in the device settings.</source>
         <translation>Manca la voce di sistema per %1: le parole non verranno pronunciate finché non la installi nelle impostazioni del dispositivo.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="236"/>
+        <source>%1 will no longer be part of the family.</source>
+        <translation>%1 non farà più parte della famiglia.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="240"/>
+        <source>%1&apos;s stars, stickers and words will be deleted.</source>
+        <translation>Le stelle, gli adesivi e le parole di %1 saranno eliminati.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="245"/>
+        <source>1 home-made theme</source>
+        <translation>1 tema fatto in casa</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="246"/>
+        <source>%1 home-made themes</source>
+        <translation>%1 temi fatti in casa</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="251"/>
+        <source>with 1 photo</source>
+        <translation>con 1 foto</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="252"/>
+        <source>with %1 photos</source>
+        <translation>con %1 foto</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="255"/>
+        <source>and 1 recorded voice</source>
+        <translation>e 1 voce registrata</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="256"/>
+        <source>and %1 recorded voices</source>
+        <translation>e %1 voci registrate</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="258"/>
+        <source>%1&apos;s stars, stickers, words and %2 will be deleted.</source>
+        <translation>Le stelle, gli adesivi, le parole di %1 e %2 saranno eliminati.</translation>
     </message>
 </context>
 <context>
     <name>PhotoRow</name>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="42"/>
+        <location filename="../features/parents/PhotoRow.qml" line="45"/>
         <source>What is it called</source>
         <translation>Come si chiama</translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="49"/>
+        <location filename="../features/parents/PhotoRow.qml" line="52"/>
         <source>In the language being learned (optional)</source>
         <translation>Nella lingua che impara (facoltativo)</translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="66"/>
+        <location filename="../features/parents/PhotoRow.qml" line="69"/>
         <source>I&apos;m listening</source>
         <translation>Ti sto ascoltando</translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="66"/>
+        <location filename="../features/parents/PhotoRow.qml" line="69"/>
         <source>Record the voice</source>
         <translation>Registra la voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="92"/>
+        <location filename="../features/parents/PhotoRow.qml" line="95"/>
         <source>Voice recorded</source>
         <translation>Voce registrata</translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="103"/>
+        <location filename="../features/parents/PhotoRow.qml" line="106"/>
         <source>Remove photo</source>
         <translation>Togli la foto</translation>
     </message>
@@ -1447,6 +1582,39 @@
         <location filename="../features/games/repeat/RepeatSetup.qml" line="10"/>
         <source>Say the word together, face to face: a moving mouth teaches more than a loudspeaker.</source>
         <translation>Di&apos; la parola insieme a lui, guardandolo in faccia: la bocca che si muove insegna più dell&apos;altoparlante.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreChooser</name>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="36"/>
+        <source>Restore a copy</source>
+        <translation>Ripristina una copia</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="82"/>
+        <source>No automatic copy yet: Lunaroo makes one each day it is opened.</source>
+        <translation>Ancora nessuna copia automatica: Lunaroo ne fa una ogni giorno in cui viene aperto.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="95"/>
+        <source>Choose a file…</source>
+        <translation>Scegli un file…</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="101"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="110"/>
+        <source>Choose a copy</source>
+        <translation>Scegli una copia</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/RestoreChooser.qml" line="112"/>
+        <source>Lunaroo copies (*.lunaroo)</source>
+        <translation>Copie di Lunaroo (*.lunaroo)</translation>
     </message>
 </context>
 <context>

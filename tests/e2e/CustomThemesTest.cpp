@@ -154,6 +154,8 @@ private Q_SLOTS:
         QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("memoryGamePage")); }));
         QVERIFY(harness->settle());
         QVERIFY(harness->click(QStringLiteral("deleteThemeButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("confirmAction")));
+        QVERIFY(harness->click(QStringLiteral("confirmAction")));
         QVERIFY(harness->waitForLocation(QStringLiteral("/parents/themes")));
         QVERIFY(harness->waitForItem(QStringLiteral("customThemesPage")));
         QVERIFY(harness->settle());

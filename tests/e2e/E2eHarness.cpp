@@ -20,6 +20,8 @@ Harness::Harness(Engines engines)
         std::make_shared<Preferences>(QDir(data_.path()).filePath(QStringLiteral("prefs.ini")));
     const QString documents = QDir(data_.path()).filePath(QStringLiteral("Documents"));
     overrides_.documentsFolder = [documents] { return documents; };
+    const QString copies = QDir(data_.path()).filePath(QStringLiteral("copies"));
+    overrides_.copiesFolder = [copies] { return copies; };
     if (engines == Engines::fake) {
         overrides_.audioEngine = std::make_shared<FakeAudioEngine>();
         overrides_.ttsEngine = std::make_shared<FakeTtsEngine>();

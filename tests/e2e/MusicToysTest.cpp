@@ -108,11 +108,20 @@ private Q_SLOTS:
 
         auto* player = controllerOf<SongPlayerController>(QStringLiteral("songPlayerPage"));
         QVERIFY(player);
+        // The words to sing along follow the song, syllable by syllable.
+        QVERIFY(harness->waitForItem(QStringLiteral("lyricsLine")));
+        QCOMPARE(harness->property(QStringLiteral("lyricCurrent"), "text").toString(),
+                 QStringLiteral("Hot"));
+        QTest::keyClick(harness->window(), Qt::Key_Z);
+        QVERIFY(harness->waitFor([&] {
+            return harness->property(QStringLiteral("lyricCurrent"), "text").toString() ==
+                   QStringLiteral("cross");
+        }));
         audio().plays.clear();
         for (int i = 0; i < 200 && !player->finished(); ++i)
             QTest::keyClick(harness->window(), i % 2 ? Qt::Key_X : Qt::Key_Z);
         QVERIFY(harness->waitForItem(QStringLiteral("songDoneBanner")));
-        QCOMPARE(played().first(), QStringLiteral("piano_64")); // the song's note, not Z's
+        QCOMPARE(played().first(), QStringLiteral("piano_62")); // the song's note, not Z's
         QVERIFY(harness->waitForItem(QStringLiteral("surpriseLookButton"), 10000));
         QVERIFY(harness->click(QStringLiteral("surpriseLookButton")));
         AppDatabase& db = harness->registry().appDatabase();

@@ -5,7 +5,11 @@
 #include "AppFlow.h"
 #include "support/Profiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
+#include <QUrl>
+#include <qcoro/qcorotask.h>
 
 using namespace lunaroo;
 using lunaroo::test::ada;
@@ -116,13 +120,84 @@ private Q_SLOTS:
         QCOMPARE(harness->registry().family().profiles.size(), 2);
     }
 
+    // The file dialogs are the desktop's: the page's controller gets what they would give.
+    void aCopySavedThenRestoredBringsBackTheFamilyAndItsStars()
+    {
+        auto* page = harness->find(QStringLiteral("parentsPage"));
+        QVERIFY(page);
+        auto* familyData = page->property("familyData").value<QObject*>();
+        QVERIFY(familyData);
+        QVERIFY(harness->find(QStringLiteral("saveCopyRow")));
+        QVERIFY(harness->find(QStringLiteral("restoreCopyRow")));
+        const QString ada = harness->registry().activeProfileId();
+        QCoro::waitFor(harness->registry().rewardService().grantStars(ada, 3, {}));
+
+        const QString file = QDir(harness->dataPath()).filePath(QStringLiteral("family.lunaroo"));
+        QMetaObject::invokeMethod(familyData, "save", Q_ARG(QUrl, QUrl::fromLocalFile(file)));
+        QVERIFY(harness->waitFor([&] {
+            return harness->property(QStringLiteral("messageText"), "text")
+                .toString()
+                .startsWith(QStringLiteral("Copy saved in"));
+        }));
+        QVERIFY(QFile::exists(file));
+
+        // Later the family changes: a star more, a grown-up removed.
+        QCoro::waitFor(harness->registry().rewardService().grantStars(ada, 1, {}));
+        QVERIFY(harness->click(QStringLiteral("deleteProfile_1")));
+        QVERIFY(harness->click(QStringLiteral("confirmAction")));
+        QVERIFY(
+            harness->waitFor([&] { return harness->registry().family().profiles.size() == 1; }));
+
+        // A file that is no copy is refused with its reason.
+        const QString other = QDir(harness->dataPath()).filePath(QStringLiteral("notes.txt"));
+        {
+            QFile notes(other);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write(QByteArray(4096, 'x'));
+        }
+        QMetaObject::invokeMethod(familyData, "check", Q_ARG(QString, other));
+        QVERIFY(harness->waitFor([&] {
+            return harness->property(QStringLiteral("messageText"), "text").toString() ==
+                   QStringLiteral("This file is not a Lunaroo copy");
+        }));
+
+        QMetaObject::invokeMethod(familyData, "check", Q_ARG(QString, file));
+        QVERIFY(harness->waitForItem(QStringLiteral("confirmMessage")));
+        QVERIFY(harness->property(QStringLiteral("confirmMessage"), "text")
+                    .toString()
+                    .contains(QStringLiteral("3 stars")));
+        QVERIFY(harness->click(QStringLiteral("confirmAction")));
+        QVERIFY(harness->waitFor([&] {
+            return harness->property(QStringLiteral("messageText"), "text").toString() ==
+                   QStringLiteral("The copy is back in place.");
+        }));
+        QCOMPARE(harness->registry().family().profiles.size(), 2);
+        QVERIFY(harness->waitForItem(QStringLiteral("profileRow_1")));
+        QCOMPARE(harness->registry().rewardService().stars(ada), 3);
+        // What the restore replaced is kept as an automatic copy.
+        QCOMPARE(harness->registry().automaticCopies().size(), 1);
+    }
+
     void deletingTheLastChildLeadsToOnboarding()
     {
+        // The question names what goes; "Cancel" keeps everything.
         QVERIFY(harness->click(QStringLiteral("deleteProfile_1")));
+        QVERIFY(harness->waitForItem(QStringLiteral("confirmMessage")));
+        const QString question =
+            harness->property(QStringLiteral("confirmMessage"), "text").toString();
+        QVERIFY2(question.contains(QStringLiteral("will")), qPrintable(question));
+        QVERIFY(harness->click(QStringLiteral("confirmCancel")));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("confirmMessage")); }));
+        QCOMPARE(harness->registry().family().profiles.size(), 2);
+
+        QVERIFY(harness->click(QStringLiteral("deleteProfile_1")));
+        QVERIFY(harness->click(QStringLiteral("confirmAction")));
         QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("profileRow_1")); }));
         QCOMPARE(harness->location(), QStringLiteral("/parents"));
 
         QVERIFY(harness->click(QStringLiteral("deleteProfile_0")));
+        QVERIFY(harness->waitForItem(QStringLiteral("confirmAction")));
+        QVERIFY(harness->click(QStringLiteral("confirmAction")));
         QVERIFY(harness->waitForLocation(QStringLiteral("/onboarding")));
         QVERIFY(harness->registry().family().profiles.isEmpty());
     }

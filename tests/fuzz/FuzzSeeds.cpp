@@ -9,6 +9,7 @@
 #include "customization/Customization.h"
 #include "customization/LookService.h"
 #include "db/AppDatabase.h"
+#include "family/FamilyCopy.h"
 #include "family/Profile.h"
 #include "learning/SrsService.h"
 #include "rewards/RewardService.h"
@@ -153,6 +154,28 @@ void databaseSeeds()
     }
 }
 
+// A copy of a filled family, and one of an empty family.
+void copySeeds()
+{
+    QTemporaryDir folder;
+    AppDatabase database([path = folder.path()] { return path; });
+    database.open();
+    const QString copy = QDir(folder.path()).filePath(QStringLiteral("copy.lunaroo"));
+    for (const bool filled : {false, true}) {
+        if (filled)
+            QCoro::waitFor(fillDatabase(database));
+        QFile::remove(copy);
+        FamilyCopy::save(database, {{QStringLiteral("family_v1"), QStringLiteral("{}")}}, copy,
+                         QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
+        QFile file(copy);
+        if (file.open(QIODevice::ReadOnly))
+            seed(QStringLiteral("copy"),
+                 filled ? QStringLiteral("filled.lunaroo") : QStringLiteral("empty.lunaroo"),
+                 file.readAll());
+    }
+    database.close();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -168,5 +191,6 @@ int main(int argc, char** argv)
     wavSeeds();
     photoSeeds();
     databaseSeeds();
+    copySeeds();
     return 0;
 }

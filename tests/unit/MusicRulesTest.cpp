@@ -3,6 +3,7 @@
 // keyboard range and computer-key base, the spacing of notes when a song is listened to, the
 // xylophone's bars, the languages an animal is told in, and song titles.
 #include "music/KeyboardMapping.h"
+#include "music/Lyrics.h"
 #include "music/NoteNames.h"
 #include "music/PianoLayout.h"
 #include "music/SongEngine.h"
@@ -269,4 +270,67 @@ TEST(SoundToys, SongTitlesFallBackToItalianThenTheId)
         EXPECT_EQ(songTitle(song, c.language), c.title) << c.language;
     song.title = LocalizedText({{"en", "Ring dance"}});
     EXPECT_EQ(songTitle(song, "fr"), "ciranda");
+}
+
+namespace {
+// "Twin-kle, twin-kle" / "lit-tle star": a pick-up note without words (0), a syllable held over
+// two notes ("star" on 7 and 8).
+QList<SongLyric> twinkle()
+{
+    return {{"Twin", 1, true}, {"kle, ", 2}, {"twin", 3}, {"kle, ", 4},
+            {"lit", 5, true},  {"tle ", 6},  {"star", 7}};
+}
+
+QString textOf(const lyrics::Sung& sung)
+{
+    QString text;
+    for (const SongLyric& syllable : sung.line)
+        text += syllable.text;
+    return text;
+}
+} // namespace
+
+TEST(Lyrics, TheLineAndSyllableOfEachPosition)
+{
+    const struct {
+        qsizetype position;
+        QString line;
+        int current;
+    } cases[] = {
+        {0, "Twinkle, twinkle, ", -1}, // the pick-up: the first line waits
+        {1, "Twinkle, twinkle, ", 0},  {4, "Twinkle, twinkle, ", 3},
+        {5, "little star", 0},         {8, "little star", 2}, // the held note keeps its syllable
+        {9, "little star", -1},                               // after the song
+        {50, "little star", -1},
+    };
+    for (const auto& c : cases) {
+        const lyrics::Sung sung = lyrics::at(twinkle(), c.position, 9);
+        EXPECT_EQ(textOf(sung), c.line) << c.position;
+        EXPECT_EQ(sung.current, c.current) << c.position;
+    }
+    EXPECT_TRUE(lyrics::at({}, 0, 9).line.isEmpty());
+    // Words that point past the notes never index anything.
+    EXPECT_EQ(lyrics::at({{"la", 40, true}}, 3, 9).current, -1);
+}
+
+TEST(Lyrics, TheLearnersLanguageThenItsBaseThenTheSongsOwn)
+{
+    Song song;
+    song.language = QStringLiteral("fr");
+    song.lyrics = QList<QPair<QString, QList<SongLyric>>>{
+        {"en", {{"Are", 0, true}}}, {"es-419", {{"Mar", 0, true}}}, {"fr", {{"Frè", 0, true}}}};
+    const struct {
+        const char* target;
+        const char* first;
+    } cases[] = {
+        {"en-GB", "Are"}, {"en-US", "Are"}, {"es-419", "Mar"}, {"es-ES", "Frè"}, {"pt-BR", "Frè"}};
+    for (const auto& c : cases) {
+        const auto chosen = lyrics::chosenFor(song, QString::fromLatin1(c.target));
+        ASSERT_TRUE(chosen) << c.target;
+        EXPECT_EQ(chosen->first().text, QString::fromUtf8(c.first)) << c.target;
+    }
+    song.language.clear();
+    EXPECT_FALSE(lyrics::chosenFor(song, "pt-BR"));
+    song.lyrics.reset();
+    EXPECT_FALSE(lyrics::chosenFor(song, "en-GB"));
 }

@@ -31,6 +31,7 @@ TEST_F(SettingsTest, AFreshInstallationReadsTheDefaults)
     EXPECT_DOUBLE_EQ(settings.effectsVolume, 0.8);
     EXPECT_FALSE(settings.reduceMotion);
     EXPECT_FALSE(settings.sessionMinutes.has_value());
+    EXPECT_TRUE(settings.showLyrics);
 }
 
 TEST_F(SettingsTest, StoredTextsReadByTheRules)
@@ -42,6 +43,8 @@ TEST_F(SettingsTest, StoredTextsReadByTheRules)
         {R"({"targetLanguage":"pt-BR","wordsMode":"target","voiceVolume":0.5,"effectsVolume":1,
              "reduceMotion":true,"sessionMinutes":20})",
          {TargetLanguage::ptBr, WordsMode::target, 0.5, 1.0, true, 20}},
+        {R"({"showLyrics":false})",
+         {TargetLanguage::enGb, WordsMode::both, 1.0, 0.8, false, std::nullopt, false}},
         // A missing key takes its own default and keeps the rest.
         {R"({"targetLanguage":"es-419","voiceVolume":0.3})",
          {TargetLanguage::es419, WordsMode::both, 0.3, 0.8, false, std::nullopt}},
@@ -98,7 +101,8 @@ TEST_F(SettingsTest, TheStoredFormHasAllSixKeysInOrder)
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, QStringLiteral(R"({"targetLanguage":"en-GB","wordsMode":"both",)"
                                     R"("voiceVolume":1.0,"effectsVolume":0.8,)"
-                                    R"("reduceMotion":false,"sessionMinutes":15})"));
+                                    R"("reduceMotion":false,"sessionMinutes":15,)"
+                                    R"("showLyrics":true})"));
 }
 
 TEST_F(SettingsTest, AFailedWriteKeepsTheNewStateInForce)

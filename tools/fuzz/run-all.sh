@@ -10,7 +10,7 @@ seconds=${1:-60}
 jobs=${2:-2}
 shift $(($# > 2 ? 2 : $#))
 targets=("$@")
-((${#targets[@]})) || targets=(content preferences wav photo database)
+((${#targets[@]})) || targets=(content preferences wav photo database copy)
 build=build/fuzz
 dicts=tests/fuzz
 
@@ -27,7 +27,7 @@ mkdir -p "$build/findings"
 symbolizer=$(command -v /usr/lib/llvm-16/bin/llvm-symbolizer llvm-symbolizer | head -1 || true)
 asan=detect_leaks=0:intercept_strstr=0${symbolizer:+:external_symbolizer_path=$symbolizer}
 
-declare -A dict=([content]=json [preferences]=json [wav]=wav [photo]=image [database]=database)
+declare -A dict=([content]=json [preferences]=json [wav]=wav [photo]=image [database]=database [copy]=database)
 
 run() {
     local target=$1 corpus=$build/corpus/$1 log=$build/fuzz_$1.log

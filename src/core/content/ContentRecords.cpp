@@ -111,7 +111,8 @@ SongLyric SongLyric::fromJson(const Json& json)
 {
     requireObject(json, "lyric");
     return SongLyric{.text = requireString(json, "text"),
-                     .noteIndex = requireInt(json, "noteIndex")};
+                     .noteIndex = requireInt(json, "noteIndex"),
+                     .lineStart = optionalBool(json, "line").value_or(false)};
 }
 
 int Song::durationMs(double beats) const
@@ -142,6 +143,7 @@ Song Song::fromJson(const Json& json)
         }
         song.lyrics = std::move(byLanguage);
     }
+    song.language = optionalString(json, "language").value_or(QString());
     song.license = requireString(json, "license");
     return song;
 }

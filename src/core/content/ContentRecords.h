@@ -67,9 +67,12 @@ struct SongNote {
     bool operator==(const SongNote&) const = default;
 };
 
+// One syllable sung on the note at `noteIndex` (held over the notes up to the next syllable's).
+// A syllable that ends a word carries its space or punctuation; `lineStart` begins a line.
 struct SongLyric {
     QString text;
     int noteIndex = 0;
+    bool lineStart = false;
 
     static SongLyric fromJson(const Json& json);
     bool operator==(const SongLyric&) const = default;
@@ -82,6 +85,9 @@ struct Song {
     double bpm = 100.0;
     QList<SongNote> notes;
     std::optional<QList<QPair<QString, QList<SongLyric>>>> lyrics;
+    // The language the song comes from ("fr"), whose words are shown when the learner's
+    // language has none.
+    QString language;
     QString license;
 
     std::optional<QString> titleFor(const QString& code) const { return title.lookup(code); }

@@ -53,6 +53,9 @@ public:
     // Bytes of all media held in memory.
     qint64 mediaBytes() const;
 
+    // Media named by the item: its photo and every voice of its "voice_json".
+    static QStringList mediaOf(const CustomItemRow& item);
+
     ThemeSet asThemeSet(const CustomThemeRow& theme) const;
     static Item asItem(const CustomItemRow& item);
 
@@ -87,8 +90,6 @@ private:
     std::optional<Found> findItem(const QString& itemId) const;
     qsizetype themeIndex(const QString& themeId) const;
     QString nextId(const QString& prefix);
-    // Media named by the item: its photo and every voice of its "voice_json".
-    static QStringList mediaOf(const CustomItemRow& item);
 
     AppDatabase& database_;
     Clock clock_;

@@ -5,8 +5,8 @@
 
 namespace lunaroo {
 
-AppDatabase::AppDatabase(DatabaseConnection::FolderResolver documentsFolder)
-    : connection_(std::move(documentsFolder), QString::fromLatin1(fileName))
+AppDatabase::AppDatabase(DatabaseConnection::FolderResolver documentsFolder, const QString& file)
+    : connection_(std::move(documentsFolder), file)
 {
     connection_.setOpenHook(&AppDatabase::migrate);
 }
@@ -68,6 +68,29 @@ void AppDatabase::migrate(DatabaseConnection& connection)
             kSteps[static_cast<std::size_t>(step)](connection);
         connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
     });
+}
+
+void AppDatabase::removeProfileRows(const QString& profileId, const QStringList& mediaIds)
+{
+    inTransaction([&] {
+        for (const QString& mediaId : mediaIds)
+            customMediaRows().remove({mediaId});
+        // The items first: they find their themes through the profile's theme rows.
+        connection_.write(QStringLiteral("DELETE FROM custom_item_rows WHERE theme_id IN "
+                                         "(SELECT id FROM custom_theme_rows WHERE profile_id = ?)"),
+                          {profileId});
+        for (const TableDef* table : tables()) {
+            if (table->hasColumn(QStringLiteral("profile_id")))
+                connection_.write(QStringLiteral("DELETE FROM %1 WHERE profile_id = ?")
+                                      .arg(QString::fromLatin1(table->name)),
+                                  {profileId});
+        }
+    });
+}
+
+void AppDatabase::snapshotInto(const QString& file)
+{
+    connection_.exec(QStringLiteral("VACUUM INTO ?"), {file});
 }
 
 void AppDatabase::inTransaction(const std::function<void()>& writes)

@@ -14,8 +14,10 @@ public:
     static constexpr int schemaVersion = 2;
     static constexpr const char* fileName = "lunaroo.sqlite";
 
-    // The folder resolver runs at the first query, not before.
-    explicit AppDatabase(DatabaseConnection::FolderResolver documentsFolder);
+    // The folder resolver runs at the first query, not before. Another file name serves a copy
+    // being restored, which is upgraded as the app's own file is.
+    explicit AppDatabase(DatabaseConnection::FolderResolver documentsFolder,
+                         const QString& file = QString::fromLatin1(fileName));
 
     Table<WordProgressRow> wordProgressRows() { return Table<WordProgressRow>(connection_); }
     Table<RewardRow> rewardRows() { return Table<RewardRow>(connection_); }
@@ -48,6 +50,16 @@ public:
 
     // Runs the writes as one transaction: all of them land, or none and the error is rethrown.
     void inTransaction(const std::function<void()>& writes);
+
+    // Every row stored under the profile, in one transaction: the rows of each table with a
+    // "profile_id" column, the items of the profile's home-made themes, and `mediaIds` (their
+    // photos and voices, which the caller reads from the items). Throws DbError with nothing
+    // removed.
+    void removeProfileRows(const QString& profileId, const QStringList& mediaIds);
+
+    // A consistent copy of the whole file into `file` (which must not exist), taken while other
+    // connections may be writing. Throws DbError.
+    void snapshotInto(const QString& file);
 
     // Table definitions in creation order.
     static const std::vector<const TableDef*>& tables();

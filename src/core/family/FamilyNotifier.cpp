@@ -30,6 +30,12 @@ FamilyNotifier::FamilyNotifier(std::shared_ptr<Preferences> preferences, QObject
     : QObject(parent), store_(std::move(preferences)), state_(store_.read())
 {}
 
+void FamilyNotifier::reload()
+{
+    state_ = store_.read();
+    Q_EMIT changed(state_);
+}
+
 void FamilyNotifier::persist(FamilyState next)
 {
     state_ = std::move(next);

@@ -34,6 +34,8 @@ public:
 
     const FamilyState& state() const { return state_; }
 
+    // Reads the stored state again (a restored copy) and publishes it.
+    void reload();
     void upsert(const Profile& profile);
     void remove(const QString& id);
     void selectChild(const QString& id);

@@ -1,5 +1,7 @@
 #include "Preferences.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace lunaroo {
@@ -9,7 +11,9 @@ std::shared_ptr<Preferences> Preferences::openUserStore()
     auto settings =
         std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                     QStringLiteral("Lunaroo"), QStringLiteral("Lunaroo"));
-    return std::shared_ptr<Preferences>(new Preferences(std::move(settings)));
+    auto store = std::shared_ptr<Preferences>(new Preferences(std::move(settings)));
+    store->privateFolder_ = true;
+    return store;
 }
 
 Preferences::Preferences(const QString& iniFile)
@@ -62,11 +66,49 @@ void Preferences::remove(const QString& key)
     flush();
 }
 
+void Preferences::keepPrivate()
+{
+    // The family's names live here: readable by the owner only, as the database is.
+    const QString file = settings_->fileName();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (privateFolder_ && !folderMadePrivate_) {
+        QFile::setPermissions(QFileInfo(file).absolutePath(), QFileDevice::ReadOwner |
+                                                                  QFileDevice::WriteOwner |
+                                                                  QFileDevice::ExeOwner);
+        folderMadePrivate_ = true;
+    }
+}
+
+QList<QPair<QString, QString>> Preferences::entries() const
+{
+    QList<QPair<QString, QString>> all;
+    for (const QString& key : settings_->allKeys()) {
+        if (auto text = getString(key))
+            all.append({key, *text});
+    }
+    return all;
+}
+
+void Preferences::replaceAll(const QList<QPair<QString, QString>>& entries, const QStringList& keep)
+{
+    for (const QString& key : settings_->allKeys()) {
+        if (!keep.contains(key))
+            settings_->remove(key);
+    }
+    for (const auto& [key, text] : entries) {
+        if (!keep.contains(key))
+            settings_->setValue(key, text);
+    }
+    flush();
+}
+
 void Preferences::flush()
 {
     settings_->sync();
-    if (settings_->status() == QSettings::NoError)
+    if (settings_->status() == QSettings::NoError) {
+        keepPrivate();
         return;
+    }
     const QString reason = QStringLiteral("cannot write %1").arg(settings_->fileName());
     if (writeRefused_)
         writeRefused_(reason);

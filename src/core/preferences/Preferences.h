@@ -1,7 +1,10 @@
 // The key-value preferences store: an INI file in the user's configuration folder.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +38,12 @@ public:
 
     QString fileName() const;
 
+    // Every key with its text, for a copy of the family.
+    QList<QPair<QString, QString>> entries() const;
+    // Replaces every key but those in `keep` with `entries`, flushed once; throws
+    // PreferencesError when the store refuses.
+    void replaceAll(const QList<QPair<QString, QString>>& entries, const QStringList& keep = {});
+
     // Told of every write the store refused, before it is thrown.
     void setWriteRefusedHook(std::function<void(const QString& reason)> hook)
     {
@@ -44,9 +53,13 @@ public:
 private:
     explicit Preferences(std::unique_ptr<QSettings> settings);
     void flush();
+    void keepPrivate();
 
     std::unique_ptr<QSettings> settings_;
     std::function<void(const QString& reason)> writeRefused_;
+    // The user store's own folder is the app's: only its owner may enter it.
+    bool privateFolder_ = false;
+    bool folderMadePrivate_ = false;
 };
 
 } // namespace lunaroo

@@ -22,6 +22,8 @@
 #include "customization/LookNotifier.h"
 #include "customization/LookService.h"
 #include "db/AppDatabase.h"
+#include "family/FamilyCopy.h"
+#include "family/FamilyData.h"
 #include "family/FamilyNotifier.h"
 #include "learning/CurriculumService.h"
 #include "learning/LanguageSession.h"
@@ -51,6 +53,9 @@ struct RegistryOverrides {
     RouteTable routes = {};
     // For tests: the folder that holds the database (default: the user's documents folder).
     std::function<QString()> documentsFolder;
+    // For tests: where the automatic copies of the family's data go (default: the app's data
+    // folder, "copies").
+    std::function<QString()> copiesFolder;
     // For tests: the wall clock (default: current local time).
     std::function<QDateTime()> clock;
     // For tests: where content files are read from (default: the compiled-in assets).
@@ -165,6 +170,28 @@ public:
     // The state of one opening of the parental gate, with a fresh unpredictable draw.
     std::unique_ptr<ParentalGateState> makeParentalGateState();
 
+    // ---- The family's data ----
+    // Removes the profile with everything stored under it, then has the services that keep
+    // rows in memory read them again. Throws DbError or PreferencesError (nothing removed when
+    // the database refuses).
+    QCoro::Task<> removeProfile(QString profileId);
+    ProfileFootprint profileFootprint(const QString& profileId);
+    // A copy of the whole family in `file`, written off the interface thread. Throws CopyError.
+    QCoro::Task<CopyHeader> saveFamilyCopy(QString file);
+    // Keeps the data it replaces as an automatic copy, restores `file`, and has every service
+    // and screen read the restored data. Throws CopyError with nothing changed.
+    QCoro::Task<CopyHeader> restoreFamilyCopy(QString file);
+    // Today's automatic copy unless one was taken today; the newest 7 are kept. Logs a failure.
+    QCoro::Task<> takeDailyCopy();
+    QString automaticCopiesFolder() const;
+    // The automatic copies, newest first.
+    QStringList automaticCopies() const;
+    static constexpr int automaticCopiesKept = 7;
+    // Finishes or drops a restore that a crash cut off; run before anything reads the data.
+    void finishInterruptedRestore();
+    // Keys of the preferences that belong to this computer, never copied over.
+    static QStringList machinePreferenceKeys();
+
     // Start-up step 5: the persistent services' loads in their fixed order. Throws on the
     // first failure; the caller logs it and goes on.
     QCoro::Task<> loadPersistentServices();
@@ -187,6 +214,12 @@ Q_SIGNALS:
 
 private:
     std::function<void(const QString&)> writeRefusedHook();
+    QString databaseFolder() const;
+    QCoro::Task<CopyHeader> writeCopyOffThread(QString file);
+    QString automaticCopyName() const;
+    void pruneAutomaticCopies() const;
+    // After a restore: every notifier and service reads its data again.
+    QCoro::Task<> reloadFamilyData();
     QCoro::Task<> runContentLoad(std::shared_ptr<ContentRepository> repository);
     void onFamilyChanged();
     void applyVolumes(const AppSettings& settings);

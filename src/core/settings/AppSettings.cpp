@@ -87,6 +87,7 @@ Json AppSettings::toJson() const
     json["effectsVolume"] = effectsVolume;
     json["reduceMotion"] = reduceMotion;
     json["sessionMinutes"] = sessionMinutes ? Json(*sessionMinutes) : Json(nullptr);
+    json["showLyrics"] = showLyrics;
     return json;
 }
 
@@ -110,6 +111,7 @@ AppSettings AppSettings::fromJson(const Json& json)
     settings.effectsVolume =
         json::optionalReal(json, "effectsVolume").value_or(settings.effectsVolume);
     settings.reduceMotion = json::optionalBool(json, "reduceMotion").value_or(false);
+    settings.showLyrics = json::optionalBool(json, "showLyrics").value_or(true);
     settings.sessionMinutes = json::optionalInt(json, "sessionMinutes");
     return settings;
 }

@@ -33,6 +33,8 @@ struct AppSettings {
     double effectsVolume = 0.8;
     bool reduceMotion = false;
     std::optional<int> sessionMinutes;
+    // The song player shows the words to sing under the notes.
+    bool showLyrics = true;
 
     Json toJson() const;
     // Throws JsonError on an unknown language or mode, a wrong type, or a non-object.

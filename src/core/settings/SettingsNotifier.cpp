@@ -12,6 +12,14 @@ SettingsNotifier::SettingsNotifier(std::shared_ptr<Preferences> preferences, QOb
       state_(AppSettings::fromStoredText(preferences_->getString(QString::fromLatin1(storageKey))))
 {}
 
+void SettingsNotifier::reload()
+{
+    state_ = AppSettings::fromStoredText(preferences_->getString(QString::fromLatin1(storageKey)));
+    Q_EMIT changed(state_);
+    if (volumeSink_)
+        volumeSink_(state_);
+}
+
 double SettingsNotifier::clampVolume(double volume)
 {
     if (std::isnan(volume))
@@ -61,6 +69,13 @@ void SettingsNotifier::setReduceMotion(bool reduce)
 {
     auto next = state_;
     next.reduceMotion = reduce;
+    update(next);
+}
+
+void SettingsNotifier::setShowLyrics(bool show)
+{
+    auto next = state_;
+    next.showLyrics = show;
     update(next);
 }
 

@@ -31,8 +31,11 @@ public:
     void setVoiceVolume(double volume);
     void setEffectsVolume(double volume);
     void setReduceMotion(bool reduce);
+    void setShowLyrics(bool show);
     void setSessionMinutes(std::optional<int> minutes);
 
+    // Reads the stored state again (a restored copy) and publishes it.
+    void reload();
     static double clampVolume(double volume);
 
 Q_SIGNALS:

@@ -50,6 +50,11 @@ ScreenServices ScreenServices::of(Registry& registry)
     s.playVoice = [r](QString mediaId) { return Registry::playVoice(r, std::move(mediaId)); };
     s.preferences = [r]() -> Preferences& { return r->sharedPreferences(); };
     s.router = [r]() -> Router& { return r->router(); };
+    s.removeProfile = [r](QString profileId) { return r->removeProfile(std::move(profileId)); };
+    s.profileFootprint = [r](const QString& profileId) { return r->profileFootprint(profileId); };
+    s.saveFamilyCopy = [r](QString file) { return r->saveFamilyCopy(std::move(file)); };
+    s.restoreFamilyCopy = [r](QString file) { return r->restoreFamilyCopy(std::move(file)); };
+    s.automaticCopies = [r] { return r->automaticCopies(); };
     s.watch = [r](Change change, QObject* context, std::function<void()> react) {
         QObject::connect(r, signalOf(change), context, std::move(react));
     };

@@ -4,6 +4,8 @@
 // child changes), so the bundle is cheap to copy and never holds a stale service.
 #pragma once
 
+#include "family/FamilyCopy.h"
+#include "family/FamilyData.h"
 #include "features/games/common/GameServices.h"
 
 #include <QDateTime>
@@ -55,6 +57,14 @@ struct ScreenServices : GameServices {
     // Plays a recorded voice by its media id; throws when there is none or it cannot play.
     std::function<QCoro::Task<>(QString mediaId)> playVoice;
     std::function<Preferences&()> preferences;
+    // Removes a profile with everything stored under it; throws when the store refuses.
+    std::function<QCoro::Task<>(QString profileId)> removeProfile;
+    std::function<ProfileFootprint(const QString& profileId)> profileFootprint;
+    // Copies of the family's data; both throw CopyError.
+    std::function<QCoro::Task<CopyHeader>(QString file)> saveFamilyCopy;
+    std::function<QCoro::Task<CopyHeader>(QString file)> restoreFamilyCopy;
+    // The automatic copies, newest first.
+    std::function<QStringList()> automaticCopies;
     std::function<Router&()> router;
     ChangeWatch watch;
 

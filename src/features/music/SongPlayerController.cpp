@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "input/PhysicalKey.h"
 #include "music/KeyboardMapping.h"
+#include "music/Lyrics.h"
 #include "music/NoteNames.h"
 #include "music/SoundToys.h"
 #include "providers/Registry.h"
@@ -86,6 +87,40 @@ QVariantList SongPlayerController::highlighted() const
     return {};
 }
 
+QVariantList SongPlayerController::lyricLine() const
+{
+    QVariantList words;
+    if (!lyrics_ || !engine_)
+        return words;
+    const lyrics::Sung sung = lyrics::at(*lyrics_, engine_->position(), song_->notes.size());
+    // Grouped by word, so that a long line wraps between words, never inside one.
+    QVariantList word;
+    for (qsizetype i = 0; i < sung.line.size(); ++i) {
+        const QString& text = sung.line.at(i).text;
+        word.append(QVariantMap{
+            {QStringLiteral("text"), text.trimmed()},
+            {QStringLiteral("current"), i == sung.current},
+            {QStringLiteral("sung"), sung.current >= 0 ? i < sung.current : engine_->isFinished()},
+        });
+        if (text.endsWith(u' ') || text.endsWith(QChar(0x00a0)) || i + 1 == sung.line.size()) {
+            words.append(QVariantMap{{QStringLiteral("syllables"), word}});
+            word.clear();
+        }
+    }
+    return words;
+}
+
+QString SongPlayerController::lyricText() const
+{
+    if (!lyrics_ || !engine_)
+        return {};
+    QString text;
+    for (const SongLyric& syllable :
+         lyrics::at(*lyrics_, engine_->position(), song_->notes.size()).line)
+        text += syllable.text;
+    return text.trimmed();
+}
+
 int SongPlayerController::keyBase() const
 {
     return computerKeyBase(keyOctaveOffset_, range_.low);
@@ -120,6 +155,9 @@ void SongPlayerController::startGame()
         return;
     }
     engine_.emplace(song_->notes);
+    const AppSettings& settings = services().settings();
+    lyrics_ = settings.showLyrics ? lyrics::chosenFor(*song_, localeCode(settings.targetLanguage))
+                                  : std::nullopt;
     range_ = keyboardRangeFor(song_->notes);
     const std::optional<ChildProfile> child = services().family().activeChild();
     mode_ = child && child->ageBand == AgeBand::a23 ? Magic : Guided;

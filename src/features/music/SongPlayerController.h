@@ -51,6 +51,11 @@ class SongPlayerController : public lunaroo::GameController {
     Q_PROPERTY(QVariantList upcoming READ upcoming NOTIFY playChanged)
     // The keys shown yellow: the expected one (Yellow key), the one being played (Listen).
     Q_PROPERTY(QVariantList highlighted READ highlighted NOTIFY playChanged)
+    // The words to sing along, when the song has some and the parents did not turn them off.
+    Q_PROPERTY(bool hasLyrics READ hasLyrics NOTIFY songChanged)
+    // The line being sung, word by word: {syllables: [{text, current, sung}]}.
+    Q_PROPERTY(QVariantList lyricLine READ lyricLine NOTIFY playChanged)
+    Q_PROPERTY(QString lyricText READ lyricText NOTIFY playChanged)
     Q_PROPERTY(int low READ low NOTIFY songChanged)
     Q_PROPERTY(int high READ high NOTIFY songChanged)
     // The computer keys' base note and the labels it puts on the keys.
@@ -72,6 +77,10 @@ public:
     bool finished() const { return engine_ && engine_->isFinished(); }
     QVariantList upcoming() const;
     QVariantList highlighted() const;
+    bool hasLyrics() const { return lyrics_.has_value(); }
+    QVariantList lyricLine() const;
+    // The line as one text, for screen readers.
+    QString lyricText() const;
     int low() const { return range_.low; }
     int high() const { return range_.high; }
     int keyBase() const;
@@ -113,6 +122,7 @@ private:
     QString songId_;
     std::optional<Song> song_;
     std::optional<SongEngine> engine_;
+    std::optional<QList<SongLyric>> lyrics_;
     KeyboardRange range_;
     Mode mode_ = Magic;
     std::optional<int> listenNote_;

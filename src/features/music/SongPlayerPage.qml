@@ -181,6 +181,44 @@ Item {
                         }
                     }
 
+                    // The words of the line being sung; the syllable of the coming note stands out.
+                    Flow {
+                        objectName: "lyricsLine"
+                        Layout.fillWidth: true
+                        Layout.maximumHeight: 96
+                        clip: true
+                        visible: player.hasLyrics && !player.finished
+                        spacing: 12
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: player.lyricText
+
+                        Repeater {
+                            model: player.lyricLine
+
+                            delegate: Row {
+                                id: word
+
+                                required property var modelData
+
+                                Repeater {
+                                    model: word.modelData.syllables
+
+                                    delegate: Text {
+                                        required property var modelData
+
+                                        objectName: modelData.current ? "lyricCurrent" : ""
+                                        text: modelData.text
+                                        color: modelData.current ? Theme.primary : modelData.sung ? Theme.onSurfaceVariant : Theme.ink
+                                        font.pixelSize: 26
+                                        font.bold: modelData.current
+                                        font.underline: modelData.current
+                                        font.family: Theme.fontFamily
+                                    }
+                                }
+                            }
+                        }
+                    }
+
                     PianoKeyboard {
                         id: keyboard
 

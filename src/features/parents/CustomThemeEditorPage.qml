@@ -26,7 +26,7 @@ AdultPage {
         visible: page.editor.exists
         glyph: "🗑️"
         tip: qsTr("Delete theme")
-        onClicked: page.editor.deleteTheme()
+        onClicked: confirmDeletion.ask(qsTr("Delete this theme?"), qsTr("The theme will be deleted with its photos and recorded voices."), "")
     }
 
     AdultTextField {
@@ -129,6 +129,7 @@ AdultPage {
 
         delegate: PhotoRow {
             editor: page.editor
+            onRemoveAsked: itemId => confirmDeletion.ask(qsTr("Remove this photo?"), qsTr("The photo will be deleted with its words and its recorded voice."), itemId)
         }
     }
 
@@ -153,5 +154,13 @@ AdultPage {
         enabled: page.editor.canTry
         Accessible.name: qsTr("Try the theme")
         onClicked: App.router.open(page.editor.memoryPage, page.editor.tryConfig)
+    }
+
+    // An empty key is the theme itself; any other is one of its photos.
+    ConfirmDialog {
+        id: confirmDeletion
+
+        objectName: "confirmThemeDeletion"
+        onConfirmed: key => key === "" ? page.editor.deleteTheme() : page.editor.deleteItem(key)
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <algorithm>
 
 namespace lunaroo {
@@ -218,25 +219,89 @@ bool ParentsController::reduceMotion() const
     return attached() && services().settings().reduceMotion;
 }
 
+bool ParentsController::showLyrics() const
+{
+    return attached() && services().settings().showLyrics;
+}
+
 int ParentsController::sessionMinutes() const
 {
     return attached() ? services().settings().sessionMinutes.value_or(0) : 0;
+}
+
+QString ParentsController::removalQuestion(const QString& name, bool child,
+                                           const ProfileFootprint& data)
+{
+    if (!child)
+        return QCoreApplication::translate("ParentsPage",
+                                           "%1 will no longer be part of the family.")
+            .arg(name);
+    if (data.themes == 0)
+        return QCoreApplication::translate("ParentsPage",
+                                           "%1's stars, stickers and words will be deleted.")
+            .arg(name);
+    QString made =
+        data.themes == 1
+            ? QCoreApplication::translate("ParentsPage", "1 home-made theme")
+            : QCoreApplication::translate("ParentsPage", "%1 home-made themes").arg(data.themes);
+    if (data.photos > 0)
+        made +=
+            u' ' +
+            (data.photos == 1
+                 ? QCoreApplication::translate("ParentsPage", "with 1 photo")
+                 : QCoreApplication::translate("ParentsPage", "with %1 photos").arg(data.photos));
+    if (data.voices > 0)
+        made += u' ' + (data.voices == 1
+                            ? QCoreApplication::translate("ParentsPage", "and 1 recorded voice")
+                            : QCoreApplication::translate("ParentsPage", "and %1 recorded voices")
+                                  .arg(data.voices));
+    return QCoreApplication::translate("ParentsPage",
+                                       "%1's stars, stickers, words and %2 will be deleted.")
+        .arg(name, made);
+}
+
+QString ParentsController::removalQuestion(const QString& id) const
+{
+    if (!attached())
+        return {};
+    for (const Profile& profile : services().family().profiles) {
+        if (lunaroo::profileId(profile) != id)
+            continue;
+        const QString name = std::visit([](const auto& person) { return person.name; }, profile);
+        ProfileFootprint data;
+        try {
+            data = services().profileFootprint(id);
+        } catch (const std::exception& error) {
+            qWarning().noquote() << QStringLiteral("ParentsPage: temi del profilo non letti (%1)")
+                                        .arg(QString::fromUtf8(error.what()));
+        }
+        return removalQuestion(name, isChild(profile), data);
+    }
+    return {};
 }
 
 void ParentsController::removeProfile(const QString& id)
 {
     if (!attached())
         return;
+    startDetached(removeProfileTask(id), "ParentsPage: profilo non eliminato");
+}
+
+QCoro::Task<> ParentsController::removeProfileTask(QString id)
+{
+    QPointer<ParentsController> self(this);
+    const ScreenServices services = this->services();
     try {
-        services().familyNotifier().remove(id);
+        co_await services.removeProfile(id);
     } catch (const std::exception& error) {
+        // The message bar has said it already: the store refused the write.
         qWarning().noquote() << QStringLiteral("ParentsPage: profilo non eliminato (%1)")
                                     .arg(QString::fromUtf8(error.what()));
     }
     // Without a child nothing else is playable: the redirect of a fresh navigation leads to
     // onboarding (a family change alone moves nobody).
-    if (services().family().needsOnboarding())
-        services().router().go(QStringLiteral("/"));
+    if (self && self->attached() && services.family().needsOnboarding())
+        services.router().go(QStringLiteral("/"));
 }
 
 template <typename Edit> void ParentsController::changeSettings(const char* what, Edit&& edit)
@@ -279,6 +344,12 @@ void ParentsController::setEffectsVolume(double volume)
 {
     changeSettings("volume effetti",
                    [&](SettingsNotifier& settings) { settings.setEffectsVolume(volume); });
+}
+
+void ParentsController::setShowLyrics(bool show)
+{
+    changeSettings("parole delle canzoni",
+                   [&](SettingsNotifier& settings) { settings.setShowLyrics(show); });
 }
 
 void ParentsController::setReduceMotion(bool reduce)

@@ -31,6 +31,7 @@ class ParentsController : public lunaroo::ScreenController {
     Q_PROPERTY(double voiceVolume READ voiceVolume NOTIFY settingsChanged)
     Q_PROPERTY(double effectsVolume READ effectsVolume NOTIFY settingsChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY settingsChanged)
+    Q_PROPERTY(bool showLyrics READ showLyrics NOTIFY settingsChanged)
     // The play-time limit in minutes; 0 without a limit.
     Q_PROPERTY(int sessionMinutes READ sessionMinutes NOTIFY settingsChanged)
     // The chips in order: 10, 15, 20, 30 and 0 (no limit).
@@ -57,10 +58,15 @@ public:
     double voiceVolume() const;
     double effectsVolume() const;
     bool reduceMotion() const;
+    bool showLyrics() const;
     int sessionMinutes() const;
     QList<int> playTimeChoices() const { return {10, 15, 20, 30, 0}; }
 
-    // Removing the last child leaves nothing to play: the app goes to onboarding.
+    // The question asked before a profile goes, naming what goes with it.
+    Q_INVOKABLE QString removalQuestion(const QString& id) const;
+    static QString removalQuestion(const QString& name, bool child, const ProfileFootprint& data);
+    // Removes the profile with everything stored under it. Removing the last child leaves
+    // nothing to play: the app goes to onboarding.
     Q_INVOKABLE void removeProfile(const QString& id);
     // Each change is published and stored at once; a refused write is logged and the change
     // stays in force for this run.
@@ -69,6 +75,7 @@ public:
     Q_INVOKABLE void setVoiceVolume(double volume);
     Q_INVOKABLE void setEffectsVolume(double volume);
     Q_INVOKABLE void setReduceMotion(bool reduce);
+    Q_INVOKABLE void setShowLyrics(bool show);
     Q_INVOKABLE void setSessionMinutes(int minutes);
     // Speaks the sample sentence with the system voice of the language being learned.
     Q_INVOKABLE void tryVoice();
@@ -83,6 +90,8 @@ protected:
     void onShownChanged() override;
 
 private:
+    QCoro::Task<> removeProfileTask(QString id);
+
     void askVoice();
     QCoro::Task<> resolveVoice(QString locale, quint64 generation);
     template <typename Edit> void changeSettings(const char* what, Edit&& edit);

@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Lunaroo
 
@@ -15,6 +16,11 @@ AdultPage {
 
     readonly property ParentsArea area: ParentsArea {
         shown: page.shown
+    }
+    readonly property FamilyDataArea familyData: FamilyDataArea {
+        shown: page.shown
+        onMessage: text => App.showMessage(text)
+        onConfirmRestore: (path, question) => confirmRestore.ask(qsTr("Restore this copy?"), question, path)
     }
 
     SectionHeading {
@@ -47,7 +53,7 @@ AdultPage {
                 objectName: "deleteProfile_" + profileRow.index
                 glyph: "🗑️"
                 tip: qsTr("Delete")
-                onClicked: page.area.removeProfile(profileRow.modelData.id)
+                onClicked: confirmRemoval.ask(qsTr("Delete %1?").arg(profileRow.modelData.name), page.area.removalQuestion(profileRow.modelData.id), profileRow.modelData.id)
             }
         }
     }
@@ -229,6 +235,18 @@ AdultPage {
         }
     }
 
+    ListRow {
+        title: qsTr("Sing-along words")
+        subtitle: qsTr("The songs show their words under the notes, to sing with your child.")
+
+        AdultSwitch {
+            objectName: "showLyricsSwitch"
+            checked: page.area.showLyrics
+            Accessible.name: qsTr("Sing-along words")
+            onToggled: page.area.setShowLyrics(checked)
+        }
+    }
+
     SectionHeading {
         text: qsTr("Play time")
     }
@@ -251,6 +269,28 @@ AdultPage {
                 onClicked: page.area.setSessionMinutes(chip.modelData)
             }
         }
+    }
+
+    SectionHeading {
+        text: qsTr("Family data")
+    }
+
+    ListRow {
+        objectName: "saveCopyRow"
+        emoji: "💾"
+        title: qsTr("Save a copy")
+        subtitle: qsTr("Everything in one file: children, progress, rewards, home-made themes and settings.")
+        clickable: !page.familyData.busy
+        onClicked: saveDialog.open()
+    }
+
+    ListRow {
+        objectName: "restoreCopyRow"
+        emoji: "🗂️"
+        title: qsTr("Restore a copy")
+        subtitle: qsTr("From a saved file or one of the automatic copies of the last days.")
+        clickable: !page.familyData.busy
+        onClicked: restoreChooser.open()
     }
 
     SectionHeading {
@@ -283,5 +323,40 @@ AdultPage {
         title: qsTr("All licences")
         clickable: true
         onClicked: App.router.push("/parents/licences")
+    }
+
+    ConfirmDialog {
+        id: confirmRemoval
+
+        objectName: "confirmProfileRemoval"
+        onConfirmed: id => page.area.removeProfile(id)
+    }
+
+    FileDialog {
+        id: saveDialog
+
+        title: qsTr("Save a copy")
+        fileMode: FileDialog.SaveFile
+        currentFolder: page.familyData.documentsFolder
+        selectedFile: page.familyData.suggestedFile
+        defaultSuffix: "lunaroo"
+        nameFilters: [qsTr("Lunaroo copies (*.lunaroo)")]
+        onAccepted: page.familyData.save(selectedFile)
+    }
+
+    RestoreChooser {
+        id: restoreChooser
+
+        copies: page.familyData.automaticCopies
+        folder: page.familyData.documentsFolder
+        onChosen: path => page.familyData.check(path)
+    }
+
+    ConfirmDialog {
+        id: confirmRestore
+
+        objectName: "confirmRestore"
+        actionText: qsTr("Restore")
+        onConfirmed: path => page.familyData.restore(path)
     }
 }

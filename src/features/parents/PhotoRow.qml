@@ -15,6 +15,9 @@ AdultCard {
     readonly property string itemId: modelData.id
     readonly property bool recording: editor.recordingItemId === itemId
 
+    // The page asks before the photo goes.
+    signal removeAsked(string itemId)
+
     objectName: "photoRow_" + index
     Layout.topMargin: 12
 
@@ -101,7 +104,7 @@ AdultCard {
                     objectName: "removePhotoButton_" + row.index
                     glyph: "🗑️"
                     tip: qsTr("Remove photo")
-                    onClicked: row.editor.deleteItem(row.itemId)
+                    onClicked: row.removeAsked(row.itemId)
                 }
             }
         }

@@ -335,14 +335,28 @@ TEST_F(ShippedContent, SongsArePlayableAndInTheVoiceRange)
                             at + u": midi " + QString::number(note.midi) + u" outside 48..84");
             problems.expect(note.beats > 0, at + u": length not positive");
         }
-        if (song.lyrics) {
-            for (const auto& [language, lyrics] : *song.lyrics) {
-                for (const SongLyric& lyric : lyrics)
-                    problems.expect(lyric.noteIndex >= 0 && lyric.noteIndex < song.notes.size(),
-                                    where + u": lyric \"" + lyric.text + u"\" (" + language +
-                                        u") points past the notes");
+        // Every song can be sung along: its words in its own language at least, one syllable
+        // per note or per held group of notes, in order.
+        problems.expect(song.lyrics.has_value(), where + u": no words to sing");
+        bool ownLanguage = false;
+        for (const auto& [language, lyrics] :
+             song.lyrics.value_or(decltype(song.lyrics)::value_type{})) {
+            ownLanguage = ownLanguage || language == song.language;
+            problems.expect(!lyrics.isEmpty() && lyrics.first().lineStart,
+                            where + u" (" + language + u"): the words do not begin a line");
+            int previous = -1;
+            for (const SongLyric& lyric : lyrics) {
+                const QString at = where + u" (" + language + u") \"" + lyric.text + u'"';
+                problems.expect(lyric.noteIndex >= 0 && lyric.noteIndex < song.notes.size(),
+                                at + u": points past the notes");
+                problems.expect(lyric.noteIndex > previous,
+                                at + u": not after the syllable before");
+                problems.expect(!lyric.text.trimmed().isEmpty(), at + u": an empty syllable");
+                previous = lyric.noteIndex;
             }
         }
+        problems.expect(ownLanguage,
+                        where + u": no words in its own language \"" + song.language + u'"');
     }
     EXPECT_TRUE(problems.lines.isEmpty()) << problems.report();
 }

@@ -1,6 +1,7 @@
 #include "DatabaseConnection.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
@@ -49,6 +50,8 @@ QSqlDatabase DatabaseConnection::database()
         }
     }
     open_ = true;
+    // The children's names, words and the family's photos: for the owner's eyes only.
+    QFile::setPermissions(filePath_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (openHook_) {
         try {
             openHook_(*this);

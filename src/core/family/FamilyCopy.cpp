@@ -1,0 +1,433 @@
+#include "FamilyCopy.h"
+
+#include "common/Json.h"
+#include "db/AppDatabase.h"
+#include "family/FamilyNotifier.h"
+#include "preferences/Preferences.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace lunaroo::FamilyCopy {
+
+namespace {
+
+constexpr const char* kHeaderTable = "lunaroo_copy";
+constexpr const char* kPreferencesTable = "lunaroo_copy_preferences";
+const QByteArray kSqliteMagic("SQLite format 3\0", 16);
+// Smaller than the header page of any SQLite file.
+constexpr qint64 kSmallestFile = 512;
+
+// A connection of its own on a copy file, closed and removed when it goes.
+class CopyConnection {
+public:
+    CopyConnection(const QString& file, bool readOnly)
+    {
+        static std::atomic<int> counter{0};
+        name_ = QStringLiteral("lunaroo-copy-%1").arg(++counter);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(file);
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        opened_ = db.open();
+        if (!opened_)
+            error_ = db.lastError().text();
+    }
+    ~CopyConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    CopyConnection(const CopyConnection&) = delete;
+    CopyConnection& operator=(const CopyConnection&) = delete;
+
+    bool opened() const { return opened_; }
+    QString error() const { return error_; }
+
+    // Runs one statement; nullopt with `error()` set when SQLite refuses it.
+    std::optional<QSqlQuery> run(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        bool ok = query.prepare(sql);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        ok = ok && query.exec();
+        if (!ok) {
+            error_ = query.lastError().text();
+            return std::nullopt;
+        }
+        return query;
+    }
+
+    // Runs one statement that must succeed; throws CopyError(problem).
+    QSqlQuery must(CopyProblem problem, const QString& sql, const QVariantList& values = {})
+    {
+        auto query = run(sql, values);
+        if (!query)
+            throw CopyError(problem, error_);
+        return std::move(*query);
+    }
+
+private:
+    QString name_;
+    QString error_;
+    bool opened_ = false;
+};
+
+void syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void removeQuietly(const QString& path)
+{
+    if (QFile::exists(path))
+        QFile::remove(path);
+}
+
+// std::filesystem::rename replaces the target in one step, as rename(2) does.
+void renameOver(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(),
+                            QFile::encodeName(to).toStdString(), error);
+    if (error)
+        throw CopyError(CopyProblem::unwritable,
+                        QStringLiteral("cannot rename %1 to %2: %3")
+                            .arg(from, to, QString::fromStdString(error.message())));
+}
+
+CopySummary summarize(CopyConnection& copy, const QList<QPair<QString, QString>>& preferences)
+{
+    CopySummary summary;
+    for (const auto& [key, text] : preferences) {
+        if (key != QLatin1String(FamilyStore::storageKey))
+            continue;
+        try {
+            for (const Profile& profile :
+                 FamilyState::fromJson(json::parse(text.toUtf8())).profiles) {
+                if (const auto* child = std::get_if<ChildProfile>(&profile))
+                    summary.children.append(child->name);
+            }
+        } catch (const std::exception&) {
+            // An unreadable family is copied as it is; the summary just names nobody.
+        }
+    }
+    const auto number = [&copy](const char* sql) {
+        auto query = copy.run(QString::fromLatin1(sql));
+        return query && query->next() ? query->value(0).toInt() : 0;
+    };
+    summary.stars = number("SELECT COALESCE(SUM(stars_total), 0) FROM reward_rows");
+    summary.photos = number("SELECT COUNT(*) FROM custom_item_rows");
+    summary.voices = number("SELECT COUNT(*) FROM custom_media_rows WHERE id LIKE 'voice\\_%' "
+                            "ESCAPE '\\'");
+    return summary;
+}
+
+Json summaryJson(const CopySummary& summary)
+{
+    Json children = Json::array();
+    for (const QString& name : summary.children)
+        children.push_back(name.toStdString());
+    return Json{{"children", children},
+                {"stars", summary.stars},
+                {"photos", summary.photos},
+                {"voices", summary.voices}};
+}
+
+CopySummary summaryFrom(const QString& text)
+{
+    CopySummary summary;
+    try {
+        const Json json = json::parse(text.toUtf8());
+        for (const Json& name : json.value("children", Json::array()))
+            summary.children.append(QString::fromStdString(name.get<std::string>()));
+        summary.stars = json.value("stars", 0);
+        summary.photos = json.value("photos", 0);
+        summary.voices = json.value("voices", 0);
+    } catch (const std::exception&) {
+        // The summary only describes the copy; its data is checked by SQLite.
+    }
+    return summary;
+}
+
+QList<QPair<QString, QString>> preferencesOf(CopyConnection& copy)
+{
+    QList<QPair<QString, QString>> entries;
+    QSqlQuery query =
+        copy.must(CopyProblem::damaged, QStringLiteral("SELECT key, value FROM %1 ORDER BY key")
+                                            .arg(QLatin1String(kPreferencesTable)));
+    while (query.next())
+        entries.append({query.value(0).toString(), query.value(1).toString()});
+    return entries;
+}
+
+void writePendingPreferences(const QString& path, const QList<QPair<QString, QString>>& entries)
+{
+    Json all = Json::array();
+    for (const auto& [key, text] : entries)
+        all.push_back(Json::array({key.toStdString(), text.toStdString()}));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(QByteArray::fromStdString(all.dump())) < 0 || !out.flush())
+        throw CopyError(CopyProblem::unwritable,
+                        QStringLiteral("cannot write %1: %2").arg(path, out.errorString()));
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    out.close();
+    syncFile(path);
+}
+
+QList<QPair<QString, QString>> readPendingPreferences(const QString& path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw CopyError(CopyProblem::damaged, in.errorString());
+    QList<QPair<QString, QString>> entries;
+    for (const Json& pair : json::parse(in.readAll()))
+        entries.append({QString::fromStdString(pair.at(0).get<std::string>()),
+                        QString::fromStdString(pair.at(1).get<std::string>())});
+    return entries;
+}
+
+} // namespace
+
+QString appVersion()
+{
+    return QStringLiteral(LUNAROO_VERSION);
+}
+
+CopyHeader save(AppDatabase& database, const QList<QPair<QString, QString>>& preferences,
+                const QString& file, const QDateTime& now)
+{
+    const QString part = file + QStringLiteral(".part");
+    removeQuietly(part);
+    try {
+        database.snapshotInto(part);
+    } catch (const DbError& error) {
+        removeQuietly(part);
+        throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
+    }
+
+    CopyHeader header;
+    try {
+        CopyConnection copy(part, false);
+        if (!copy.opened())
+            throw CopyError(CopyProblem::unwritable, copy.error());
+        const auto& entries = preferences;
+        copy.must(CopyProblem::unwritable, QStringLiteral("BEGIN"));
+        copy.must(CopyProblem::unwritable,
+                  QStringLiteral("CREATE TABLE %1 (key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+                      .arg(QLatin1String(kHeaderTable)));
+        copy.must(CopyProblem::unwritable,
+                  QStringLiteral("CREATE TABLE %1 (key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+                      .arg(QLatin1String(kPreferencesTable)));
+        for (const auto& [key, text] : entries)
+            copy.must(CopyProblem::unwritable,
+                      QStringLiteral("INSERT INTO %1 (key, value) VALUES (?, ?)")
+                          .arg(QLatin1String(kPreferencesTable)),
+                      {key, text});
+        auto version = copy.must(CopyProblem::unwritable, QStringLiteral("PRAGMA user_version"));
+        header = CopyHeader{.format = format,
+                            .appVersion = appVersion(),
+                            .schemaVersion = version.next() ? version.value(0).toInt() : 0,
+                            .createdAt = now,
+                            .summary = summarize(copy, entries)};
+        const QList<QPair<const char*, QString>> rows{
+            {"format", QString::number(header.format)},
+            {"app_version", header.appVersion},
+            {"schema_version", QString::number(header.schemaVersion)},
+            {"created_at", header.createdAt.toString(Qt::ISODate)},
+            {"summary", QString::fromStdString(summaryJson(header.summary).dump())},
+        };
+        for (const auto& [key, value] : rows)
+            copy.must(CopyProblem::unwritable,
+                      QStringLiteral("INSERT INTO %1 (key, value) VALUES (?, ?)")
+                          .arg(QLatin1String(kHeaderTable)),
+                      {QString::fromLatin1(key), value});
+        copy.must(CopyProblem::unwritable, QStringLiteral("COMMIT"));
+    } catch (...) {
+        removeQuietly(part);
+        throw;
+    }
+    // The children's names and photos are nobody else's business on a shared computer.
+    QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    syncFile(part);
+    try {
+        renameOver(part, file);
+    } catch (...) {
+        removeQuietly(part);
+        throw;
+    }
+    return header;
+}
+
+CopyHeader inspect(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        throw CopyError(CopyProblem::notACopy, QStringLiteral("%1 is not a file").arg(file));
+    if (info.size() < kSmallestFile || info.size() > largestFile)
+        throw CopyError(CopyProblem::notACopy,
+                        QStringLiteral("%1: %2 bytes").arg(file).arg(info.size()));
+    {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            throw CopyError(CopyProblem::notACopy, in.errorString());
+        if (in.read(kSqliteMagic.size()) != kSqliteMagic)
+            throw CopyError(CopyProblem::notACopy, QStringLiteral("%1: not SQLite").arg(file));
+    }
+
+    CopyConnection copy(file, true);
+    if (!copy.opened())
+        throw CopyError(CopyProblem::damaged, copy.error());
+    auto check = copy.run(QStringLiteral("PRAGMA integrity_check"));
+    if (!check || !check->next() || check->value(0).toString() != QLatin1String("ok"))
+        throw CopyError(CopyProblem::damaged,
+                        check
+                            ? QStringLiteral("integrity check: %1").arg(check->value(0).toString())
+                            : copy.error());
+
+    auto rows =
+        copy.run(QStringLiteral("SELECT key, value FROM %1").arg(QLatin1String(kHeaderTable)));
+    if (!rows)
+        throw CopyError(CopyProblem::notACopy, copy.error());
+    QHash<QString, QString> values;
+    while (rows->next())
+        values.insert(rows->value(0).toString(), rows->value(1).toString());
+    if (!copy.run(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(kPreferencesTable))))
+        throw CopyError(CopyProblem::notACopy, copy.error());
+
+    bool formatOk = false;
+    bool schemaOk = false;
+    CopyHeader header{
+        .format = values.value(QStringLiteral("format")).toInt(&formatOk),
+        .appVersion = values.value(QStringLiteral("app_version")),
+        .schemaVersion = values.value(QStringLiteral("schema_version")).toInt(&schemaOk),
+        .createdAt = QDateTime::fromString(values.value(QStringLiteral("created_at")), Qt::ISODate),
+        .summary = summaryFrom(values.value(QStringLiteral("summary")))};
+    if (!formatOk || !schemaOk || header.format < 1)
+        throw CopyError(CopyProblem::notACopy, QStringLiteral("%1: no header").arg(file));
+    auto version = copy.must(CopyProblem::damaged, QStringLiteral("PRAGMA user_version"));
+    const int fileVersion = version.next() ? version.value(0).toInt() : 0;
+    if (header.format > format || header.schemaVersion > AppDatabase::schemaVersion ||
+        fileVersion > AppDatabase::schemaVersion)
+        throw CopyError(CopyProblem::newer, QStringLiteral("%1: format %2, schema %3")
+                                                .arg(file)
+                                                .arg(header.format)
+                                                .arg(std::max(header.schemaVersion, fileVersion)));
+    return header;
+}
+
+CopyHeader restore(const QString& file, AppDatabase& database, Preferences& preferences,
+                   const QStringList& keep)
+{
+    const CopyHeader header = inspect(file);
+    try {
+        database.open();
+    } catch (const DbError& error) {
+        throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
+    }
+    const QFileInfo current(database.filePath());
+    const QDir folder = current.absoluteDir();
+    const QString pending = folder.filePath(QString::fromLatin1(pendingDatabase));
+    const QString pendingPrefs = folder.filePath(QString::fromLatin1(pendingPreferences));
+    removeQuietly(pending);
+    removeQuietly(pendingPrefs);
+
+    QList<QPair<QString, QString>> entries;
+    try {
+        if (!QFile::copy(file, pending))
+            throw CopyError(CopyProblem::unwritable,
+                            QStringLiteral("cannot copy %1 to %2").arg(file, pending));
+        QFile::setPermissions(pending, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            // An older copy takes the app's own numbered upgrade steps.
+            AppDatabase upgraded([path = folder.absolutePath()] { return path; },
+                                 QString::fromLatin1(pendingDatabase));
+            try {
+                upgraded.open();
+            } catch (const DbError& error) {
+                throw CopyError(CopyProblem::damaged, QString::fromUtf8(error.what()));
+            }
+        }
+        {
+            CopyConnection copy(pending, false);
+            if (!copy.opened())
+                throw CopyError(CopyProblem::damaged, copy.error());
+            entries = preferencesOf(copy);
+            copy.must(CopyProblem::unwritable,
+                      QStringLiteral("DROP TABLE %1").arg(QLatin1String(kHeaderTable)));
+            copy.must(CopyProblem::unwritable,
+                      QStringLiteral("DROP TABLE %1").arg(QLatin1String(kPreferencesTable)));
+        }
+        syncFile(pending);
+        writePendingPreferences(pendingPrefs, entries);
+    } catch (...) {
+        removeQuietly(pending);
+        removeQuietly(pendingPrefs);
+        throw;
+    }
+
+    // From the rename on, the restore is decided: a start after a crash finishes it.
+    database.close();
+    try {
+        renameOver(pending, current.absoluteFilePath());
+    } catch (...) {
+        removeQuietly(pending);
+        removeQuietly(pendingPrefs);
+        throw;
+    }
+    syncFile(folder.absolutePath());
+    try {
+        preferences.replaceAll(entries, keep);
+    } catch (const std::exception& error) {
+        // The next start applies them from the file left beside the database.
+        throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
+    }
+    removeQuietly(pendingPrefs);
+    return header;
+}
+
+void finishInterruptedRestore(const QString& databaseFolder, Preferences& preferences,
+                              const QStringList& keep)
+{
+    const QDir folder(databaseFolder);
+    const QString pending = folder.filePath(QString::fromLatin1(pendingDatabase));
+    const QString pendingPrefs = folder.filePath(QString::fromLatin1(pendingPreferences));
+    if (QFile::exists(pending)) {
+        // Cut off before the new database was in place: the old data is whole and stays.
+        qWarning().noquote() << QStringLiteral(
+            "Copia: ripristino interrotto, dati di prima tenuti");
+        removeQuietly(pending);
+        removeQuietly(pendingPrefs);
+        return;
+    }
+    if (!QFile::exists(pendingPrefs))
+        return;
+    try {
+        preferences.replaceAll(readPendingPreferences(pendingPrefs), keep);
+        removeQuietly(pendingPrefs);
+        qWarning().noquote() << QStringLiteral("Copia: ripristino interrotto, completato ora");
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Copia: ripristino interrotto non completato (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace lunaroo::FamilyCopy

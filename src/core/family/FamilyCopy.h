@@ -1,0 +1,85 @@
+// A copy of the family's data in one file: the whole database as SQLite itself copies it, with
+// two tables of its own for the preferences and a header. The file is a SQLite database, so any
+// SQLite tool can open it.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace lunaroo {
+
+class AppDatabase;
+class Preferences;
+
+struct CopySummary {
+    QStringList children;
+    int stars = 0;
+    int photos = 0;
+    int voices = 0;
+    bool operator==(const CopySummary&) const = default;
+};
+
+struct CopyHeader {
+    int format = 0;
+    QString appVersion;
+    int schemaVersion = 0;
+    QDateTime createdAt;
+    CopySummary summary;
+};
+
+// Why a file cannot be restored, or a copy not written.
+enum class CopyProblem { notACopy, newer, damaged, unwritable };
+
+class CopyError : public std::runtime_error {
+public:
+    CopyError(CopyProblem problem, const QString& detail)
+        : std::runtime_error(detail.toStdString()), problem_(problem)
+    {}
+    CopyProblem problem() const { return problem_; }
+
+private:
+    CopyProblem problem_;
+};
+
+namespace FamilyCopy {
+
+inline constexpr int format = 1;
+inline constexpr const char* extension = "lunaroo";
+// Larger than any family's photos and voices; a bigger file is not one of ours.
+inline constexpr qint64 largestFile = qint64(4) << 30;
+// The file names beside the database while a restore is under way.
+inline constexpr const char* pendingDatabase = "lunaroo.sqlite.restoring";
+inline constexpr const char* pendingPreferences = "lunaroo-preferences.restoring";
+
+// This release's version ("0.1.0").
+QString appVersion();
+
+// Writes the copy to `file`, which is replaced only once the copy is complete; `preferences` are
+// the store's entries. Any thread may run it with a connection of its own. Throws
+// CopyError(unwritable).
+CopyHeader save(AppDatabase& database, const QList<QPair<QString, QString>>& preferences,
+                const QString& file, const QDateTime& now);
+
+// Reads the header of a copy after checking the whole file; changes nothing. Throws CopyError.
+CopyHeader inspect(const QString& file);
+
+// Replaces the database and the preferences (but the keys in `keep`) with the copy's, upgraded
+// to this release's schema. The new database is made beside the current one and renamed over
+// it; the preferences follow, and a restore cut off between the two is finished at the next
+// start (finishInterruptedRestore). The database is closed meanwhile: its services must read
+// it again. Throws CopyError, with nothing changed.
+CopyHeader restore(const QString& file, AppDatabase& database, Preferences& preferences,
+                   const QStringList& keep);
+
+// Run at start-up before the data is read: a restore cut off before its database was in place
+// is dropped (the old data stays whole); one cut off after it gets its preferences.
+void finishInterruptedRestore(const QString& databaseFolder, Preferences& preferences,
+                              const QStringList& keep);
+
+} // namespace FamilyCopy
+
+} // namespace lunaroo

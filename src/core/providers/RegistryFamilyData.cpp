@@ -1,0 +1,186 @@
+// The family's data in the registry: a profile removed with its rows, copies saved and restored,
+// and the automatic copy of each day.
+#include "Registry.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <qcoro/qcorofuture.h>
+#include <variant>
+
+namespace lunaroo {
+
+namespace {
+const QString kAutomaticPrefix = QStringLiteral("auto-");
+
+using CopyOutcome = std::variant<CopyHeader, CopyError>;
+
+CopyOutcome saveWithOwnConnection(QString folder, QList<QPair<QString, QString>> preferences,
+                                  QString file, QDateTime now)
+{
+    try {
+        AppDatabase database([folder] { return folder; });
+        return FamilyCopy::save(database, preferences, file, now);
+    } catch (const CopyError& error) {
+        return error;
+    } catch (const std::exception& error) {
+        return CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
+    }
+}
+} // namespace
+
+QStringList Registry::machinePreferenceKeys()
+{
+    return {QStringLiteral("window_state")};
+}
+
+QCoro::Task<> Registry::removeProfile(QString profileId)
+{
+    QPointer<Registry> self(this);
+    FamilyData(appDatabase(), customThemeService(), sharedPreferences(), familyNotifier())
+        .removeProfile(profileId);
+    co_await loadPersistentServices();
+    if (self)
+        setCustomThemeRevision(customThemeRevision_ + 1);
+}
+
+ProfileFootprint Registry::profileFootprint(const QString& profileId)
+{
+    return FamilyData(appDatabase(), customThemeService(), sharedPreferences(), familyNotifier())
+        .footprint(profileId);
+}
+
+void Registry::finishInterruptedRestore()
+{
+    const QString folder = databaseFolder();
+    if (!folder.isEmpty())
+        FamilyCopy::finishInterruptedRestore(folder, sharedPreferences(), machinePreferenceKeys());
+}
+
+QString Registry::databaseFolder() const
+{
+    return overrides_.documentsFolder
+               ? overrides_.documentsFolder()
+               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString Registry::automaticCopiesFolder() const
+{
+    if (overrides_.copiesFolder)
+        return overrides_.copiesFolder();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("copies"));
+}
+
+QStringList Registry::automaticCopies() const
+{
+    const QDir folder(automaticCopiesFolder());
+    QStringList names = folder.entryList(
+        {kAutomaticPrefix + QStringLiteral("*.") + QLatin1String(FamilyCopy::extension)},
+        QDir::Files, QDir::Name | QDir::Reversed);
+    for (QString& name : names)
+        name = folder.filePath(name);
+    return names;
+}
+
+QString Registry::automaticCopyName() const
+{
+    return kAutomaticPrefix + now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) +
+           QStringLiteral(".") + QLatin1String(FamilyCopy::extension);
+}
+
+void Registry::pruneAutomaticCopies() const
+{
+    const QStringList copies = automaticCopies();
+    for (qsizetype i = automaticCopiesKept; i < copies.size(); ++i)
+        QFile::remove(copies.at(i));
+}
+
+QCoro::Task<CopyHeader> Registry::writeCopyOffThread(QString file)
+{
+    // The copy is taken on a connection of its own, off the interface thread; SQLite keeps it
+    // consistent while the app writes.
+    appDatabase().open(); // created or upgraded here first, on the app's own connection
+    QFuture<CopyOutcome> work = QtConcurrent::run(&saveWithOwnConnection, databaseFolder(),
+                                                  sharedPreferences().entries(), file, now());
+    const CopyOutcome outcome = co_await work;
+    if (const auto* error = std::get_if<CopyError>(&outcome))
+        throw *error;
+    co_return std::get<CopyHeader>(outcome);
+}
+
+QCoro::Task<CopyHeader> Registry::saveFamilyCopy(QString file)
+{
+    co_return co_await writeCopyOffThread(std::move(file));
+}
+
+QCoro::Task<> Registry::takeDailyCopy()
+{
+    QPointer<Registry> self(this);
+    const QString today = kAutomaticPrefix + now().toString(QStringLiteral("yyyy-MM-dd"));
+    for (const QString& copy : automaticCopies()) {
+        if (QFileInfo(copy).fileName().startsWith(today))
+            co_return;
+    }
+    const QString folder = automaticCopiesFolder();
+    if (!QDir().mkpath(folder)) {
+        qWarning().noquote()
+            << QStringLiteral("Copia automatica: cartella %1 non creata").arg(folder);
+        co_return;
+    }
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    try {
+        co_await writeCopyOffThread(QDir(folder).filePath(automaticCopyName()));
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Copia automatica non scritta (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+        co_return;
+    }
+    if (self)
+        pruneAutomaticCopies();
+}
+
+QCoro::Task<CopyHeader> Registry::restoreFamilyCopy(QString file)
+{
+    QPointer<Registry> self(this);
+    // Checked before anything is written, so a refused file leaves no new automatic copy.
+    FamilyCopy::inspect(file);
+    const QString folder = automaticCopiesFolder();
+    QDir().mkpath(folder);
+    // The data about to be replaced stays at hand as an automatic copy.
+    co_await writeCopyOffThread(QDir(folder).filePath(automaticCopyName()));
+    if (!self)
+        throw CopyError(CopyProblem::unwritable, QStringLiteral("app closing"));
+    pruneAutomaticCopies();
+    const CopyHeader header =
+        FamilyCopy::restore(file, appDatabase(), sharedPreferences(), machinePreferenceKeys());
+    co_await reloadFamilyData();
+    co_return header;
+}
+
+QCoro::Task<> Registry::reloadFamilyData()
+{
+    QPointer<Registry> self(this);
+    settingsNotifier().reload();
+    familyNotifier().reload();
+    // Each load replaces what the service holds in memory.
+    try {
+        co_await loadPersistentServices();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Copia: dati ripristinati non letti (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+    }
+    if (!self)
+        co_return;
+    onActiveChildChangedForPerChild();
+    setCustomThemeRevision(customThemeRevision_ + 1);
+    Q_EMIT activeRewardsChanged();
+}
+
+} // namespace lunaroo

@@ -1,0 +1,181 @@
+#include "FamilyDataController.h"
+
+#include "common/Detached.h"
+#include "family/FamilyNotifier.h"
+#include "navigation/Router.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace lunaroo {
+
+namespace {
+QString parentsText(const char* text)
+{
+    return QCoreApplication::translate("ParentsPage", text);
+}
+
+QString pathOf(const QString& pathOrUrl)
+{
+    const QUrl url(pathOrUrl);
+    return url.isLocalFile() ? url.toLocalFile() : pathOrUrl;
+}
+} // namespace
+
+QString FamilyDataController::reasonOf(CopyProblem problem)
+{
+    switch (problem) {
+    case CopyProblem::notACopy:
+        return parentsText("This file is not a Lunaroo copy");
+    case CopyProblem::newer:
+        return parentsText("This copy was made by a newer Lunaroo");
+    case CopyProblem::damaged:
+        return parentsText("This copy is damaged");
+    case CopyProblem::unwritable:
+        break;
+    }
+    return parentsText("Could not save. Try again.");
+}
+
+QString FamilyDataController::describe(const CopyHeader& header, const QString& language)
+{
+    const QLocale locale(language);
+    QString children = header.summary.children.isEmpty()
+                           ? parentsText("no children")
+                           : locale.createSeparatedList(header.summary.children);
+    return parentsText("Made on %1: %2, %3 stars, %4 photos.")
+        .arg(locale.toString(header.createdAt.date(), QLocale::LongFormat), children)
+        .arg(header.summary.stars)
+        .arg(header.summary.photos);
+}
+
+QUrl FamilyDataController::documentsFolder() const
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QUrl FamilyDataController::suggestedFile() const
+{
+    const QDate today = attached() ? services().now().date() : QDate::currentDate();
+    return QUrl::fromLocalFile(
+        QDir(documentsFolder().toLocalFile())
+            .filePath(QStringLiteral("Lunaroo-%1.%2")
+                          .arg(today.toString(Qt::ISODate), QLatin1String(FamilyCopy::extension))));
+}
+
+QVariantList FamilyDataController::automaticCopies() const
+{
+    QVariantList rows;
+    if (!attached())
+        return rows;
+    const QLocale locale(language());
+    for (const QString& path : services().automaticCopies()) {
+        // "auto-2026-12-18_09-30-00.lunaroo"
+        const QDateTime made = QDateTime::fromString(QFileInfo(path).completeBaseName().mid(5),
+                                                     QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+        const QString when = made.isValid() ? locale.toString(made.date(), QLocale::LongFormat) +
+                                                  QStringLiteral(", ") +
+                                                  locale.toString(made.time(), QLocale::ShortFormat)
+                                            : QFileInfo(path).fileName();
+        rows.append(
+            QVariantMap{{QStringLiteral("path"), path},
+                        {QStringLiteral("title"), parentsText("Automatic copy of %1").arg(when)}});
+    }
+    return rows;
+}
+
+void FamilyDataController::setBusy(bool busy)
+{
+    if (busy_ == busy)
+        return;
+    busy_ = busy;
+    Q_EMIT busyChanged();
+}
+
+void FamilyDataController::save(const QUrl& file)
+{
+    if (!attached() || busy_ || file.isEmpty())
+        return;
+    setBusy(true);
+    startDetached(saveTask(pathOf(file.toString())), "Dati della famiglia: copia non salvata");
+}
+
+QCoro::Task<> FamilyDataController::saveTask(QString file)
+{
+    QPointer<FamilyDataController> self(this);
+    const ScreenServices services = this->services();
+    QString text;
+    try {
+        co_await services.saveFamilyCopy(file);
+        text = parentsText("Copy saved in %1").arg(QDir::toNativeSeparators(file));
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Dati della famiglia: copia non salvata (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+        text = parentsText("The copy could not be saved there. Try another folder.");
+    }
+    if (!self)
+        co_return;
+    setBusy(false);
+    Q_EMIT message(text);
+}
+
+void FamilyDataController::check(const QString& pathOrUrl)
+{
+    if (!attached() || busy_)
+        return;
+    const QString path = pathOf(pathOrUrl);
+    try {
+        const CopyHeader header = FamilyCopy::inspect(path);
+        Q_EMIT confirmRestore(
+            path,
+            describe(header, language()) + u' ' +
+                parentsText("It replaces everything Lunaroo holds now; what it replaces is kept as "
+                            "an automatic copy."));
+    } catch (const CopyError& error) {
+        qWarning().noquote() << QStringLiteral("Dati della famiglia: copia rifiutata (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+        Q_EMIT message(reasonOf(error.problem()));
+    }
+}
+
+void FamilyDataController::restore(const QString& path)
+{
+    if (!attached() || busy_)
+        return;
+    setBusy(true);
+    startDetached(restoreTask(path), "Dati della famiglia: copia non ripristinata");
+}
+
+QCoro::Task<> FamilyDataController::restoreTask(QString path)
+{
+    QPointer<FamilyDataController> self(this);
+    const ScreenServices services = this->services();
+    QString text;
+    try {
+        co_await services.restoreFamilyCopy(path);
+        text = parentsText("The copy is back in place.");
+    } catch (const CopyError& error) {
+        qWarning().noquote() << QStringLiteral("Dati della famiglia: copia non ripristinata (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+        text = reasonOf(error.problem());
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Dati della famiglia: copia non ripristinata (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+        text = reasonOf(CopyProblem::unwritable);
+    }
+    if (!self)
+        co_return;
+    setBusy(false);
+    Q_EMIT copiesChanged();
+    Q_EMIT message(text);
+    // A restored family may have no child left to play.
+    if (services.family().needsOnboarding())
+        services.router().go(QStringLiteral("/"));
+}
+
+} // namespace lunaroo

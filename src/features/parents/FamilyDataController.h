@@ -1,0 +1,65 @@
+// The parents page's "Family data": a copy of everything saved to a file, and a copy (a file or
+// one of the automatic copies) checked, described and restored. QML draws it and asks before a
+// restore (ParentsPage.qml).
+#pragma once
+
+#include "family/FamilyCopy.h"
+#include "features/common/ScreenController.h"
+
+#include <QUrl>
+#include <QVariantList>
+#include <qcoro/qcorotask.h>
+
+namespace lunaroo {
+
+class FamilyDataController : public lunaroo::ScreenController {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(FamilyDataArea)
+    // A copy is being written or restored: the buttons wait.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Where "Save a copy" proposes to write: ~/Documents/Lunaroo-{yyyy-MM-dd}.lunaroo.
+    Q_PROPERTY(QUrl suggestedFile READ suggestedFile NOTIFY copiesChanged)
+    Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
+    // Newest first: {path, title}.
+    Q_PROPERTY(QVariantList automaticCopies READ automaticCopies NOTIFY copiesChanged)
+
+public:
+    explicit FamilyDataController(QObject* parent = nullptr) : ScreenController(parent) {}
+
+    bool busy() const { return busy_; }
+    QUrl suggestedFile() const;
+    QUrl documentsFolder() const;
+    QVariantList automaticCopies() const;
+
+    // The reason shown for a refused copy, in the interface language.
+    static QString reasonOf(CopyProblem problem);
+    // "Made on {date}: Sofia and Luca, 120 stars, 9 photos." in the interface language.
+    static QString describe(const CopyHeader& header, const QString& language);
+
+    Q_INVOKABLE void save(const QUrl& file);
+    // Checks the copy; a good one gives confirmRestore(path, question), a refused one a message.
+    Q_INVOKABLE void check(const QString& pathOrUrl);
+    Q_INVOKABLE void restore(const QString& path);
+
+Q_SIGNALS:
+    void busyChanged();
+    void copiesChanged();
+    void message(const QString& text);
+    void confirmRestore(const QString& path, const QString& question);
+
+protected:
+    void onShownChanged() override
+    {
+        if (shown())
+            Q_EMIT copiesChanged();
+    }
+
+private:
+    QCoro::Task<> saveTask(QString file);
+    QCoro::Task<> restoreTask(QString path);
+    void setBusy(bool busy);
+
+    bool busy_ = false;
+};
+
+} // namespace lunaroo

@@ -1,0 +1,347 @@
+// The family's data: a profile removed with everything stored under it, or nothing at all.
+#include "family/FamilyData.h"
+#include "ServiceTestSupport.h"
+#include "family/FamilyCopy.h"
+#include "family/FamilyNotifier.h"
+#include "learning/CurriculumService.h"
+#include "preferences/Preferences.h"
+#include "support/Profiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace lunaroo;
+using lunaroo::test::await;
+
+namespace {
+
+// Rows of every kind a child has, with one home-made theme of two photos, one with a voice.
+void givenEveryKindOfRow(AppDatabase& db, CustomThemeService& themes, const QString& profile)
+{
+    const QDateTime at(QDate(2024, 3, 4), QTime(10, 0));
+    db.wordProgressRows().upsert({profile, "cat", "en", 2, at, at.addDays(2), 1});
+    db.rewardRows().upsert({profile, 12, 3});
+    db.stickerRows().upsert({profile, "sticker_sun", 1, at});
+    db.badgeRows().upsert({profile, "first_song", at});
+    db.sessionRows().upsert({std::nullopt, profile, at, at.addSecs(600), "[]"});
+    db.missionDoneRows().upsert({profile, "a-1-m1", "a-1", QStringLiteral("mum"), at});
+    db.gardenRows().upsert({profile, 0, "apple", at});
+    db.recordingRows().upsert({std::nullopt, profile, "cat", "voice.wav", at});
+    db.customizationRows().upsert({profile, "{}"});
+    db.unlockedCosmeticRows().upsert({profile, "hat_crown", at});
+    const QString theme = await(themes.createTheme(profile, QString::fromUtf8("🏠"), "Casa"));
+    const auto first = await(themes.addPhoto(theme, test::smallPhoto()));
+    await(themes.addPhoto(theme, test::smallPhoto(Qt::blue)));
+    await(themes.setItemVoice(*first, QByteArray(800, 'v')));
+}
+
+// Tables with a column naming a profile, read from the file itself: a table added later is
+// checked without being listed here.
+QStringList profileTables(const QSqlDatabase& connection)
+{
+    QStringList tables;
+    QSqlQuery names(connection);
+    names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                              "AND name NOT LIKE 'sqlite_%'"));
+    while (names.next()) {
+        const QString table = names.value(0).toString();
+        QSqlQuery columns(connection);
+        columns.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+        while (columns.next()) {
+            if (columns.value(1).toString().contains(QStringLiteral("profile"))) {
+                tables.append(table);
+                break;
+            }
+        }
+    }
+    return tables;
+}
+
+int rowsOf(const QSqlDatabase& connection, const QString& table, const QString& profile)
+{
+    QSqlQuery query(connection);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE profile_id = ?").arg(table));
+    query.addBindValue(profile);
+    query.exec();
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+int countOf(const QSqlDatabase& connection, const QString& table)
+{
+    QSqlQuery query(connection);
+    query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+// Every table of the file, each row as text (blobs in hex), sorted: equal dumps hold equal data.
+QMap<QString, QStringList> dump(const QSqlDatabase& connection)
+{
+    QMap<QString, QStringList> tables;
+    QSqlQuery names(connection);
+    names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                              "AND name NOT LIKE 'sqlite_%'"));
+    while (names.next()) {
+        const QString table = names.value(0).toString();
+        QStringList rows;
+        QSqlQuery all(connection);
+        all.exec(QStringLiteral("SELECT * FROM %1").arg(table));
+        while (all.next()) {
+            QStringList values;
+            for (int i = 0; i < all.record().count(); ++i) {
+                const QVariant value = all.value(i);
+                values.append(value.typeId() == QMetaType::QByteArray
+                                  ? QString::fromLatin1(value.toByteArray().toHex())
+                                  : value.toString());
+            }
+            rows.append(values.join(u'|'));
+        }
+        rows.sort();
+        tables.insert(table, rows);
+    }
+    return tables;
+}
+
+// Runs SQL on a copy file with a connection of the test's own.
+void editCopy(const QString& file, const QStringList& statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "edit-copy");
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        for (const QString& sql : statements) {
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(sql))
+                << sql.toStdString() << ": " << query.lastError().text().toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase("edit-copy");
+}
+
+class FamilyDataTest : public test::CustomThemeFixture {
+protected:
+    void SetUp() override
+    {
+        family.upsert(test::child("sofia"));
+        family.upsert(test::child("luca"));
+        family.upsert(test::adult("mum"));
+        givenEveryKindOfRow(*db, *themes, "sofia");
+        givenEveryKindOfRow(*db, *themes, "luca");
+        prefs->setString(CurriculumService::storageKey("sofia"), "b-3");
+        prefs->setString(CurriculumService::storageKey("luca"), "a-2");
+    }
+
+    FamilyData data() { return FamilyData(*db, *themes, *prefs, family); }
+
+    test::TempFolder folder;
+    std::shared_ptr<Preferences> prefs = test::temporaryPreferences(folder);
+    FamilyNotifier family{prefs};
+};
+
+} // namespace
+
+TEST_F(FamilyDataTest, NamesWhatAChildHasMade)
+{
+    EXPECT_EQ(data().footprint("sofia"), (ProfileFootprint{.themes = 1, .photos = 2, .voices = 1}));
+    EXPECT_EQ(data().footprint("mum"), ProfileFootprint{});
+}
+
+TEST_F(FamilyDataTest, ARemovedChildLeavesNothingBehindAndTheOthersKeepEverything)
+{
+    const QSqlDatabase connection = test::connectionOf(*db);
+    const QStringList tables = profileTables(connection);
+    ASSERT_GE(tables.size(), 11) << tables.join(u',').toStdString();
+    for (const QString& table : tables)
+        ASSERT_GT(rowsOf(connection, table, "sofia"), 0)
+            << "no fixture row in " << table.toStdString();
+    const int items = countOf(connection, "custom_item_rows");
+    const int media = countOf(connection, "custom_media_rows");
+
+    data().removeProfile("sofia");
+
+    for (const QString& table : tables) {
+        EXPECT_EQ(rowsOf(connection, table, "sofia"), 0) << table.toStdString();
+        EXPECT_GT(rowsOf(connection, table, "luca"), 0) << table.toStdString();
+    }
+    EXPECT_EQ(countOf(connection, "custom_item_rows"), items / 2);
+    EXPECT_EQ(countOf(connection, "custom_media_rows"), media / 2);
+    EXPECT_FALSE(prefs->getString(CurriculumService::storageKey("sofia")));
+    EXPECT_EQ(prefs->getString(CurriculumService::storageKey("luca")), "a-2");
+    ASSERT_EQ(family.state().profiles.size(), 2);
+    EXPECT_EQ(family.state().activeChild()->id, "luca");
+}
+
+TEST_F(FamilyDataTest, ARefusedRemovalRemovesNothing)
+{
+    const QSqlDatabase connection = test::connectionOf(*db);
+    ASSERT_TRUE(test::refuseWrites(*db, "garden_rows"));
+
+    EXPECT_THROW(data().removeProfile("sofia"), DbError);
+
+    for (const QString& table : profileTables(connection))
+        EXPECT_GT(rowsOf(connection, table, "sofia"), 0) << table.toStdString();
+    EXPECT_EQ(countOf(connection, "custom_media_rows"), 6);
+    EXPECT_EQ(family.state().profiles.size(), 3);
+    EXPECT_EQ(prefs->getString(CurriculumService::storageKey("sofia")), "b-3");
+}
+
+// ---- Copies of the family ----
+
+namespace {
+const QStringList kMachineKeys{QStringLiteral("window_state")};
+
+class FamilyCopyTest : public FamilyDataTest {
+protected:
+    void SetUp() override
+    {
+        FamilyDataTest::SetUp();
+        prefs->setString("settings_v1", R"({"targetLanguage":"es-419"})");
+        prefs->setString("window_state", "here");
+        db->rewardRows().upsert({"luca", 7, 1});
+    }
+    QString copyFile() const { return folder.file("family.lunaroo"); }
+    CopyHeader saved() { return FamilyCopy::save(*db, prefs->entries(), copyFile(), clock.now); }
+
+    // An empty home on the same machine: a new database folder and new preferences.
+    test::TempFolder home;
+    test::TestDatabase emptyDb;
+    std::shared_ptr<Preferences> emptyPrefs = test::temporaryPreferences(home);
+};
+} // namespace
+
+TEST_F(FamilyCopyTest, ARoundTripIntoAnEmptyHomeGivesBackEveryRowByteForByte)
+{
+    const CopyHeader header = saved();
+    EXPECT_EQ(header.summary,
+              (CopySummary{.children = {"Ada", "Ada"}, .stars = 19, .photos = 4, .voices = 2}));
+    EXPECT_EQ(header.schemaVersion, AppDatabase::schemaVersion);
+    EXPECT_TRUE(QFile::permissions(copyFile()) ==
+                (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                 QFileDevice::WriteUser));
+
+    const CopyHeader read = FamilyCopy::inspect(copyFile());
+    EXPECT_EQ(read.summary, header.summary);
+    EXPECT_EQ(read.createdAt, clock.now);
+
+    emptyPrefs->setString("window_state", "there");
+    FamilyCopy::restore(copyFile(), *emptyDb, *emptyPrefs, kMachineKeys);
+
+    EXPECT_EQ(dump(test::connectionOf(*emptyDb)), dump(test::connectionOf(*db)));
+    auto expected = prefs->entries();
+    expected.removeIf([](const auto& entry) { return entry.first == "window_state"; });
+    expected.append(qMakePair(QStringLiteral("window_state"),
+                              QStringLiteral("there"))); // this machine's window stays where it was
+    auto restored = emptyPrefs->entries();
+    std::sort(expected.begin(), expected.end());
+    std::sort(restored.begin(), restored.end());
+    EXPECT_EQ(restored, expected);
+    EXPECT_FALSE(QFile::exists(home.file(FamilyCopy::pendingPreferences)));
+}
+
+TEST_F(FamilyCopyTest, ACopyOfTheFirstSchemaIsUpgradedOnRestore)
+{
+    saved();
+    editCopy(copyFile(), {"DROP TABLE custom_media_rows", "PRAGMA user_version = 1",
+                          "UPDATE lunaroo_copy SET value = '1' WHERE key = 'schema_version'"});
+    EXPECT_EQ(FamilyCopy::inspect(copyFile()).schemaVersion, 1);
+
+    FamilyCopy::restore(copyFile(), *emptyDb, *emptyPrefs, kMachineKeys);
+
+    EXPECT_EQ(emptyDb->userVersion(), AppDatabase::schemaVersion);
+    EXPECT_TRUE(emptyDb->customMediaRows().all().isEmpty());
+    EXPECT_EQ(emptyDb->rewardRows().all().size(), 2);
+}
+
+TEST_F(FamilyCopyTest, AFileThatIsNotAGoodCopyIsRefusedWithItsReasonAndChangesNothing)
+{
+    saved();
+    QFile whole(copyFile());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        CopyProblem problem;
+    };
+    const std::vector<Case> cases{
+        {"cut in half", [&](const QString& f) { test::writeFile(f, bytes.left(bytes.size() / 2)); },
+         CopyProblem::damaged},
+        {"random bytes",
+         [](const QString& f) {
+             QByteArray noise(64 * 1024, Qt::Uninitialized);
+             QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()),
+                                           noise.size() / 4);
+             test::writeFile(f, noise);
+         },
+         CopyProblem::notACopy},
+        {"another program's database",
+         [](const QString& f) {
+             editCopy(f, {"CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)",
+                          "INSERT INTO notes (text) VALUES ('shopping')"});
+         },
+         CopyProblem::notACopy},
+        {"made by a newer release",
+         [&](const QString& f) {
+             test::writeFile(f, bytes);
+             editCopy(f, {"UPDATE lunaroo_copy SET value = '99' WHERE key = 'schema_version'"});
+         },
+         CopyProblem::newer},
+        {"a page scribbled over",
+         [&](const QString& f) {
+             QByteArray broken = bytes;
+             for (qsizetype i = 4096 * 2; i < 4096 * 3 && i < broken.size(); ++i)
+                 broken[i] = char(0x5a);
+             test::writeFile(f, broken);
+         },
+         CopyProblem::damaged},
+    };
+    const auto before = dump(test::connectionOf(*db));
+    const auto prefsBefore = prefs->entries();
+    for (const Case& c : cases) {
+        const QString file = folder.file(QStringLiteral("case.lunaroo"));
+        QFile::remove(file);
+        c.make(file);
+        try {
+            FamilyCopy::restore(file, *db, *prefs, kMachineKeys);
+            ADD_FAILURE() << c.name << ": restored";
+        } catch (const CopyError& error) {
+            EXPECT_EQ(error.problem(), c.problem) << c.name << ": " << error.what();
+        }
+        EXPECT_EQ(dump(test::connectionOf(*db)), before) << c.name;
+        EXPECT_EQ(prefs->entries(), prefsBefore) << c.name;
+    }
+}
+
+// A restore killed at any point leaves either all of the old data or all of the new.
+TEST_F(FamilyCopyTest, ARestoreCutOffIsDroppedBeforeTheSwapAndFinishedAfterIt)
+{
+    saved();
+    const QString folderPath = QFileInfo(db->filePath()).absolutePath();
+    const QString pending = QDir(folderPath).filePath(FamilyCopy::pendingDatabase);
+    const QString pendingPrefs = QDir(folderPath).filePath(FamilyCopy::pendingPreferences);
+
+    // Cut off before the swap: both files are there; the old data stays.
+    test::writeFile(pending, "half a database");
+    test::writeFile(pendingPrefs, R"([["family_v1","{}"]])");
+    const auto prefsBefore = prefs->entries();
+    FamilyCopy::finishInterruptedRestore(folderPath, *prefs, kMachineKeys);
+    EXPECT_FALSE(QFile::exists(pending));
+    EXPECT_FALSE(QFile::exists(pendingPrefs));
+    EXPECT_EQ(prefs->entries(), prefsBefore);
+
+    // Cut off after the swap: the preferences of the copy are put in place.
+    test::writeFile(pendingPrefs, R"([["family_v1","{}"],["window_state","elsewhere"]])");
+    FamilyCopy::finishInterruptedRestore(folderPath, *prefs, kMachineKeys);
+    EXPECT_FALSE(QFile::exists(pendingPrefs));
+    EXPECT_EQ(prefs->getString("family_v1"), "{}");
+    EXPECT_EQ(prefs->getString("window_state"), "here");
+    EXPECT_FALSE(prefs->getString("settings_v1"));
+}
