@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
 #include "SingleInstance.h"
-#include "features/parents/FamilyDataController.h"
 #include "family/FamilyCopy.h"
+#include "features/parents/FamilyDataController.h"
 #include "providers/Registry.h"
 
 #include <QCommandLineParser>
@@ -12,7 +12,8 @@
 #include <QLockFile>
 #include <QTextStream>
 #include <cstring>
-#include <qcoro/qcorotask.h>
+#include <exception>
+#include <variant>
 
 namespace lunaroo::CommandLine {
 
@@ -83,7 +84,7 @@ int run(int argc, char** argv)
     try {
         if (parser.isSet(backup)) {
             const QString file = parser.value(backup);
-            const CopyHeader header = QCoro::waitFor(registry.saveFamilyCopy(file));
+            const CopyHeader header = registry.saveFamilyCopyNow(file);
             out << "Copy written to " << file << ": " << describe(header) << '\n';
             return 0;
         }
@@ -97,11 +98,17 @@ int run(int argc, char** argv)
         }
         registry.finishInterruptedRestore();
         const QString file = parser.value(restore);
-        const CopyHeader header = QCoro::waitFor(registry.restoreFamilyCopy(file));
+        // Checked before anything is written, then what it replaces is kept.
+        FamilyCopy::inspect(file);
+        registry.keepAutomaticCopyNow();
+        const CopyHeader header =
+            FamilyCopy::restore(file, registry.appDatabase(), registry.sharedPreferences(),
+                                Registry::machinePreferenceKeys());
         out << "Copy restored from " << file << ": " << describe(header) << '\n';
         return 0;
     } catch (const CopyError& error) {
-        err << "lunaroo: " << FamilyDataController::reasonOf(error.problem()) << " (" << QString::fromUtf8(error.what()) << ")\n";
+        err << "lunaroo: " << FamilyDataController::reasonOf(error.problem()) << " ("
+            << QString::fromUtf8(error.what()) << ")\n";
     } catch (const std::exception& error) {
         err << "lunaroo: " << QString::fromUtf8(error.what()) << '\n';
     }

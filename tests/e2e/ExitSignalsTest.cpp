@@ -1,6 +1,7 @@
 // The app itself, as a process: Ctrl+C (SIGINT), the session's logout (SIGTERM) and a closed
 // terminal (SIGHUP) close it in order, as its window does: exit code 0, the lock let go, the
-// database whole. The time each took is printed for the record.
+// database whole. The time each took is printed for the record. Its commands run without a
+// display: a copy saved and restored, a refused file, a restore while the app is open.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,6 +70,60 @@ private Q_SLOTS:
             QCOMPARE(integrity.value(0).toString(), QStringLiteral("ok"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("exitCheck"));
+    }
+
+    void theCommandsSaveAndRestoreACopyWithoutADisplay()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        const auto run = [&](const QStringList& arguments, QByteArray* err = nullptr) {
+            QProcess command;
+            command.setProcessEnvironment(env);
+            command.start(QStringLiteral(LUNAROO_APP), arguments);
+            if (!command.waitForFinished(60000))
+                return -1;
+            if (err)
+                *err = command.readAllStandardError();
+            return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -2;
+        };
+        const QString copy = home.filePath(QStringLiteral("family.lunaroo"));
+        QCOMPARE(run({QStringLiteral("--version")}), 0);
+        QCOMPARE(run({QStringLiteral("--backup"), copy}), 0);
+        QVERIFY(QFile::exists(copy));
+        QCOMPARE(run({QStringLiteral("--restore"), copy}), 0);
+        const QDir copies(home.filePath(QStringLiteral(".local/share/Lunaroo/Lunaroo/copies")));
+        QCOMPARE(copies.entryList(QDir::Files).size(), 1); // what the restore replaced
+
+        QByteArray err;
+        const QString notes = home.filePath(QStringLiteral("notes.txt"));
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        QCOMPARE(run({QStringLiteral("--restore"), notes}, &err), 1);
+        QVERIFY2(err.contains("This file is not a Lunaroo copy"), err.constData());
+        QCOMPARE(err.count('\n'), 1);
+
+        // While the app is open its lock refuses a restore.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(LUNAROO_APP), {});
+        QVERIFY(app.waitForStarted(10000));
+        const QString lock =
+            home.filePath(QStringLiteral(".local/share/Lunaroo/Lunaroo/instance.lock"));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(lock); }, 60000));
+        QCOMPARE(run({QStringLiteral("--restore"), copy}, &err), 3);
+        QVERIFY2(err.contains("close it"), err.constData());
+        app.terminate();
+        QVERIFY(app.waitForFinished(20000));
     }
 };
 

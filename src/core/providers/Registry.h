@@ -181,6 +181,10 @@ public:
     // Keeps the data it replaces as an automatic copy, restores `file`, and has every service
     // and screen read the restored data. Throws CopyError with nothing changed.
     QCoro::Task<CopyHeader> restoreFamilyCopy(QString file);
+    // Without a window (the command line): a copy of the family, and an automatic copy of what
+    // a restore is about to replace. Both throw CopyError.
+    CopyHeader saveFamilyCopyNow(const QString& file);
+    CopyHeader keepAutomaticCopyNow();
     // Today's automatic copy unless one was taken today; the newest 7 are kept. Logs a failure.
     QCoro::Task<> takeDailyCopy();
     QString automaticCopiesFolder() const;

@@ -19,6 +19,16 @@ namespace {
 const QString kAutomaticPrefix = QStringLiteral("auto-");
 
 using CopyOutcome = std::variant<CopyHeader, CopyError>;
+// The copies hold the children's names and photos: the folders are the owner's alone.
+bool makePrivateFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(folder, owner);
+    QFile::setPermissions(QFileInfo(folder).absolutePath(), owner);
+    return true;
+}
 
 CopyOutcome saveWithOwnConnection(QString folder, QList<QPair<QString, QString>> preferences,
                                   QString file, QDateTime now)
@@ -114,6 +124,24 @@ QCoro::Task<CopyHeader> Registry::writeCopyOffThread(QString file)
     co_return std::get<CopyHeader>(outcome);
 }
 
+CopyHeader Registry::saveFamilyCopyNow(const QString& file)
+{
+    try {
+        return FamilyCopy::save(appDatabase(), sharedPreferences().entries(), file, now());
+    } catch (const DbError& error) {
+        throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
+    }
+}
+
+CopyHeader Registry::keepAutomaticCopyNow()
+{
+    const QString folder = automaticCopiesFolder();
+    makePrivateFolder(folder);
+    const CopyHeader header = saveFamilyCopyNow(QDir(folder).filePath(automaticCopyName()));
+    pruneAutomaticCopies();
+    return header;
+}
+
 QCoro::Task<CopyHeader> Registry::saveFamilyCopy(QString file)
 {
     co_return co_await writeCopyOffThread(std::move(file));
@@ -128,13 +156,11 @@ QCoro::Task<> Registry::takeDailyCopy()
             co_return;
     }
     const QString folder = automaticCopiesFolder();
-    if (!QDir().mkpath(folder)) {
+    if (!makePrivateFolder(folder)) {
         qWarning().noquote()
             << QStringLiteral("Copia automatica: cartella %1 non creata").arg(folder);
         co_return;
     }
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     try {
         co_await writeCopyOffThread(QDir(folder).filePath(automaticCopyName()));
     } catch (const std::exception& error) {
@@ -152,7 +178,7 @@ QCoro::Task<CopyHeader> Registry::restoreFamilyCopy(QString file)
     // Checked before anything is written, so a refused file leaves no new automatic copy.
     FamilyCopy::inspect(file);
     const QString folder = automaticCopiesFolder();
-    QDir().mkpath(folder);
+    makePrivateFolder(folder);
     // The data about to be replaced stays at hand as an automatic copy.
     co_await writeCopyOffThread(QDir(folder).filePath(automaticCopyName()));
     if (!self)
