@@ -170,7 +170,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/adult/ConfirmDialog.qml" line="88"/>
+        <location filename="../ui/adult/ConfirmDialog.qml" line="87"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1098,12 +1098,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="343"/>
+        <location filename="../features/parents/ParentsPage.qml" line="340"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="344"/>
         <source>Lunaroo copies (*.lunaroo)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="359"/>
+        <location filename="../features/parents/ParentsPage.qml" line="360"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>

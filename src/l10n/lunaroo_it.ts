@@ -170,7 +170,7 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../ui/adult/ConfirmDialog.qml" line="88"/>
+        <location filename="../ui/adult/ConfirmDialog.qml" line="87"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -1098,12 +1098,17 @@
         <translation>Tutte le licenze</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="343"/>
+        <location filename="../features/parents/ParentsPage.qml" line="340"/>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="344"/>
         <source>Lunaroo copies (*.lunaroo)</source>
         <translation>Copie di Lunaroo (*.lunaroo)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="359"/>
+        <location filename="../features/parents/ParentsPage.qml" line="360"/>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>

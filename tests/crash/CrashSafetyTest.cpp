@@ -5,6 +5,7 @@
 // Rounds: LUNAROO_KILL_ROUNDS (20 unless set); seed: LUNAROO_KILL_SEED (random unless set).
 #include "custom_themes/CustomThemeService.h"
 #include "db/AppDatabase.h"
+#include "family/FamilyCopy.h"
 #include "family/FamilyNotifier.h"
 #include "preferences/Preferences.h"
 
@@ -164,4 +165,87 @@ TEST(CrashSafety, aKilledWriterLosesNothingItReportedAndLeavesWholeFiles)
         }
     }
     std::printf("%d rounds, %d reported writes checked\n", rounds, writesSeen);
+}
+
+// A restore killed at any moment: after the next start's recovery, the database is whole and the
+// family and the data are both those of the old copy or both those of the new one.
+TEST(CrashSafety, aKilledRestoreLeavesAllTheOldDataOrAllTheNew)
+{
+    const int rounds = envOr("LUNAROO_KILL_ROUNDS", 20);
+    const auto seed =
+        static_cast<unsigned>(envOr("LUNAROO_KILL_SEED", int(std::random_device{}())));
+    std::printf("rounds %d, seed %u\n", rounds, seed);
+    std::mt19937 random(seed);
+    QTemporaryDir folder;
+    const QString documents = folder.filePath(QStringLiteral("Documents"));
+    const QString preferences = folder.filePath(QStringLiteral("lunaroo.ini"));
+    QDir().mkpath(documents);
+
+    // Two copies that differ in both halves: the stars in the database, the name in the family.
+    const QStringList copies{folder.filePath(QStringLiteral("a.lunaroo")),
+                             folder.filePath(QStringLiteral("b.lunaroo"))};
+    const QList<QPair<int, QString>> versions{{111, QStringLiteral("A")},
+                                              {222, QStringLiteral("B")}};
+    for (int v = 0; v < 2; ++v) {
+        const QString source = folder.filePath(QStringLiteral("source%1").arg(v));
+        QDir().mkpath(source);
+        AppDatabase database([source] { return source; });
+        database.rewardRows().upsert({QStringLiteral("1"), versions[v].first, 0});
+        auto prefs = std::make_shared<Preferences>(source + QStringLiteral("/prefs.ini"));
+        FamilyState family;
+        ChildProfile child;
+        child.id = QStringLiteral("1");
+        child.name = versions[v].second;
+        family.profiles.append(child);
+        FamilyStore(prefs).write(family);
+        FamilyCopy::save(database, prefs->entries(), copies[v], QDateTime::currentDateTime());
+        database.close();
+    }
+    {
+        AppDatabase database([documents] { return documents; });
+        Preferences prefs(preferences);
+        FamilyCopy::restore(copies[0], database, prefs, {});
+    }
+
+    int restoresSeen = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        QProcess writer;
+        writer.start(QStringLiteral(LUNAROO_CRASH_WRITER),
+                     {documents, preferences, QString::number(round), copies[0], copies[1]});
+        ASSERT_TRUE(writer.waitForStarted());
+        QByteArray output;
+        while (!output.contains("ready\n") && writer.state() == QProcess::Running) {
+            writer.waitForReadyRead(100);
+            output += writer.readAllStandardOutput();
+        }
+        ASSERT_TRUE(output.contains("ready\n")) << writer.readAllStandardError().toStdString();
+        QElapsedTimer running;
+        running.start();
+        const int killAfterMs = std::uniform_int_distribution(0, 400)(random);
+        while (running.elapsed() < killAfterMs) {
+            writer.waitForReadyRead(std::max<int>(1, killAfterMs - int(running.elapsed())));
+            output += writer.readAllStandardOutput();
+        }
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        writer.waitForFinished();
+        output += writer.readAllStandardOutput();
+        restoresSeen += int(output.count("restored"));
+
+        // The next start finishes or drops what was cut off.
+        auto prefs = std::make_shared<Preferences>(preferences);
+        FamilyCopy::finishInterruptedRestore(documents, *prefs, {});
+        const QString file = QDir(documents).filePath(QLatin1String(AppDatabase::fileName));
+        ASSERT_EQ(integrityCheck(file), QStringLiteral("ok"));
+        AppDatabase database([documents] { return documents; });
+        const auto rewards = database.rewardRows().all();
+        ASSERT_EQ(rewards.size(), 1);
+        const QString name = FamilyStore(prefs).read().children().value(0).name;
+        const bool old = rewards.first().starsTotal == 111;
+        EXPECT_TRUE(old || rewards.first().starsTotal == 222) << rewards.first().starsTotal;
+        EXPECT_EQ(name, old ? QStringLiteral("A") : QStringLiteral("B"))
+            << "the family of one copy with the data of the other";
+        database.close();
+    }
+    std::printf("restores reported before the kills: %d\n", restoresSeen);
 }

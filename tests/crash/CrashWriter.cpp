@@ -2,9 +2,12 @@
 // voices and the family record through the app's own services and stores, as fast as it can,
 // until it is killed. Each write is reported on stdout, one line, once it has returned.
 // Usage: crash_writer DOCUMENTS_FOLDER PREFERENCES_FILE ROUND
+// Or, restoring two family copies in turn until it is killed:
+//        crash_writer DOCUMENTS_FOLDER PREFERENCES_FILE ROUND COPY_A COPY_B
 #include "audio/WavFile.h"
 #include "custom_themes/CustomThemeService.h"
 #include "db/AppDatabase.h"
+#include "family/FamilyCopy.h"
 #include "family/FamilyNotifier.h"
 #include "learning/SrsService.h"
 #include "preferences/Preferences.h"
@@ -95,11 +98,28 @@ QCoro::Task<> writeForever(const QString& documents, const QString& preferencesF
     }
 }
 
+void restoreForever(const QString& documents, const QString& preferencesFile,
+                    const QStringList& copies)
+{
+    AppDatabase database([documents] { return documents; });
+    Preferences preferences(preferencesFile);
+    report(QStringLiteral("ready"));
+    for (int i = 0;; ++i) {
+        FamilyCopy::restore(copies.at(i % 2), database, preferences, {});
+        report(QStringLiteral("restored %1").arg(i));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 6) {
+        restoreForever(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                       {QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5])});
+        return 0;
+    }
     if (argc != 4)
         return 2;
     QCoro::waitFor(writeForever(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),

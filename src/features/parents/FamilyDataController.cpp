@@ -49,7 +49,7 @@ QString FamilyDataController::describe(const CopyHeader& header, const QString& 
                            ? parentsText("no children")
                            : locale.createSeparatedList(header.summary.children);
     return parentsText("Made on %1: %2, %3 stars, %4 photos.")
-        .arg(locale.toString(header.createdAt.date(), QLocale::LongFormat), children)
+        .arg(locale.toString(header.createdAt.date(), QStringLiteral("d MMMM yyyy")), children)
         .arg(header.summary.stars)
         .arg(header.summary.photos);
 }
@@ -78,10 +78,11 @@ QVariantList FamilyDataController::automaticCopies() const
         // "auto-2026-12-18_09-30-00.lunaroo"
         const QDateTime made = QDateTime::fromString(QFileInfo(path).completeBaseName().mid(5),
                                                      QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-        const QString when = made.isValid() ? locale.toString(made.date(), QLocale::LongFormat) +
-                                                  QStringLiteral(", ") +
-                                                  locale.toString(made.time(), QLocale::ShortFormat)
-                                            : QFileInfo(path).fileName();
+        const QString when = made.isValid()
+                                 ? locale.toString(made.date(), QStringLiteral("d MMMM yyyy")) +
+                                       QStringLiteral(", ") +
+                                       locale.toString(made.time(), QLocale::ShortFormat)
+                                 : QFileInfo(path).fileName();
         rows.append(
             QVariantMap{{QStringLiteral("path"), path},
                         {QStringLiteral("title"), parentsText("Automatic copy of %1").arg(when)}});

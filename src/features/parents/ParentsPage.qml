@@ -337,6 +337,7 @@ AdultPage {
 
         title: qsTr("Save a copy")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         currentFolder: page.familyData.documentsFolder
         selectedFile: page.familyData.suggestedFile
         defaultSuffix: "lunaroo"
