@@ -4,11 +4,13 @@
 #include "custom_themes/CustomThemeService.h"
 #include "custom_themes/SquarePhoto.h"
 #include "db/AppDatabase.h"
+#include "family/FamilyCopy.h"
 #include "learning/SrsService.h"
 #include "preferences/Preferences.h"
 #include "providers/Registry.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -290,6 +292,37 @@ void BM_CustomThemeLoad(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CustomThemeLoad)->Unit(benchmark::kMillisecond);
+
+// A copy of that family saved to one file (its size as a counter), then checked and restored
+// into another home.
+void BM_FamilyCopySave(benchmark::State& state)
+{
+    StartupData& data = startupData();
+    AppDatabase db([path = data.documents.path()] { return path; });
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("family.lunaroo"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FamilyCopy::save(db, {}, file, benchNow));
+    state.counters["file_MB"] = double(QFileInfo(file).size()) / (1024 * 1024);
+}
+BENCHMARK(BM_FamilyCopySave)->Unit(benchmark::kMillisecond);
+
+void BM_FamilyCopyRestore(benchmark::State& state)
+{
+    StartupData& data = startupData();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("family.lunaroo"));
+    {
+        AppDatabase db([path = data.documents.path()] { return path; });
+        FamilyCopy::save(db, {}, file, benchNow);
+    }
+    QTemporaryDir home;
+    AppDatabase target([path = home.path()] { return path; });
+    Preferences prefs(home.filePath(QStringLiteral("prefs.ini")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FamilyCopy::restore(file, target, prefs, {}));
+}
+BENCHMARK(BM_FamilyCopyRestore)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
