@@ -116,9 +116,19 @@ QCoro::Task<> AppRoot::start()
     registry_ = std::make_unique<Registry>(overrides_);
     registry_->finishInterruptedRestore();
 
-    // 5. The persistent services; a failure leaves them empty and the app usable.
+    // 5. The persistent services; a damaged file is set aside for a fresh one, and any other
+    // failure leaves them empty and the app usable.
     try {
-        co_await registry_->loadPersistentServices();
+        bool damaged = false;
+        try {
+            co_await registry_->loadPersistentServices();
+        } catch (const DbError&) {
+            damaged = registry_->setAsideDamagedDatabase();
+            if (!damaged)
+                throw;
+        }
+        if (damaged)
+            co_await registry_->loadPersistentServices();
     } catch (const std::exception& e) {
         qWarning().noquote() << QStringLiteral("Database locale non disponibile: %1")
                                     .arg(QString::fromUtf8(e.what()))

@@ -294,12 +294,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorController.cpp" line="343"/>
+        <location filename="../features/parents/CustomThemeEditorController.cpp" line="344"/>
         <source>This photo could not be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorController.cpp" line="449"/>
+        <location filename="../features/parents/CustomThemeEditorController.cpp" line="451"/>
         <source>The recording could not be played</source>
         <translation type="unfinished"></translation>
     </message>
@@ -899,216 +899,226 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="27"/>
+        <location filename="../features/parents/ParentsPage.qml" line="33"/>
+        <source>The family&apos;s data could not be read: it was set aside, and Lunaroo started afresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="44"/>
+        <source>Restore the newest automatic copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="50"/>
         <source>Profiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="48"/>
+        <location filename="../features/parents/ParentsPage.qml" line="71"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="55"/>
+        <location filename="../features/parents/ParentsPage.qml" line="78"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="56"/>
+        <location filename="../features/parents/ParentsPage.qml" line="79"/>
         <source>Delete %1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="68"/>
-        <location filename="../features/parents/ParentsPage.qml" line="74"/>
+        <location filename="../features/parents/ParentsPage.qml" line="91"/>
+        <location filename="../features/parents/ParentsPage.qml" line="97"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="68"/>
+        <location filename="../features/parents/ParentsPage.qml" line="91"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="74"/>
+        <location filename="../features/parents/ParentsPage.qml" line="97"/>
         <source>Grown-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="80"/>
+        <location filename="../features/parents/ParentsPage.qml" line="103"/>
         <source>Progress and missions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="86"/>
+        <location filename="../features/parents/ParentsPage.qml" line="109"/>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="94"/>
+        <location filename="../features/parents/ParentsPage.qml" line="117"/>
         <source>Missions together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="95"/>
+        <location filename="../features/parents/ParentsPage.qml" line="118"/>
         <source>Counts double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="103"/>
+        <location filename="../features/parents/ParentsPage.qml" line="126"/>
         <source>Home-made themes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="104"/>
+        <location filename="../features/parents/ParentsPage.qml" line="127"/>
         <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="110"/>
+        <location filename="../features/parents/ParentsPage.qml" line="133"/>
         <source>Languages and age band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="116"/>
-        <location filename="../features/parents/ParentsPage.qml" line="129"/>
-        <location filename="../features/parents/ParentsPage.qml" line="189"/>
+        <location filename="../features/parents/ParentsPage.qml" line="139"/>
+        <location filename="../features/parents/ParentsPage.qml" line="152"/>
+        <location filename="../features/parents/ParentsPage.qml" line="212"/>
         <source>Language to learn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="160"/>
-        <location filename="../features/parents/ParentsPage.qml" line="161"/>
+        <location filename="../features/parents/ParentsPage.qml" line="183"/>
+        <location filename="../features/parents/ParentsPage.qml" line="184"/>
         <source>Try the voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="170"/>
+        <location filename="../features/parents/ParentsPage.qml" line="193"/>
         <source>Words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="185"/>
+        <location filename="../features/parents/ParentsPage.qml" line="208"/>
         <source>Italian</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="193"/>
+        <location filename="../features/parents/ParentsPage.qml" line="216"/>
         <source>Both</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="200"/>
+        <location filename="../features/parents/ParentsPage.qml" line="223"/>
         <source>Audio and accessibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="204"/>
-        <location filename="../features/parents/ParentsPage.qml" line="210"/>
-        <source>Voice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../features/parents/ParentsPage.qml" line="216"/>
-        <location filename="../features/parents/ParentsPage.qml" line="222"/>
-        <source>Effects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../features/parents/ParentsPage.qml" line="228"/>
+        <location filename="../features/parents/ParentsPage.qml" line="227"/>
         <location filename="../features/parents/ParentsPage.qml" line="233"/>
-        <source>Reduce motion</source>
+        <source>Voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="239"/>
         <location filename="../features/parents/ParentsPage.qml" line="245"/>
-        <source>Sing-along words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../features/parents/ParentsPage.qml" line="240"/>
-        <source>The songs show their words under the notes, to sing with your child.</source>
+        <source>Effects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="251"/>
+        <location filename="../features/parents/ParentsPage.qml" line="256"/>
+        <source>Reduce motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="262"/>
+        <location filename="../features/parents/ParentsPage.qml" line="268"/>
+        <source>Sing-along words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="263"/>
+        <source>The songs show their words under the notes, to sing with your child.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="274"/>
         <source>Play time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="267"/>
+        <location filename="../features/parents/ParentsPage.qml" line="290"/>
         <source>%1 minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="267"/>
+        <location filename="../features/parents/ParentsPage.qml" line="290"/>
         <source>No limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="275"/>
+        <location filename="../features/parents/ParentsPage.qml" line="298"/>
         <source>Family data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="281"/>
-        <location filename="../features/parents/ParentsPage.qml" line="338"/>
+        <location filename="../features/parents/ParentsPage.qml" line="304"/>
+        <location filename="../features/parents/ParentsPage.qml" line="361"/>
         <source>Save a copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="282"/>
+        <location filename="../features/parents/ParentsPage.qml" line="305"/>
         <source>Everything in one file: children, progress, rewards, home-made themes and settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="290"/>
+        <location filename="../features/parents/ParentsPage.qml" line="313"/>
         <source>Restore a copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="291"/>
+        <location filename="../features/parents/ParentsPage.qml" line="314"/>
         <source>From a saved file or one of the automatic copies of the last days.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="304"/>
+        <location filename="../features/parents/ParentsPage.qml" line="327"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="311"/>
+        <location filename="../features/parents/ParentsPage.qml" line="334"/>
         <source>Credits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="316"/>
+        <location filename="../features/parents/ParentsPage.qml" line="339"/>
         <source>Artwork</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="317"/>
+        <location filename="../features/parents/ParentsPage.qml" line="340"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="323"/>
+        <location filename="../features/parents/ParentsPage.qml" line="346"/>
         <source>All licences</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="340"/>
+        <location filename="../features/parents/ParentsPage.qml" line="363"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="344"/>
+        <location filename="../features/parents/ParentsPage.qml" line="367"/>
         <source>Lunaroo copies (*.lunaroo)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="360"/>
+        <location filename="../features/parents/ParentsPage.qml" line="383"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1537,37 +1547,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="78"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="93"/>
         <source>This theme has no words in the chosen language yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="98"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="100"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="113"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="115"/>
         <source>I&apos;m listening</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="98"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="100"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="113"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="115"/>
         <source>Hold and speak</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="137"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="140"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="152"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="155"/>
         <source>Listen again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="147"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="149"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="162"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="164"/>
         <source>Hear your voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="155"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="170"/>
         <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGameController.cpp" line="127"/>
+        <source>The microphone would not start: another program may be using it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGameController.cpp" line="130"/>
+        <source>No microphone was found: connect one to record.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -294,12 +294,12 @@
         <translation>Scegli una foto</translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorController.cpp" line="343"/>
+        <location filename="../features/parents/CustomThemeEditorController.cpp" line="344"/>
         <source>This photo could not be opened</source>
         <translation>Non riesco ad aprire questa foto</translation>
     </message>
     <message>
-        <location filename="../features/parents/CustomThemeEditorController.cpp" line="449"/>
+        <location filename="../features/parents/CustomThemeEditorController.cpp" line="451"/>
         <source>The recording could not be played</source>
         <translation>Non riesco a far sentire la registrazione</translation>
     </message>
@@ -899,216 +899,226 @@
         <translation>Ripristinare questa copia?</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="27"/>
+        <location filename="../features/parents/ParentsPage.qml" line="33"/>
+        <source>The family&apos;s data could not be read: it was set aside, and Lunaroo started afresh.</source>
+        <translation>Non sono riuscito a leggere i dati della famiglia: li ho messi da parte e Lunaroo è ripartito da zero.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="44"/>
+        <source>Restore the newest automatic copy</source>
+        <translation>Ripristina l&apos;ultima copia automatica</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="50"/>
         <source>Profiles</source>
         <translation>Profili</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="48"/>
+        <location filename="../features/parents/ParentsPage.qml" line="71"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="55"/>
+        <location filename="../features/parents/ParentsPage.qml" line="78"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="56"/>
+        <location filename="../features/parents/ParentsPage.qml" line="79"/>
         <source>Delete %1?</source>
         <translation>Eliminare %1?</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="68"/>
-        <location filename="../features/parents/ParentsPage.qml" line="74"/>
+        <location filename="../features/parents/ParentsPage.qml" line="91"/>
+        <location filename="../features/parents/ParentsPage.qml" line="97"/>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="68"/>
+        <location filename="../features/parents/ParentsPage.qml" line="91"/>
         <source>Child</source>
         <translation>Bambino</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="74"/>
+        <location filename="../features/parents/ParentsPage.qml" line="97"/>
         <source>Grown-up</source>
         <translation>Adulto</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="80"/>
+        <location filename="../features/parents/ParentsPage.qml" line="103"/>
         <source>Progress and missions</source>
         <translation>Progressi e missioni</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="86"/>
+        <location filename="../features/parents/ParentsPage.qml" line="109"/>
         <source>Progress</source>
         <translation>Progressi</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="94"/>
+        <location filename="../features/parents/ParentsPage.qml" line="117"/>
         <source>Missions together</source>
         <translation>Missioni insieme</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="95"/>
+        <location filename="../features/parents/ParentsPage.qml" line="118"/>
         <source>Counts double</source>
         <translation>Vale doppio</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="103"/>
+        <location filename="../features/parents/ParentsPage.qml" line="126"/>
         <source>Home-made themes</source>
         <translation>Temi fatti in casa</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="104"/>
+        <location filename="../features/parents/ParentsPage.qml" line="127"/>
         <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
         <translation>Le foto e le voci restano su questo dispositivo, senza data né posizione, e spariscono con il tema.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="110"/>
+        <location filename="../features/parents/ParentsPage.qml" line="133"/>
         <source>Languages and age band</source>
         <translation>Lingue e fascia d&apos;età</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="116"/>
-        <location filename="../features/parents/ParentsPage.qml" line="129"/>
-        <location filename="../features/parents/ParentsPage.qml" line="189"/>
+        <location filename="../features/parents/ParentsPage.qml" line="139"/>
+        <location filename="../features/parents/ParentsPage.qml" line="152"/>
+        <location filename="../features/parents/ParentsPage.qml" line="212"/>
         <source>Language to learn</source>
         <translation>Lingua da imparare</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="160"/>
-        <location filename="../features/parents/ParentsPage.qml" line="161"/>
+        <location filename="../features/parents/ParentsPage.qml" line="183"/>
+        <location filename="../features/parents/ParentsPage.qml" line="184"/>
         <source>Try the voice</source>
         <translation>Prova la voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="170"/>
+        <location filename="../features/parents/ParentsPage.qml" line="193"/>
         <source>Words</source>
         <translation>Parole</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="185"/>
+        <location filename="../features/parents/ParentsPage.qml" line="208"/>
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="193"/>
+        <location filename="../features/parents/ParentsPage.qml" line="216"/>
         <source>Both</source>
         <translation>Tutte e due</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="200"/>
+        <location filename="../features/parents/ParentsPage.qml" line="223"/>
         <source>Audio and accessibility</source>
         <translation>Audio e accessibilità</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="204"/>
-        <location filename="../features/parents/ParentsPage.qml" line="210"/>
+        <location filename="../features/parents/ParentsPage.qml" line="227"/>
+        <location filename="../features/parents/ParentsPage.qml" line="233"/>
         <source>Voice</source>
         <translation>Voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="216"/>
-        <location filename="../features/parents/ParentsPage.qml" line="222"/>
+        <location filename="../features/parents/ParentsPage.qml" line="239"/>
+        <location filename="../features/parents/ParentsPage.qml" line="245"/>
         <source>Effects</source>
         <translation>Effetti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="228"/>
-        <location filename="../features/parents/ParentsPage.qml" line="233"/>
+        <location filename="../features/parents/ParentsPage.qml" line="251"/>
+        <location filename="../features/parents/ParentsPage.qml" line="256"/>
         <source>Reduce motion</source>
         <translation>Riduci movimento</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="239"/>
-        <location filename="../features/parents/ParentsPage.qml" line="245"/>
+        <location filename="../features/parents/ParentsPage.qml" line="262"/>
+        <location filename="../features/parents/ParentsPage.qml" line="268"/>
         <source>Sing-along words</source>
         <translation>Parole da cantare</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="240"/>
+        <location filename="../features/parents/ParentsPage.qml" line="263"/>
         <source>The songs show their words under the notes, to sing with your child.</source>
         <translation>Le canzoni mostrano le parole sotto le note, per cantarle con il bambino.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="251"/>
+        <location filename="../features/parents/ParentsPage.qml" line="274"/>
         <source>Play time</source>
         <translation>Tempo di gioco</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="267"/>
+        <location filename="../features/parents/ParentsPage.qml" line="290"/>
         <source>%1 minutes</source>
         <translation>%1 minuti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="267"/>
+        <location filename="../features/parents/ParentsPage.qml" line="290"/>
         <source>No limit</source>
         <translation>Nessun limite</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="275"/>
+        <location filename="../features/parents/ParentsPage.qml" line="298"/>
         <source>Family data</source>
         <translation>Dati della famiglia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="281"/>
-        <location filename="../features/parents/ParentsPage.qml" line="338"/>
+        <location filename="../features/parents/ParentsPage.qml" line="304"/>
+        <location filename="../features/parents/ParentsPage.qml" line="361"/>
         <source>Save a copy</source>
         <translation>Salva una copia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="282"/>
+        <location filename="../features/parents/ParentsPage.qml" line="305"/>
         <source>Everything in one file: children, progress, rewards, home-made themes and settings.</source>
         <translation>Tutto in un file: bambini, progressi, premi, temi fatti in casa e impostazioni.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="290"/>
+        <location filename="../features/parents/ParentsPage.qml" line="313"/>
         <source>Restore a copy</source>
         <translation>Ripristina una copia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="291"/>
+        <location filename="../features/parents/ParentsPage.qml" line="314"/>
         <source>From a saved file or one of the automatic copies of the last days.</source>
         <translation>Da un file salvato o da una delle copie automatiche degli ultimi giorni.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="304"/>
+        <location filename="../features/parents/ParentsPage.qml" line="327"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation>Tutti i dati restano su questo dispositivo. Nessun account, nessuna pubblicità, nessun tracciamento.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="311"/>
+        <location filename="../features/parents/ParentsPage.qml" line="334"/>
         <source>Credits</source>
         <translation>Crediti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="316"/>
+        <location filename="../features/parents/ParentsPage.qml" line="339"/>
         <source>Artwork</source>
         <translation>Figure</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="317"/>
+        <location filename="../features/parents/ParentsPage.qml" line="340"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation>Le figure sono le Fluent Emoji di Microsoft, con licenza MIT.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="323"/>
+        <location filename="../features/parents/ParentsPage.qml" line="346"/>
         <source>All licences</source>
         <translation>Tutte le licenze</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="340"/>
+        <location filename="../features/parents/ParentsPage.qml" line="363"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="344"/>
+        <location filename="../features/parents/ParentsPage.qml" line="367"/>
         <source>Lunaroo copies (*.lunaroo)</source>
         <translation>Copie di Lunaroo (*.lunaroo)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="360"/>
+        <location filename="../features/parents/ParentsPage.qml" line="383"/>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>
@@ -1537,38 +1547,48 @@
         <translation>Ripeti dopo di me!</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="78"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="93"/>
         <source>This theme has no words in the chosen language yet</source>
         <translation>Per questo tema mancano le parole nella lingua scelta</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="98"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="100"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="113"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="115"/>
         <source>I&apos;m listening</source>
         <translation>Ti sto ascoltando</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="98"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="100"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="113"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="115"/>
         <source>Hold and speak</source>
         <translation>Tieni premuto e parla</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="137"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="140"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="152"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="155"/>
         <source>Listen again</source>
         <translation>Riascolta</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="147"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="149"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="162"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="164"/>
         <source>Hear your voice</source>
         <translation>Riascolta la tua voce</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="155"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="170"/>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGameController.cpp" line="127"/>
+        <source>The microphone would not start: another program may be using it.</source>
+        <translation>Il microfono non si è avviato: forse lo sta usando un altro programma.</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGameController.cpp" line="130"/>
+        <source>No microphone was found: connect one to record.</source>
+        <translation>Non ho trovato un microfono: collegane uno per registrare.</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,12 @@ bool KeyboardNavigation::handleKey(QQuickWindow* window, QKeyEvent* event)
             return false;
         if (!press)
             return true;
+        // An item that moves along its own row (the piano's keys, the xylophone's bars) has its
+        // arrows first; only that item, not the screen around it.
+        event->setAccepted(false);
+        QCoreApplication::sendEvent(focus, event);
+        if (event->isAccepted())
+            return true;
         const Direction direction = event->key() == Qt::Key_Left    ? Direction::left
                                     : event->key() == Qt::Key_Right ? Direction::right
                                     : event->key() == Qt::Key_Up    ? Direction::up

@@ -56,6 +56,22 @@ private Q_SLOTS:
         QVERIFY(harness->waitFor([&] { return played().size() >= 2; }));
         QTest::qWait(100);
         QCOMPARE(played(), (QStringList{"xylophone_72", "xylophone_60"}));
+
+        // Bars are Tab stops named by their notes: Enter plays the focused one (once while
+        // held) and the arrows move along them.
+        auto* first = harness->find(QStringLiteral("xylophoneBar0"));
+        QVERIFY(first);
+        QVERIFY(first->activeFocusOnTab());
+        first->forceActiveFocus(Qt::TabFocusReason);
+        audio().plays.clear();
+        QTest::keyPress(harness->window(), Qt::Key_Return);
+        QTest::keyPress(harness->window(), Qt::Key_Return, Qt::NoModifier, -1);
+        QTest::keyRelease(harness->window(), Qt::Key_Return);
+        QTest::keyClick(harness->window(), Qt::Key_Down);
+        QTest::keyClick(harness->window(), Qt::Key_Space);
+        QVERIFY(harness->waitFor([&] { return played().size() >= 2; }));
+        QTest::qWait(100);
+        QCOMPARE(played(), (QStringList{"xylophone_60", "xylophone_62"}));
     }
 
     void drumsByTapAndKey()

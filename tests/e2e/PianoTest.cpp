@@ -5,6 +5,7 @@
 
 #include "audio/AudioService.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -76,6 +77,39 @@ private Q_SLOTS:
         QVERIFY(!harness->find(QStringLiteral("previousOctaveButton")));
         QCOMPARE(harness->property(QStringLiteral("pianoKey61"), "fullName").toString(),
                  QStringLiteral("Do#4"));
+    }
+
+    // Keys are Tab stops named by their notes: Enter and the space bar play the focused one
+    // (once while held), the arrows move along the keys, and a screen reader's press plays too.
+    void keysPlayedFromTheKeyboardFocus()
+    {
+        QVERIFY(harness->start());
+        QVERIFY(harness->click(QStringLiteral("tile_music")));
+        QVERIFY(harness->click(QStringLiteral("tile_piano")));
+        QVERIFY(harness->waitForItem(QStringLiteral("pianoPage")));
+        auto* key = harness->find(QStringLiteral("pianoKey60"));
+        QVERIFY(key);
+        QVERIFY(key->activeFocusOnTab());
+        key->forceActiveFocus(Qt::TabFocusReason);
+        audio().plays.clear();
+        QTest::keyPress(harness->window(), Qt::Key_Return);
+        QTest::keyPress(harness->window(), Qt::Key_Return, Qt::NoModifier, -1); // auto-repeat
+        QTest::keyRelease(harness->window(), Qt::Key_Return);
+        QTest::keyClick(harness->window(), Qt::Key_Right);
+        QVERIFY(harness->find(QStringLiteral("pianoKey61"))->hasActiveFocus());
+        QTest::keyClick(harness->window(), Qt::Key_Space);
+        QVERIFY(harness->waitFor([&] { return played().size() >= 2; }));
+        QTest::qWait(100);
+        QCOMPARE(played(), (QStringList{"piano_60", "piano_61"}));
+
+        QAccessible::setActive(true);
+        auto* sixtyTwo = harness->find(QStringLiteral("pianoKey62"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sixtyTwo);
+        QVERIFY(accessible && accessible->actionInterface());
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Re4"));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(harness->waitFor([&] { return played().size() >= 3; }));
+        QCOMPARE(played().last(), QStringLiteral("piano_62"));
     }
 
 private:

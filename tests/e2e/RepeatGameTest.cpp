@@ -86,6 +86,10 @@ private Q_SLOTS:
         QCOMPARE(game->phase(), RepeatGameController::Listen);
         QCOMPARE(harness->property(QStringLiteral("repeatMascot"), "speech").toString(),
                  QStringLiteral("The microphone permission is needed"));
+        // The grown-up reads, and a screen reader says, why.
+        QVERIFY(harness->waitForItem(QStringLiteral("microphoneHint")));
+        QCOMPARE(harness->property(QStringLiteral("microphoneHint"), "text").toString(),
+                 QStringLiteral("No microphone was found: connect one to record."));
         QCOMPARE(recordingsPlayed(), 0);
     }
 

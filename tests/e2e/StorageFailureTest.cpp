@@ -6,6 +6,7 @@
 #include "support/Profiles.h"
 
 #include "db/AppDatabase.h"
+#include "family/FamilyCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <qcoro/qcorotask.h>
 
 using namespace lunaroo;
 
@@ -161,6 +163,54 @@ private Q_SLOTS:
             QCOMPARE(stars.value(0).toInt(), 4);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("storageCheck"));
+    }
+
+    // A file SQLite cannot read at start-up: set aside whole, a fresh start that saves again,
+    // and the parents' page offers the newest automatic copy, which brings the stars back.
+    void aDamagedDatabaseIsSetAsideAndTheNewestCopyComesBack()
+    {
+        // Yesterday's automatic copy holds Ada's 4 stars.
+        const QString copies = QDir(harness->dataPath()).filePath(QStringLiteral("copies"));
+        QDir().mkpath(copies);
+        {
+            AppDatabase db([path = documents()] { return path; });
+            FamilyCopy::save(
+                db, harness->overrides().sharedPreferences->entries(),
+                QDir(copies).filePath(QStringLiteral("auto-2024-03-03_10-00-00.lunaroo")),
+                QDateTime(QDate(2024, 3, 3), QTime(10, 0)));
+            db.close();
+        }
+        // Then the database file is scribbled over.
+        const QString file = QDir(documents()).filePath(QLatin1String(AppDatabase::fileName));
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray scribble = QByteArray("not a database at all ").repeated(400);
+        damaged.write(scribble);
+        damaged.close();
+
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitForItem(QStringLiteral("homePage")));
+        const QStringList aside =
+            QDir(documents()).entryList({QStringLiteral("lunaroo-damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(QDir(documents()).filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), scribble); // never deleted, never changed
+        QCOMPARE(harness->registry().rewardService().stars(test::ada().id), 0);
+        // The fresh file takes writes again.
+        QCoro::waitFor(harness->registry().rewardService().grantStars(test::ada().id, 1, {}));
+        // No automatic copy of the empty start pushes out the good one.
+        QCOMPARE(harness->registry().automaticCopies().size(), 1);
+
+        QVERIFY(openParentsArea());
+        QVERIFY(harness->waitForItem(QStringLiteral("damagedDataBanner")));
+        QVERIFY(harness->click(QStringLiteral("restoreNewestButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("confirmAction")));
+        QVERIFY(harness->click(QStringLiteral("confirmAction")));
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().rewardService().stars(test::ada().id) == 4; }));
+        QVERIFY(
+            harness->waitFor([&] { return !harness->find(QStringLiteral("damagedDataBanner")); }));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "family/FamilyNotifier.h"
 #include "learning/CurriculumService.h"
 #include "preferences/Preferences.h"
+#include "providers/Registry.h"
 #include "support/Profiles.h"
 
 #include <QDir>
@@ -344,4 +345,62 @@ TEST_F(FamilyCopyTest, ARestoreCutOffIsDroppedBeforeTheSwapAndFinishedAfterIt)
     EXPECT_EQ(prefs->getString("family_v1"), "{}");
     EXPECT_EQ(prefs->getString("window_state"), "here");
     EXPECT_FALSE(prefs->getString("settings_v1"));
+}
+
+// ---- Automatic copies ----
+
+TEST(AutomaticCopies, OneADaySevenKeptTheOldestGoes)
+{
+    test::TempFolder home;
+    test::ManualClock clock;
+    RegistryOverrides overrides;
+    overrides.sharedPreferences = test::temporaryPreferences(home);
+    overrides.documentsFolder = [path = home.file("Documents")] { return path; };
+    overrides.copiesFolder = [path = home.file("copies")] { return path; };
+    overrides.clock = clock.fn();
+    Registry registry(overrides);
+
+    await(registry.takeDailyCopy());
+    clock.advanceSecs(3600);
+    await(registry.takeDailyCopy()); // the same day: no second copy
+    ASSERT_EQ(registry.automaticCopies().size(), 1);
+    const QString first = registry.automaticCopies().first();
+    EXPECT_TRUE(QFile::permissions(home.file("copies")) ==
+                (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                 QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
+
+    for (int day = 1; day <= 8; ++day) {
+        clock.advanceDays(1);
+        await(registry.takeDailyCopy());
+    }
+    const QStringList copies = registry.automaticCopies();
+    ASSERT_EQ(copies.size(), Registry::automaticCopiesKept);
+    EXPECT_FALSE(copies.contains(first));
+    EXPECT_TRUE(QFileInfo(copies.first()).fileName().startsWith("auto-2024-03-12"))
+        << copies.first().toStdString();
+    for (const QString& copy : copies)
+        EXPECT_NO_THROW(FamilyCopy::inspect(copy)) << copy.toStdString();
+}
+
+// The copy is taken on a connection of its own while the app goes on writing: it holds a whole
+// database either way.
+TEST(AutomaticCopies, ACopyTakenWhileTheAppWritesIsWhole)
+{
+    test::TempFolder home;
+    RegistryOverrides overrides;
+    overrides.sharedPreferences = test::temporaryPreferences(home);
+    overrides.documentsFolder = [path = home.file("Documents")] { return path; };
+    overrides.copiesFolder = [path = home.file("copies")] { return path; };
+    Registry registry(overrides);
+    AppDatabase& db = registry.appDatabase();
+    const QDateTime at(QDate(2024, 3, 4), QTime(10, 0));
+
+    auto copying = registry.takeDailyCopy();
+    for (int i = 0; i < 300; ++i)
+        db.wordProgressRows().upsert({"sofia", QString::number(i), "en", 1, at, at, 0});
+    await(std::move(copying));
+
+    ASSERT_EQ(registry.automaticCopies().size(), 1);
+    EXPECT_NO_THROW(FamilyCopy::inspect(registry.automaticCopies().first()));
+    EXPECT_EQ(db.wordProgressRows().all().size(), 300);
 }

@@ -191,6 +191,11 @@ public:
     // The automatic copies, newest first.
     QStringList automaticCopies() const;
     static constexpr int automaticCopiesKept = 7;
+    // A database file SQLite cannot read is never deleted: it is renamed beside itself
+    // ("lunaroo-damaged-{date}.sqlite") and the next read starts a fresh one. True when it was.
+    bool setAsideDamagedDatabase();
+    // The damaged file set aside in this run, or empty.
+    QString setAsideDatabase() const { return setAsideDatabase_; }
     // Finishes or drops a restore that a crash cut off; run before anything reads the data.
     void finishInterruptedRestore();
     // Keys of the preferences that belong to this computer, never copied over.
@@ -219,6 +224,7 @@ Q_SIGNALS:
 private:
     std::function<void(const QString&)> writeRefusedHook();
     QString databaseFolder() const;
+    QString setAsideDatabase_;
     QCoro::Task<CopyHeader> writeCopyOffThread(QString file);
     QString automaticCopyName() const;
     void pruneAutomaticCopies() const;

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -63,6 +66,61 @@ ProfileFootprint Registry::profileFootprint(const QString& profileId)
 {
     return FamilyData(appDatabase(), customThemeService(), sharedPreferences(), familyNotifier())
         .footprint(profileId);
+}
+
+namespace {
+// "ok" from SQLite's own check, or why not.
+QString checkedByItself(const QString& file)
+{
+    const QString name = QStringLiteral("lunaroo-check");
+    QString verdict;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            verdict = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
+                          ? query.value(0).toString()
+                          : query.lastError().text();
+        } else {
+            verdict = db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return verdict;
+}
+} // namespace
+
+bool Registry::setAsideDamagedDatabase()
+{
+    const QDir folder(databaseFolder());
+    const QString file = folder.filePath(QLatin1String(AppDatabase::fileName));
+    if (databaseFolder().isEmpty() || !QFile::exists(file))
+        return false;
+    const QString verdict = checkedByItself(file);
+    if (verdict == QLatin1String("ok"))
+        return false;
+    appDatabase().close();
+    const QString aside =
+        folder.filePath(QStringLiteral("lunaroo-damaged-%1.sqlite")
+                            .arg(now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))));
+    if (!QFile::rename(file, aside)) {
+        qWarning().noquote()
+            << QStringLiteral("Database danneggiato (%1), non spostato in %2").arg(verdict, aside);
+        return false;
+    }
+    // Its journal belongs to it and would be replayed into the fresh file.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (QFile::exists(file + QLatin1String(suffix)))
+            QFile::rename(file + QLatin1String(suffix), aside + QLatin1String(suffix));
+    }
+    qWarning().noquote() << QStringLiteral("Database danneggiato (%1): messo da parte in %2, "
+                                           "si riparte da un database nuovo")
+                                .arg(verdict, aside);
+    setAsideDatabase_ = aside;
+    return true;
 }
 
 void Registry::finishInterruptedRestore()
@@ -149,6 +207,10 @@ QCoro::Task<CopyHeader> Registry::saveFamilyCopy(QString file)
 
 QCoro::Task<> Registry::takeDailyCopy()
 {
+    // After a damaged file was set aside, the data is empty: today's copy would push out the
+    // family's last good one.
+    if (!setAsideDatabase_.isEmpty())
+        co_return;
     QPointer<Registry> self(this);
     const QString today = kAutomaticPrefix + now().toString(QStringLiteral("yyyy-MM-dd"));
     for (const QString& copy : automaticCopies()) {
@@ -177,15 +239,19 @@ QCoro::Task<CopyHeader> Registry::restoreFamilyCopy(QString file)
     QPointer<Registry> self(this);
     // Checked before anything is written, so a refused file leaves no new automatic copy.
     FamilyCopy::inspect(file);
-    const QString folder = automaticCopiesFolder();
-    makePrivateFolder(folder);
-    // The data about to be replaced stays at hand as an automatic copy.
-    co_await writeCopyOffThread(QDir(folder).filePath(automaticCopyName()));
-    if (!self)
-        throw CopyError(CopyProblem::unwritable, QStringLiteral("app closing"));
-    pruneAutomaticCopies();
+    // The data about to be replaced stays at hand as an automatic copy, unless it is the fresh
+    // start after a damaged file (it would push out a good copy).
+    if (setAsideDatabase_.isEmpty()) {
+        const QString folder = automaticCopiesFolder();
+        makePrivateFolder(folder);
+        co_await writeCopyOffThread(QDir(folder).filePath(automaticCopyName()));
+        if (!self)
+            throw CopyError(CopyProblem::unwritable, QStringLiteral("app closing"));
+        pruneAutomaticCopies();
+    }
     const CopyHeader header =
         FamilyCopy::restore(file, appDatabase(), sharedPreferences(), machinePreferenceKeys());
+    setAsideDatabase_.clear();
     co_await reloadFamilyData();
     co_return header;
 }

@@ -55,6 +55,7 @@ ScreenServices ScreenServices::of(Registry& registry)
     s.saveFamilyCopy = [r](QString file) { return r->saveFamilyCopy(std::move(file)); };
     s.restoreFamilyCopy = [r](QString file) { return r->restoreFamilyCopy(std::move(file)); };
     s.automaticCopies = [r] { return r->automaticCopies(); };
+    s.setAsideDatabase = [r] { return r->setAsideDatabase(); };
     s.watch = [r](Change change, QObject* context, std::function<void()> react) {
         QObject::connect(r, signalOf(change), context, std::move(react));
     };

@@ -65,6 +65,8 @@ struct ScreenServices : GameServices {
     std::function<QCoro::Task<CopyHeader>(QString file)> restoreFamilyCopy;
     // The automatic copies, newest first.
     std::function<QStringList()> automaticCopies;
+    // The damaged database set aside at start-up, or empty.
+    std::function<QString()> setAsideDatabase;
     std::function<Router&()> router;
     ChangeWatch watch;
 

@@ -1,6 +1,8 @@
 // One key of the on-screen piano: cream or dark, yellow when it is the expected note, tinted
 // towards sky blue for a moment when played; the computer-key label and, on wide white keys,
-// the note's coloured dot and name at the bottom. Announced as a button with its full name.
+// the note's coloured dot and name at the bottom. Announced as a button with its full name; a Tab
+// stop that Enter, the space bar or a screen reader's press plays, and the arrows leave for
+// the next key.
 import QtQuick
 import Lunaroo
 
@@ -16,8 +18,14 @@ Item {
     property string label
     property bool highlighted: false
     property bool lit: false
+    // Enter or the space bar is down on this key.
+    property bool keyHeld: false
     readonly property color own: black ? "#2e2b27" : Theme.cream
     readonly property color shown: highlighted ? Theme.sun : lit ? Qt.tint(own, Qt.rgba(0.31, 0.765, 0.902, 0.45)) : own
+
+    // Played from the keyboard focus or a screen reader; `step` −1 or +1 asks for a neighbour.
+    signal played
+    signal moved(int step)
 
     function flash() {
         lit = true;
@@ -26,8 +34,27 @@ Item {
 
     objectName: "pianoKey" + midi
     z: black ? 1 : 0
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: fullName
+    Accessible.onPressAction: key.played()
+    // Held, Enter and the space bar repeat: a key plays once per press.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Left || event.key === Qt.Key_Right) {
+            key.moved(event.key === Qt.Key_Left ? -1 : 1);
+            event.accepted = true;
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            if (!event.isAutoRepeat && !key.keyHeld)
+                key.played();
+            key.keyHeld = true;
+            event.accepted = true;
+        }
+    }
+    Keys.onReleased: event => {
+        if (!event.isAutoRepeat && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space))
+            key.keyHeld = false;
+    }
+    onActiveFocusChanged: keyHeld = false
 
     // Rounded at the bottom only: a rounded body under a square top.
     Rectangle {

@@ -28,6 +28,17 @@ Item {
         flash(midi);
     }
 
+    // Hands the keyboard focus to the key `step` semitones away, when there is one.
+    function focusNeighbour(midi: int, step: int) {
+        for (let i = 0; i < keys.count; ++i) {
+            const candidate = keys.itemAt(i);
+            if (candidate && candidate.midi === midi + step) {
+                candidate.forceActiveFocus(Qt.TabFocusReason);
+                return;
+            }
+        }
+    }
+
     // Lights a key briefly: touched, or played from the computer keyboard. Each key listens,
     // as a cast of a delegate to its QML type may come back null once compiled.
     function flash(midi: int) {
@@ -64,6 +75,8 @@ Item {
             showName: !modelData.black && layout.whiteWidth > 26
             label: keyboard.labels[String(modelData.midi)] ?? ""
             highlighted: keyboard.highlighted.indexOf(modelData.midi) >= 0
+            onPlayed: keyboard.hit(midi)
+            onMoved: step => keyboard.focusNeighbour(midi, step)
 
             Connections {
                 function onFlashed(midi: int) {

@@ -28,6 +28,7 @@ QVariantList XylophoneController::bars() const
         list.append(QVariantMap{
             {QStringLiteral("midi"), midi},
             {QStringLiteral("name"), notes::name(midi)},
+            {QStringLiteral("fullName"), notes::fullName(midi)},
             {QStringLiteral("colour"), QColor::fromRgba(notes::colour(midi))},
             {QStringLiteral("keyLabel"), QString::fromLatin1(xylophone::keyLabels[std::size_t(i)])},
             {QStringLiteral("widthShare"), xylophone::widthShare(i)},

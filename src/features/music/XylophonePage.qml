@@ -24,6 +24,14 @@ GamePage {
 
         readonly property real barHeight: height / xylophone.bars.length
 
+        function bar(index: int): Item {
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].objectName === "xylophoneBar" + index)
+                    return children[i];
+            }
+            return null;
+        }
+
         anchors.fill: parent
         anchors.margins: 12
 
@@ -36,6 +44,8 @@ GamePage {
                 required property var modelData
                 required property int index
                 property bool lit: false
+                // Enter or the space bar is down on this bar.
+                property bool keyHeld: false
 
                 function strike() {
                     lit = true;
@@ -47,8 +57,31 @@ GamePage {
                 width: bars.width * modelData.widthShare
                 height: bars.barHeight
                 x: (bars.width - width) / 2
+                // A Tab stop: Enter or the space bar plays it (once while held), the arrows move
+                // to the bar above or below, and a screen reader's press plays it.
+                activeFocusOnTab: true
                 Accessible.role: Accessible.Button
-                Accessible.name: modelData.name
+                Accessible.name: modelData.fullName
+                Accessible.onPressAction: touch.strike(slot.index)
+                Keys.onPressed: event => {
+                    const step = event.key === Qt.Key_Left || event.key === Qt.Key_Up ? -1 : event.key === Qt.Key_Right || event.key === Qt.Key_Down ? 1 : 0;
+                    if (step !== 0) {
+                        const next = bars.bar(slot.index + step);
+                        if (next)
+                            next.forceActiveFocus(Qt.TabFocusReason);
+                        event.accepted = true;
+                    } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        if (!event.isAutoRepeat && !slot.keyHeld)
+                            touch.strike(slot.index);
+                        slot.keyHeld = true;
+                        event.accepted = true;
+                    }
+                }
+                Keys.onReleased: event => {
+                    if (!event.isAutoRepeat && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space))
+                        slot.keyHeld = false;
+                }
+                onActiveFocusChanged: keyHeld = false
 
                 Connections {
                     function onStruck(index) {

@@ -5,6 +5,7 @@
 #include "custom_themes/CustomThemeService.h"
 #include "db/connection/DatabaseConnection.h"
 #include "features/Catalog.h"
+#include "features/games/repeat/RepeatGameController.h"
 #include "games/GameConfig.h"
 #include "navigation/SetupBand.h"
 #include "settings/AppSettings.h"
@@ -395,6 +396,7 @@ QCoro::Task<> CustomThemeEditorController::startRecording(QString itemId)
     if (!started) {
         qWarning().noquote() << QStringLiteral(
             "CustomThemeEditor: microfono negato, assente o non avviato");
+        Q_EMIT message(RepeatGameController::microphoneHintFor(permitted));
         co_return;
     }
     if (heldItemId_ != itemId) {

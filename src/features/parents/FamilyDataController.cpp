@@ -90,6 +90,19 @@ QVariantList FamilyDataController::automaticCopies() const
     return rows;
 }
 
+bool FamilyDataController::damaged() const
+{
+    return attached() && !services().setAsideDatabase().isEmpty();
+}
+
+QString FamilyDataController::newestCopy() const
+{
+    if (!attached())
+        return {};
+    const QStringList copies = services().automaticCopies();
+    return copies.isEmpty() ? QString() : copies.first();
+}
+
 void FamilyDataController::setBusy(bool busy)
 {
     if (busy_ == busy)

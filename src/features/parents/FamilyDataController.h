@@ -22,6 +22,10 @@ class FamilyDataController : public lunaroo::ScreenController {
     Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
     // Newest first: {path, title}.
     Q_PROPERTY(QVariantList automaticCopies READ automaticCopies NOTIFY copiesChanged)
+    // The family's data could not be read at start-up and was set aside: the page offers the
+    // newest automatic copy (its path, or empty without one).
+    Q_PROPERTY(bool damaged READ damaged NOTIFY copiesChanged)
+    Q_PROPERTY(QString newestCopy READ newestCopy NOTIFY copiesChanged)
 
 public:
     explicit FamilyDataController(QObject* parent = nullptr) : ScreenController(parent) {}
@@ -30,6 +34,8 @@ public:
     QUrl suggestedFile() const;
     QUrl documentsFolder() const;
     QVariantList automaticCopies() const;
+    bool damaged() const;
+    QString newestCopy() const;
 
     // The reason shown for a refused copy, in the interface language.
     static QString reasonOf(CopyProblem problem);

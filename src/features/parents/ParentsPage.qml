@@ -23,6 +23,29 @@ AdultPage {
         onConfirmRestore: (path, question) => confirmRestore.ask(qsTr("Restore this copy?"), question, path)
     }
 
+    // The data could not be read at start-up: it was set aside, never deleted.
+    AdultCard {
+        objectName: "damagedDataBanner"
+        visible: page.familyData.damaged
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("The family's data could not be read: it was set aside, and Lunaroo started afresh.")
+            wrapMode: Text.Wrap
+            color: Theme.error
+            font.pixelSize: Theme.bodySize
+            font.weight: Font.DemiBold
+        }
+
+        FilledButton {
+            objectName: "restoreNewestButton"
+            visible: page.familyData.newestCopy !== ""
+            enabled: !page.familyData.busy
+            text: qsTr("Restore the newest automatic copy")
+            onClicked: page.familyData.check(page.familyData.newestCopy)
+        }
+    }
+
     SectionHeading {
         text: qsTr("Profiles")
     }

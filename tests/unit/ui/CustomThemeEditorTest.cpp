@@ -426,11 +426,16 @@ TEST_F(CustomThemeEditorTest, AMicrophoneThatMayNotBeUsedRecordsNothing)
     givenPhotos(*editor, 1);
     const QString item = itemAt(*editor, 0);
     QSignalSpy recording(editor.get(), &CustomThemeEditorController::recordingChanged);
+    QSignalSpy messages(editor.get(), &CustomThemeEditorController::message);
     await(editor->startRecording(item));
     await(editor->finishRecording(item));
     EXPECT_EQ(recording.count(), 0);
     EXPECT_EQ(microphone->starts, 0);
     EXPECT_FALSE(service().hasVoice(item));
+    // The parent is told why instead of nothing.
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.first().first().toString(),
+              "No microphone was found: connect one to record.");
 }
 
 TEST_F(CustomThemeEditorTest, RemovingThePhotoBeingRecordedTurnsTheMicrophoneOff)

@@ -115,14 +115,18 @@ TEST_F(RepeatGameControllerTest, ARefusedMicrophoneAsksForThePermissionAndALater
     ASSERT_TRUE(QTest::qWaitFor([&] { return game->permissionRefused(); }));
     EXPECT_EQ(game->phase(), RepeatGameController::Listen);
     EXPECT_EQ(microphone->starts, 0);
+    EXPECT_EQ(game->microphoneHint(), "No microphone was found: connect one to record.");
     game->release();
 
-    // A microphone that exists but will not open is the same to the child.
+    // A microphone that exists but will not open is the same to the child; the grown-up is
+    // told the difference.
     microphone->permitted = true;
     microphone->startError = QStringLiteral("busy");
     game->press();
     QTest::qWait(20);
     EXPECT_TRUE(game->permissionRefused());
+    EXPECT_EQ(game->microphoneHint(),
+              "The microphone would not start: another program may be using it.");
     EXPECT_EQ(game->phase(), RepeatGameController::Listen);
     game->release();
 
@@ -130,6 +134,7 @@ TEST_F(RepeatGameControllerTest, ARefusedMicrophoneAsksForThePermissionAndALater
     game->press();
     waitFor(*game, RepeatGameController::Recording);
     EXPECT_FALSE(game->permissionRefused());
+    EXPECT_TRUE(game->microphoneHint().isEmpty());
 }
 
 TEST_F(RepeatGameControllerTest, PressingDuringThePlaybackDoesNothing)

@@ -9,6 +9,7 @@
 #include "games/RepeatGame.h"
 #include "learning/LanguageSession.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace lunaroo {
@@ -121,6 +122,15 @@ void RepeatGameController::toggle()
         press();
 }
 
+QString RepeatGameController::microphoneHintFor(bool found)
+{
+    return found ? QCoreApplication::translate(
+                       "RepeatGamePage",
+                       "The microphone would not start: another program may be using it.")
+                 : QCoreApplication::translate("RepeatGamePage",
+                                               "No microphone was found: connect one to record.");
+}
+
 QCoro::Task<> RepeatGameController::startRecording()
 {
     QPointer<RepeatGameController> self(this);
@@ -134,6 +144,7 @@ QCoro::Task<> RepeatGameController::startRecording()
         co_return;
     starting_ = false;
     permissionRefused_ = !started;
+    microphoneHint_ = started ? QString() : microphoneHintFor(permitted);
     if (!started)
         qWarning().noquote() << QStringLiteral("Ripeti: microfono negato, assente o non avviato");
     if (started && shown())

@@ -20,6 +20,8 @@ class RepeatGameController : public lunaroo::GameController {
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     // The microphone was refused, missing or would not start at the last attempt.
     Q_PROPERTY(bool permissionRefused READ permissionRefused NOTIFY phaseChanged)
+    // Why, for the grown-up: no microphone found, or one that would not start; empty otherwise.
+    Q_PROPERTY(QString microphoneHint READ microphoneHint NOTIFY phaseChanged)
     Q_PROPERTY(bool hasRecording READ hasRecording NOTIFY phaseChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY currentChanged)
     // The current word as an item face with `targetWord`; empty when the deck is.
@@ -38,6 +40,10 @@ public:
 
     Phase phase() const { return phase_; }
     bool permissionRefused() const { return permissionRefused_; }
+    QString microphoneHint() const { return microphoneHint_; }
+    // The reason recording could not start, in the interface language; `found` is whether a
+    // microphone was there at all.
+    static QString microphoneHintFor(bool found);
     bool hasRecording() const { return lastRecording_.has_value(); }
     bool hasCurrent() const { return !deck_.isEmpty(); }
     QVariantMap current() const;
@@ -78,6 +84,7 @@ private:
     Phase phase_ = Listen;
     std::optional<QByteArray> lastRecording_;
     bool permissionRefused_ = false;
+    QString microphoneHint_;
     // The button (or the space bar's toggle) is down.
     bool held_ = false;
     bool starting_ = false;

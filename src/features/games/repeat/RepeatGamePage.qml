@@ -40,6 +40,21 @@ GamePage {
             speech: controller.permissionRefused ? qsTr("The microphone permission is needed") : qsTr("Repeat after me!")
         }
 
+        // Why recording could not start, for the grown-up beside the child.
+        Text {
+            objectName: "microphoneHint"
+            Layout.fillWidth: true
+            visible: controller.microphoneHint !== ""
+            text: controller.microphoneHint
+            color: Theme.error
+            font.pixelSize: Theme.bodySize
+            font.family: Theme.fontFamily
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
