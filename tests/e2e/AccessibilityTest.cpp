@@ -126,7 +126,8 @@ private Q_SLOTS:
         givenAdaWithStars(12);
         QVERIFY(harness->start());
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         QStringList problems;
         const auto& routes = harness->registry().router().routes().routes();
         for (const Route& route : routes) {

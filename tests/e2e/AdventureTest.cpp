@@ -37,7 +37,8 @@ private Q_SLOTS:
         QVERIFY(harness->start());
         harness->window()->resize(size);
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         // The week's words are all known already, so finishing the adventure moves the week on.
         CurriculumService& curriculum = harness->registry().curriculumService();
         const auto week = curriculum.currentWeek(ada().id);

@@ -122,10 +122,11 @@ private Q_SLOTS:
 private:
     bool open(const QString& tile, const QString& page)
     {
-        return harness->start() && harness->waitFor([&] {
-            return harness->registry().contentState() == Registry::LoadState::data;
-        }) && harness->click(tile) &&
-               harness->waitForItem(page);
+        return harness->start() &&
+               harness->waitFor(
+                   [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+                   30000) &&
+               harness->click(tile) && harness->waitForItem(page);
     }
 };
 

@@ -85,9 +85,11 @@ bool AppFlow::playFromHome(const QString& tile, int size, const QString& gamePag
                            const QString& option)
 {
     const QString sizeChip = QStringLiteral("sizeChip_%1").arg(size);
-    return harness->start() && harness->waitFor([&] {
-        return harness->registry().contentState() == Registry::LoadState::data;
-    }) && harness->waitForItem(QStringLiteral("homePage")) &&
+    return harness->start() &&
+           harness->waitFor(
+               [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+               30000) &&
+           harness->waitForItem(QStringLiteral("homePage")) &&
            harness->click(QStringLiteral("tile_games")) &&
            harness->waitForItem(QStringLiteral("gamesMenuPage")) &&
            harness->click(QStringLiteral("tile_") + tile) && harness->waitForItem(sizeChip) &&

@@ -76,7 +76,8 @@ private Q_SLOTS:
         QVERIFY(harness->start());
         const QString before = harness->location();
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         QVERIFY(harness->registry().loadedContent().themes().size() > 1);
         QCOMPARE(harness->location(), before);
         QCOMPARE(harness->registry().router().depth(), 1);

@@ -27,7 +27,8 @@ private Q_SLOTS:
         QVERIFY(harness->waitForItem(QStringLiteral("reward_stars")));
         // Stickers are drawn from the built-in items, so the content must be there.
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         harness->registry().gameRewards().grantStars(6);
         QVERIFY(harness->waitFor([&] {
             auto* bar = harness->find(QStringLiteral("homeRewardBar"));

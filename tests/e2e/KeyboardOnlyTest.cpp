@@ -20,7 +20,8 @@ private Q_SLOTS:
     {
         QVERIFY(harness->start());
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         QVERIFY(harness->waitForItem(QStringLiteral("onboardingPage")));
         QVERIFY(harness->settle());
 

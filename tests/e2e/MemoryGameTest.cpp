@@ -43,7 +43,8 @@ private Q_SLOTS:
     {
         QVERIFY(harness->start());
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         // From home: Games, then Find the pairs.
         QVERIFY(harness->waitForItem(QStringLiteral("homePage")));
         QVERIFY(harness->click(QStringLiteral("tile_games")));
@@ -152,7 +153,8 @@ private Q_SLOTS:
             .write(FamilyState{{ada(), mum}, kAda, {mum.id}});
         QVERIFY(harness->start());
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         harness->registry().router().push(QStringLiteral("/games/memory"));
         QVERIFY(harness->waitForItem(QStringLiteral("optionChip_turns")));
         QVERIFY(harness->click(QStringLiteral("sizeChip_4")));

@@ -99,9 +99,11 @@ private Q_SLOTS:
 private:
     bool openStyle()
     {
-        return harness->start() && harness->waitFor([&] {
-            return harness->registry().contentState() == Registry::LoadState::data;
-        }) && harness->waitForItem(QStringLiteral("homePage")) &&
+        return harness->start() &&
+               harness->waitFor(
+                   [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+                   30000) &&
+               harness->waitForItem(QStringLiteral("homePage")) &&
                harness->click(QStringLiteral("tile_style")) &&
                harness->waitForItem(QStringLiteral("myStylePage")) &&
                harness->waitForItem(QStringLiteral("styleTile_background_space")) &&

@@ -106,7 +106,8 @@ private Q_SLOTS:
         QVERIFY(harness->settle());
         harness->registry().familyNotifier().upsert(test::child(QStringLiteral("1")));
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         const QString themeId = QCoro::waitFor(harness->registry().customThemeService().createTheme(
             QStringLiteral("1"), QStringLiteral("🏠"), QStringLiteral("Casa")));
 

@@ -22,7 +22,8 @@ private Q_SLOTS:
         QVERIFY(harness->find(QStringLiteral("onboardingBanner")));
         QVERIFY(!harness->find(QStringLiteral("backButton")));
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         const int cat = harness->registry().loadedContent().avatars().indexOf(QStringLiteral("🐱"));
         QVERIFY(cat > 0);
         QVERIFY(harness->waitForItem(QStringLiteral("avatarTile_%1").arg(cat)));

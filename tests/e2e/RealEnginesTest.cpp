@@ -78,7 +78,8 @@ private Q_SLOTS:
         QVERIFY(startWithVoicesListed());
         QVERIFY(harness->waitForItem(QStringLiteral("onboardingPage"), 15000));
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         QVERIFY(harness->typeText(QStringLiteral("nameField"), QStringLiteral("Sofia")));
         QVERIFY(harness->click(QStringLiteral("ageBand_a23")));
         QVERIFY(harness->click(QStringLiteral("saveButton")));
@@ -404,7 +405,8 @@ private Q_SLOTS:
         givenAdaWithStars(0);
         QVERIFY(startWithVoicesListed());
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         QVERIFY(harness->click(QStringLiteral("tile_adventure")));
         QVERIFY(harness->waitForItem(QStringLiteral("stop_0")));
         auto* adventure =

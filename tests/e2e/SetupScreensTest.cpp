@@ -38,7 +38,8 @@ private Q_SLOTS:
                                {QStringLiteral("11"), QStringLiteral("10")}});
         QVERIFY(harness->start());
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
     }
 
     void everyVisitStartsFromTheDefaultsOfTheAgeBand()

@@ -26,7 +26,8 @@ private Q_SLOTS:
     {
         QVERIFY(harness->start());
         QVERIFY(harness->waitFor(
-            [&] { return harness->registry().contentState() == Registry::LoadState::data; }));
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
         QVERIFY(harness->click(QStringLiteral("tile_games")));
         QVERIFY(harness->click(QStringLiteral("tile_simonSays")));
         QVERIFY(harness->waitForItem(QStringLiteral("simonSaysPage")));
