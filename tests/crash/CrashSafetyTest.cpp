@@ -79,6 +79,16 @@ int envOr(const char* name, int fallback)
     return ok ? value : fallback;
 }
 
+// SIGKILL to the writer alone. A writer that has already ended has no process id, and
+// kill(0, ...) would reach this test's whole process group (the test runner included).
+bool killWriter(QProcess& writer)
+{
+    const auto pid = static_cast<pid_t>(writer.processId());
+    if (writer.state() != QProcess::Running || pid <= 0)
+        return false;
+    return ::kill(pid, SIGKILL) == 0;
+}
+
 } // namespace
 
 TEST(CrashSafety, aKilledWriterLosesNothingItReportedAndLeavesWholeFiles)
@@ -117,7 +127,8 @@ TEST(CrashSafety, aKilledWriterLosesNothingItReportedAndLeavesWholeFiles)
             writer.waitForReadyRead(std::max<int>(1, killAfterMs - int(running.elapsed())));
             output += writer.readAllStandardOutput();
         }
-        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        ASSERT_TRUE(killWriter(writer))
+            << "the writer ended by itself: " << writer.readAllStandardError().toStdString();
         writer.waitForFinished();
         output += writer.readAllStandardOutput();
         // A line cut short was not reported.
@@ -227,7 +238,8 @@ TEST(CrashSafety, aKilledRestoreLeavesAllTheOldDataOrAllTheNew)
             writer.waitForReadyRead(std::max<int>(1, killAfterMs - int(running.elapsed())));
             output += writer.readAllStandardOutput();
         }
-        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        ASSERT_TRUE(killWriter(writer))
+            << "the writer ended by itself: " << writer.readAllStandardError().toStdString();
         writer.waitForFinished();
         output += writer.readAllStandardOutput();
         restoresSeen += int(output.count("restored"));

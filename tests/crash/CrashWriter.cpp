@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
+#include <cstdio>
 #include <qcoro/qcorotask.h>
 #include <unistd.h>
 
@@ -105,7 +106,13 @@ void restoreForever(const QString& documents, const QString& preferencesFile,
     Preferences preferences(preferencesFile);
     report(QStringLiteral("ready"));
     for (int i = 0;; ++i) {
-        FamilyCopy::restore(copies.at(i % 2), database, preferences, {});
+        try {
+            FamilyCopy::restore(copies.at(i % 2), database, preferences, {});
+        } catch (const std::exception& error) {
+            // Said on stderr for the test's failure message, instead of an abort.
+            std::fprintf(stderr, "restore %d failed: %s\n", i, error.what());
+            ::_exit(4);
+        }
         report(QStringLiteral("restored %1").arg(i));
     }
 }

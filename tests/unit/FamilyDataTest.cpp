@@ -347,6 +347,44 @@ TEST_F(FamilyCopyTest, ARestoreCutOffIsDroppedBeforeTheSwapAndFinishedAfterIt)
     EXPECT_FALSE(prefs->getString("settings_v1"));
 }
 
+// A restore killed mid-write leaves a hot journal beside its half-made database. The next restore
+// starts from a fresh file of the same name, and that journal must not be replayed into it.
+TEST_F(FamilyCopyTest, AJournalLeftByAKilledRestoreIsNotReplayedIntoTheNext)
+{
+    saved();
+    const auto before = dump(test::connectionOf(*db));
+    const QString folderPath = QFileInfo(db->filePath()).absolutePath();
+    const QString pending = QDir(folderPath).filePath(FamilyCopy::pendingDatabase);
+
+    // Another family's copy, caught with its tables half dropped.
+    QFile::copy(copyFile(), pending);
+    editCopy(pending, {"CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)",
+                       "UPDATE reward_rows SET stars_total = 999"});
+    QByteArray journal;
+    {
+        QSqlDatabase killed = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "killed");
+        killed.setDatabaseName(pending);
+        ASSERT_TRUE(killed.open());
+        QSqlQuery query(killed);
+        for (const char* sql :
+             {"PRAGMA synchronous = OFF", "PRAGMA cache_size = 1", "BEGIN",
+              "DROP TABLE lunaroo_copy", "DROP TABLE notes", "DELETE FROM reward_rows"})
+            ASSERT_TRUE(query.exec(QString::fromLatin1(sql))) << sql;
+        QFile hot(pending + QStringLiteral("-journal"));
+        ASSERT_TRUE(hot.open(QIODevice::ReadOnly));
+        journal = hot.readAll();
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase("killed");
+    ASSERT_FALSE(journal.isEmpty());
+    test::writeFile(pending + QStringLiteral("-journal"), journal);
+
+    FamilyCopy::restore(copyFile(), *db, *prefs, kMachineKeys);
+
+    EXPECT_EQ(dump(test::connectionOf(*db)), before);
+    EXPECT_FALSE(QFile::exists(pending + QStringLiteral("-journal")));
+}
+
 // ---- Automatic copies ----
 
 TEST(AutomaticCopies, OneADaySevenKeptTheOldestGoes)

@@ -101,6 +101,16 @@ void removeQuietly(const QString& path)
         QFile::remove(path);
 }
 
+// A database file with its journal: a journal left by a killed run would be replayed into the
+// next file of the same name (a rolled-back or half-written copy). The journal goes first, so a
+// kill in between leaves no journal without its file.
+void removeDatabaseFile(const QString& path)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        removeQuietly(path + QLatin1String(suffix));
+    removeQuietly(path);
+}
+
 // std::filesystem::rename replaces the target in one step, as rename(2) does.
 void renameOver(const QString& from, const QString& to)
 {
@@ -216,11 +226,11 @@ CopyHeader save(AppDatabase& database, const QList<QPair<QString, QString>>& pre
                 const QString& file, const QDateTime& now)
 {
     const QString part = file + QStringLiteral(".part");
-    removeQuietly(part);
+    removeDatabaseFile(part);
     try {
         database.snapshotInto(part);
     } catch (const DbError& error) {
-        removeQuietly(part);
+        removeDatabaseFile(part);
         throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
     }
 
@@ -262,7 +272,7 @@ CopyHeader save(AppDatabase& database, const QList<QPair<QString, QString>>& pre
                       {QString::fromLatin1(key), value});
         copy.must(CopyProblem::unwritable, QStringLiteral("COMMIT"));
     } catch (...) {
-        removeQuietly(part);
+        removeDatabaseFile(part);
         throw;
     }
     // The children's names and photos are nobody else's business on a shared computer.
@@ -271,7 +281,7 @@ CopyHeader save(AppDatabase& database, const QList<QPair<QString, QString>>& pre
     try {
         renameOver(part, file);
     } catch (...) {
-        removeQuietly(part);
+        removeDatabaseFile(part);
         throw;
     }
     return header;
@@ -347,7 +357,7 @@ CopyHeader restore(const QString& file, AppDatabase& database, Preferences& pref
     const QDir folder = current.absoluteDir();
     const QString pending = folder.filePath(QString::fromLatin1(pendingDatabase));
     const QString pendingPrefs = folder.filePath(QString::fromLatin1(pendingPreferences));
-    removeQuietly(pending);
+    removeDatabaseFile(pending);
     removeQuietly(pendingPrefs);
 
     QList<QPair<QString, QString>> entries;
@@ -379,7 +389,7 @@ CopyHeader restore(const QString& file, AppDatabase& database, Preferences& pref
         syncFile(pending);
         writePendingPreferences(pendingPrefs, entries);
     } catch (...) {
-        removeQuietly(pending);
+        removeDatabaseFile(pending);
         removeQuietly(pendingPrefs);
         throw;
     }
@@ -389,7 +399,7 @@ CopyHeader restore(const QString& file, AppDatabase& database, Preferences& pref
     try {
         renameOver(pending, current.absoluteFilePath());
     } catch (...) {
-        removeQuietly(pending);
+        removeDatabaseFile(pending);
         removeQuietly(pendingPrefs);
         throw;
     }
@@ -414,10 +424,11 @@ void finishInterruptedRestore(const QString& databaseFolder, Preferences& prefer
         // Cut off before the new database was in place: the old data is whole and stays.
         qWarning().noquote() << QStringLiteral(
             "Copia: ripristino interrotto, dati di prima tenuti");
-        removeQuietly(pending);
+        removeDatabaseFile(pending);
         removeQuietly(pendingPrefs);
         return;
     }
+    removeDatabaseFile(pending);
     if (!QFile::exists(pendingPrefs))
         return;
     try {
