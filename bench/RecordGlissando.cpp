@@ -5,6 +5,10 @@
 // is its level in the file (1 when nothing limited it, about 0 when it is missing).
 //
 //   record_glissando <out.wav> [--gap-ms=N] [--from=MIDI] [--to=MIDI] [--volume=0..1]
+//                    [--instrument=piano|xylophone|kick|snare|clap|bell|drums] [--no-headroom]
+//
+// "drums" plays kick, snare and clap in turn (a roll); --no-headroom leaves the mixer's master
+// gain at 1, to compare.
 //
 // Exits with 1 when a note is missing or a sample reaches full scale.
 #include "WatchedEngine.h"
@@ -30,12 +34,25 @@ using namespace std::chrono_literals;
 
 namespace {
 
+double lowestMaster = 1.0; // the mixer's master gain, at its lowest over the run
+
 struct Options {
     QString out;
     int gapMs = 60;
     int from = 36;
     int to = 96;
     double volume = 0.8; // the effects volume, the app's default
+    QString instrument = QStringLiteral("piano");
+    bool headroom = true;
+
+    Instrument at(int index) const
+    {
+        if (instrument == u"drums") {
+            constexpr Instrument roll[] = {Instrument::kick, Instrument::snare, Instrument::clap};
+            return roll[index % 3];
+        }
+        return *instrumentFromName(instrument);
+    }
 };
 
 struct Recording {
@@ -87,9 +104,9 @@ std::optional<Recording> readRecording(const QString& path)
 }
 
 // The samples OpenAL Soft mixes for a note: the synthesized 16-bit file as floats.
-std::vector<float> noteSamples(int midi)
+std::vector<float> noteSamples(Instrument instrument, int midi)
 {
-    const QByteArray wav = ToneSynth::note(Instrument::piano, midi);
+    const QByteArray wav = ToneSynth::note(instrument, midi);
     const WavView view = readWav(wav);
     std::vector<float> out(view.frames());
     for (std::size_t i = 0; i < out.size(); ++i)
@@ -203,8 +220,9 @@ std::vector<std::int64_t> playGlissando(AudioService& audio, bench::WatchedEngin
     for (int midi = options.from; midi <= options.to; ++midi, press += options.gapMs * 1ms) {
         std::this_thread::sleep_until(press);
         engine.lastVoice = {};
-        audio.play(Instrument::piano, midi);
+        audio.play(options.at(midi - options.from), midi);
         const VoiceHandle voice = engine.lastVoice;
+        lowestMaster = std::min(lowestMaster, engine.real->masterGain());
         std::optional<std::int64_t> onset;
         while (voice.id != 0 && !onset && Clock::now() - press < 500ms) {
             // The clock and the voice's offset from the same mixed block: the clock did not move.
@@ -240,6 +258,10 @@ std::optional<Options> parse(const QStringList& args)
             options.to = arg.mid(5).toInt(&ok);
         else if (arg.startsWith(QStringLiteral("--volume=")))
             options.volume = arg.mid(9).toDouble(&ok);
+        else if (arg.startsWith(QStringLiteral("--instrument=")))
+            options.instrument = arg.mid(13);
+        else if (arg == u"--no-headroom")
+            options.headroom = false;
         else if (options.out.isEmpty() && !arg.startsWith(u'-'))
             options.out = arg;
         else
@@ -248,7 +270,8 @@ std::optional<Options> parse(const QStringList& args)
             return std::nullopt;
     }
     if (options.out.isEmpty() || options.gapMs <= 0 || options.from < 21 || options.to > 108 ||
-        options.from > options.to || !(options.volume > 0 && options.volume <= 1))
+        options.from > options.to || !(options.volume > 0 && options.volume <= 1) ||
+        (options.instrument != u"drums" && !instrumentFromName(options.instrument)))
         return std::nullopt;
     return options;
 }
@@ -316,7 +339,7 @@ int check(const Options& options, const std::vector<std::int64_t>& onsets)
     const std::vector<float> mid = mixDown(*rec);
     std::vector<std::vector<float>> notes;
     for (int midi = options.from; midi <= options.to; ++midi)
-        notes.push_back(noteSamples(midi));
+        notes.push_back(noteSamples(options.at(midi - options.from), midi));
     const auto fit = fitNotes(mid, notes, onsets);
     if (!fit) {
         std::cerr << "record_glissando: the notes could not be fitted\n";
@@ -349,7 +372,8 @@ int check(const Options& options, const std::vector<std::int64_t>& onsets)
               << "; level against the first note alone: " << lowest << " .. " << highest << '\n'
               << "fit: output " << fit->lag << " frames behind the mixer clock, residual "
               << fit->residualDb << " dB; the notes summed with no limit would peak at "
-              << dbfs(unlimitedPeak(mid.size(), notes, starts, level)) << " dBFS\n";
+              << dbfs(unlimitedPeak(mid.size(), notes, starts, level)) << " dBFS\n"
+              << "master gain: lowest " << lowestMaster << " (" << dbfs(lowestMaster) << " dB)\n";
     return present == int(fit->gains.size()) && atFullScale == 0 ? 0 : 1;
 }
 
@@ -373,7 +397,7 @@ int main(int argc, char** argv)
     const auto options = parse(QCoreApplication::arguments());
     if (!options) {
         std::cerr << "usage: record_glissando <out.wav> [--gap-ms=N] [--from=MIDI] [--to=MIDI] "
-                     "[--volume=0..1]\n";
+                     "[--volume=0..1] [--instrument=NAME|drums] [--no-headroom]\n";
         return 2;
     }
     QTemporaryFile config;
@@ -381,7 +405,9 @@ int main(int argc, char** argv)
         std::cerr << "record_glissando: no configuration file for OpenAL Soft\n";
         return 1;
     }
-    auto engine = std::make_shared<bench::WatchedEngine>();
+    OpenAlOptions engineOptions;
+    engineOptions.headroom = options->headroom;
+    auto engine = std::make_shared<bench::WatchedEngine>(engineOptions);
     AudioService audio(engine);
     audio.setEffectsVolume(options->volume);
     bench::runToEnd(audio.init());
@@ -390,15 +416,17 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<int> midis;
-    for (int midi = options->from; midi <= options->to; ++midi)
+    for (int midi = options->from; midi <= options->to; ++midi) {
         midis.push_back(midi);
-    bench::runToEnd(audio.prewarm(Instrument::piano, midis));
+        bench::runToEnd(audio.prewarm(options->at(midi - options->from), {midi}));
+    }
     const auto onsets = playGlissando(audio, *engine, *options);
     bench::runToEnd(audio.dispose()); // closes the device, which finishes the file
     if (onsets.size() != midis.size())
         return 1;
     std::cout << "played " << midis.size() << " notes, MIDI " << options->from << ".."
-              << options->to << ", one every " << options->gapMs << " ms, at effects volume "
-              << audio.effectsVolume() << '\n';
+              << options->to << " (" << options->instrument.toStdString() << "), one every "
+              << options->gapMs << " ms, at effects volume " << audio.effectsVolume()
+              << (options->headroom ? "" : ", no headroom") << '\n';
     return check(*options, onsets);
 }

@@ -7,6 +7,7 @@
 #include "audio/BoundedWait.h"
 #include "common/Detached.h"
 #include "common/Log.h"
+#include "ui/AccessibleScreen.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -58,6 +59,7 @@ void registerLicenses(LicenseRegistry& licenses)
 AppRoot::AppRoot(RegistryOverrides overrides) : overrides_(std::move(overrides))
 {
     sinceStart_.start();
+    AccessibleScreen::installAccessibility();
     overrides_.routes = appRoutes();
     if (!overrides_.photoSource)
         overrides_.photoSource = std::make_shared<DesktopPhotoSource>([this] { return window(); });

@@ -1,9 +1,11 @@
-// One routed screen inside the two shell layers every route shares.
+// One routed screen inside the two shell layers every route shares. For a screen reader it is
+// a pane named by the screen's title, out of reach while a modal dialog covers it.
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Lunaroo
 
-Item {
+AccessibleScreen {
     id: host
 
     required property var entry
@@ -27,9 +29,15 @@ Item {
         host.focusBeforeCover = null;
         if (host.shown && back && back.visible && back.enabled)
             back.forceActiveFocus(Qt.TabFocusReason);
+        else if (host.shown)
+            host.focusFirstControl();
     }
 
     objectName: "route:" + entry.location
+    page: loader.item
+    overlay: T.Overlay.overlay
+    Accessible.role: Accessible.Pane
+    Accessible.name: host.title
     StackView.onDeactivating: {
         const focused = host.Window.activeFocusItem;
         host.focusBeforeCover = host.holds(focused) ? focused : null;

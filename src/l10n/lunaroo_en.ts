@@ -546,37 +546,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="84"/>
+        <location filename="../features/home/HomePage.qml" line="90"/>
         <source>Who is playing today?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="134"/>
+        <location filename="../features/home/HomePage.qml" line="142"/>
         <source>Today&apos;s adventure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="135"/>
+        <location filename="../features/home/HomePage.qml" line="143"/>
         <source>Games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="136"/>
+        <location filename="../features/home/HomePage.qml" line="144"/>
         <source>Let&apos;s play music!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="137"/>
+        <location filename="../features/home/HomePage.qml" line="145"/>
         <source>Sticker album</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="138"/>
+        <location filename="../features/home/HomePage.qml" line="146"/>
         <source>My style</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="139"/>
+        <location filename="../features/home/HomePage.qml" line="147"/>
         <source>My garden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1203,62 +1203,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="188"/>
+        <location filename="../features/parents/ParentsController.cpp" line="189"/>
         <source>System voice ready for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="191"/>
+        <location filename="../features/parents/ParentsController.cpp" line="194"/>
+        <source>Voice used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="197"/>
         <source>The system voice is not answering: words stay silent for now, and Lunaroo keeps trying.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="195"/>
+        <location filename="../features/parents/ParentsController.cpp" line="201"/>
         <source>No system voice for %1: words stay silent until you install it in the device settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="236"/>
+        <location filename="../features/parents/ParentsController.cpp" line="242"/>
         <source>%1 will no longer be part of the family.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="240"/>
+        <location filename="../features/parents/ParentsController.cpp" line="246"/>
         <source>%1&apos;s stars, stickers and words will be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="245"/>
+        <location filename="../features/parents/ParentsController.cpp" line="251"/>
         <source>1 home-made theme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="246"/>
+        <location filename="../features/parents/ParentsController.cpp" line="252"/>
         <source>%1 home-made themes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="251"/>
+        <location filename="../features/parents/ParentsController.cpp" line="257"/>
         <source>with 1 photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="252"/>
+        <location filename="../features/parents/ParentsController.cpp" line="258"/>
         <source>with %1 photos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="255"/>
+        <location filename="../features/parents/ParentsController.cpp" line="261"/>
         <source>and 1 recorded voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="256"/>
+        <location filename="../features/parents/ParentsController.cpp" line="262"/>
         <source>and %1 recorded voices</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="258"/>
+        <location filename="../features/parents/ParentsController.cpp" line="264"/>
         <source>%1&apos;s stars, stickers, words and %2 will be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1286,12 +1291,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="95"/>
+        <location filename="../features/parents/PhotoRow.qml" line="99"/>
         <source>Voice recorded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="106"/>
+        <location filename="../features/parents/PhotoRow.qml" line="110"/>
         <source>Remove photo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1564,19 +1569,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="152"/>
         <location filename="../features/games/repeat/RepeatGamePage.qml" line="155"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="158"/>
         <source>Listen again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="162"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="164"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="165"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="167"/>
         <source>Hear your voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="170"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="173"/>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1759,8 +1764,8 @@
 <context>
     <name>StickerSlot</name>
     <message>
-        <location filename="../features/rewards/StickerSlot.qml" line="90"/>
         <location filename="../features/rewards/StickerSlot.qml" line="92"/>
+        <location filename="../features/rewards/StickerSlot.qml" line="100"/>
         <source>Give</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1768,7 +1773,7 @@
 <context>
     <name>StopBubble</name>
     <message>
-        <location filename="../features/adventure/StopBubble.qml" line="65"/>
+        <location filename="../features/adventure/StopBubble.qml" line="71"/>
         <source>Go!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1805,7 +1810,7 @@
 <context>
     <name>TitleBar</name>
     <message>
-        <location filename="../app/theme/TitleBar.qml" line="40"/>
+        <location filename="../app/theme/TitleBar.qml" line="43"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>

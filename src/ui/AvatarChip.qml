@@ -27,9 +27,12 @@ Rectangle {
     activeFocusOnTab: tappable
     Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
     Accessible.name: name
-    Accessible.selectable: true
-    Accessible.selected: selected
-    Accessible.onPressAction: if (tappable) tapped()
+    Accessible.checkable: tappable
+    Accessible.checked: selected
+    function accessiblePressAction() {
+        if (chip.tappable)
+            chip.tapped();
+    }
 
     ColumnLayout {
         id: column

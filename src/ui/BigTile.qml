@@ -22,6 +22,12 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: label
 
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (tile.enabled)
+            tile.clicked();
+    }
+
     background: Item {
         // Read by the focus ring, which follows the card's corners.
         readonly property real radius: 24

@@ -97,6 +97,12 @@ Item {
                         focusPolicy: Qt.TabFocus
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Back")
+
+                        // A screen reader's Press acts as a tap.
+                        function accessiblePressAction() {
+                            if (backButton.enabled)
+                                backButton.clicked();
+                        }
                         onClicked: if (App.router.depth > 1) App.router.pop()
 
                         background: Rectangle {

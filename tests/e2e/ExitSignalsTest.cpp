@@ -6,11 +6,36 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+
+namespace {
+
+// A home of its own: the app's files, its lock and the speech server it starts all live there.
+QProcessEnvironment isolatedEnvironment(const QTemporaryDir& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    return env;
+}
+
+// The speech server the app started for this home, once it has written its pid file.
+pid_t speechServerOf(const QTemporaryDir& home)
+{
+    QFile file(home.filePath(QStringLiteral("speech-dispatcher/pid/speech-dispatcher.pid")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return static_cast<pid_t>(file.readAll().trimmed().toInt());
+}
+
+} // namespace
 
 class ExitSignalsTest : public QObject {
     Q_OBJECT
@@ -19,21 +44,21 @@ private Q_SLOTS:
     void aSignalClosesTheAppInOrder_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::newRow("SIGINT") << SIGINT;
-        QTest::newRow("SIGTERM") << SIGTERM;
-        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::addColumn<bool>("freezeSpeech");
+        QTest::newRow("SIGINT") << SIGINT << false;
+        QTest::newRow("SIGTERM") << SIGTERM << false;
+        QTest::newRow("SIGHUP") << SIGHUP << false;
+        // The speech server stopped dead (SIGSTOP): the app gives up on it and still ends.
+        QTest::newRow("SIGTERM, speech server frozen") << SIGTERM << true;
     }
 
     void aSignalClosesTheAppInOrder()
     {
         QFETCH(int, signal);
+        QFETCH(bool, freezeSpeech);
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        QProcessEnvironment env = isolatedEnvironment(home);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess app;
         app.setProcessEnvironment(env);
@@ -47,6 +72,24 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(database); }, 60000));
         QTest::qWait(1500);
         QCOMPARE(app.state(), QProcess::Running);
+        pid_t server = 0;
+        if (freezeSpeech) {
+            // The app starts the speech server after its first frame, to list the voices.
+            (void)QTest::qWaitFor([&] { return (server = speechServerOf(home)) > 0; }, 20000);
+            if (server <= 0) {
+                ::kill(static_cast<pid_t>(app.processId()), SIGKILL);
+                app.waitForFinished();
+                QSKIP("no speech server started on this machine");
+            }
+            ::kill(server, SIGSTOP);
+            QTest::qWait(500);
+        }
+        const auto thawServer = qScopeGuard([server] {
+            if (server > 0) {
+                ::kill(server, SIGCONT);
+                ::kill(server, SIGTERM);
+            }
+        });
 
         QElapsedTimer took;
         took.start();
@@ -55,7 +98,8 @@ private Q_SLOTS:
         const qint64 ms = took.elapsed();
         const QByteArray output = app.readAll();
         QVERIFY2(ended, output.constData());
-        qInfo("exit after signal %d: %lld ms", signal, ms);
+        qInfo("exit after signal %d%s: %lld ms", signal,
+              freezeSpeech ? " with the speech server frozen" : "", ms);
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QVERIFY2(app.exitCode() == 0, output.constData());
         QVERIFY2(output.contains("chiusura in ordine"), output.constData());
@@ -76,11 +120,7 @@ private Q_SLOTS:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        QProcessEnvironment env = isolatedEnvironment(home);
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         const auto run = [&](const QStringList& arguments, QByteArray* err = nullptr) {

@@ -69,6 +69,10 @@ private Q_SLOTS:
         QVERIFY(harness->click(QStringLiteral("tryVoiceButton")));
         QVERIFY(harness->waitFor([&] { return !tts().spoken.isEmpty(); }));
         QCOMPARE(tts().spoken.last(), QStringLiteral("¡Hola! ¿Jugamos juntos?"));
+        QVERIFY(harness->waitFor([&] {
+            return text(QStringLiteral("voiceStatus")) ==
+                   QStringLiteral("System voice ready for Spanish\nVoice used: Test voice es-ES");
+        }));
     }
 
     void wordsModeVolumesAndReducedMotionAreStoredAtOnce()

@@ -296,3 +296,34 @@ TEST(OpenAlEngine, AFullPoolGivesAwayTheOldestVoiceAndOnlyThen)
     expected.push_back(voices.size() - 1);
     EXPECT_EQ(sounding(), expected) << "a sounding voice was cut while a source was free";
 }
+
+// Twelve notes struck together at full volume would pass full scale; the master gain keeps them
+// under −1 dBFS. A note played alone keeps its level.
+TEST(OpenAlEngine, OverlappingNotesStayUnderFullScaleAndANoteAloneKeepsItsLevel)
+{
+    const QString out = waveOutput();
+    const auto peakOfChord = [&](bool headroom) {
+        OpenAlOptions options;
+        options.headroom = headroom;
+        OpenAlEngine engine(options);
+        await(engine.init());
+        std::vector<SoundHandle> notes;
+        for (int midi = 48; midi < 84; midi += 3)
+            notes.push_back(await(engine.load(ToneSynth::note(Instrument::piano, midi), {})));
+        engine.play(notes.front(), 1.0);
+        EXPECT_EQ(engine.masterGain(), 1.0);
+        pause(100ms);
+        for (const SoundHandle note : notes)
+            engine.play(note, 1.0);
+        if (headroom)
+            EXPECT_LT(engine.masterGain(), 0.5);
+        pause(400ms);
+        engine.shutdown();
+        float peak = 0;
+        for (const float v : readMixed(out).left)
+            peak = std::max(peak, std::abs(v));
+        return peak;
+    };
+    EXPECT_LE(peakOfChord(true), 0.891f) << "over −1 dBFS";
+    EXPECT_GE(peakOfChord(false), 0.99f) << "the chord without headroom should reach full scale";
+}

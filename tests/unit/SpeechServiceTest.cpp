@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotimer.h>
+#include <vector>
 
 using namespace lunaroo;
 using lunaroo::test::await;
@@ -89,6 +90,30 @@ TEST_F(SpeechServiceTest, PrefersTheFirstListedVoiceOfTheLanguage)
     EXPECT_EQ(await(speech->resolveLocale(s("pt-PT"))), s("pt-br"));
     EXPECT_EQ(await(speech->resolveLocale(s("es-MX"))), s("es-419"));
     EXPECT_EQ(await(speech->resolveLocale(s("en-GB"))), s("en_us"));
+}
+
+TEST_F(SpeechServiceTest, PrefersTheVoiceOfTheSameVariantOverTheFirstListed)
+{
+    const struct {
+        std::vector<const char*> installed;
+        const char* requested;
+        const char* expected;
+    } cases[] = {
+        {{"es-ES", "es-419"}, "es-419", "es-419"}, {{"es-es", "es-mx"}, "es-419", "es-mx"},
+        {{"es-es", "es-419"}, "es-MX", "es-419"},  {{"es-419", "es-es"}, "es-ES", "es-ES"},
+        {{"pt-PT", "pt-BR"}, "pt-BR", "pt-BR"},    {{"pt-br", "pt"}, "pt-PT", "pt"},
+        {{"en-gb", "en_us"}, "en-US", "en_us"},    {{"es-es", "it-it"}, "es-419", "es-es"},
+    };
+    for (const auto& c : cases) {
+        auto listing = std::make_shared<FakeTtsEngine>();
+        listing->installed.clear();
+        for (const char* voice : c.installed)
+            listing->installed.append(s(voice));
+        const std::string from = listing->installed.join(u' ').toStdString();
+        SpeechService own(listing);
+        EXPECT_EQ(await(own.resolveLocale(s(c.requested))), s(c.expected))
+            << c.requested << " from " << from;
+    }
 }
 
 TEST_F(SpeechServiceTest, WithoutAVoiceListEveryLocaleResolvesToItself)

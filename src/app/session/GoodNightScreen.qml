@@ -93,6 +93,12 @@ Rectangle {
             font.weight: Font.DemiBold
             Accessible.name: text
             Accessible.role: Accessible.Button
+
+            // A screen reader's Press acts as a tap.
+            function accessiblePressAction() {
+                if (grownUps.enabled)
+                    grownUps.clicked();
+            }
             onClicked: gate.show()
 
             contentItem: Row {

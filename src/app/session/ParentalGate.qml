@@ -86,9 +86,18 @@ Dialog {
             implicitWidth: Math.max(64, implicitContentWidth + 32)
             Accessible.name: text
             Accessible.role: Accessible.Button
+
+            // A screen reader's Press acts as a tap.
+            function accessiblePressAction() {
+                if (cancel.enabled)
+                    cancel.clicked();
+            }
             onClicked: gate.reject()
 
             contentItem: Label {
+                // The button itself carries the name.
+                Accessible.ignored: true
+
                 text: cancel.text
                 font: cancel.font
                 color: Theme.berry

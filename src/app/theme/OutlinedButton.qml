@@ -15,7 +15,16 @@ Button {
     Accessible.name: text
     Accessible.role: Accessible.Button
 
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (control.enabled)
+            control.clicked();
+    }
+
     contentItem: Label {
+        // The button itself carries the name.
+        Accessible.ignored: true
+
         text: control.text
         font: control.font
         color: control.enabled ? Theme.primary : Theme.onSurfaceVariant

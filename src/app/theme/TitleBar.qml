@@ -31,6 +31,9 @@ ToolBar {
             color: back.down ? Qt.darker(Theme.secondaryContainer, 1.1) : Theme.secondaryContainer
         }
         contentItem: Label {
+            // The button itself carries the name.
+            Accessible.ignored: true
+
             text: back.text
             font: back.font
             color: Theme.onSecondaryContainer
@@ -39,6 +42,12 @@ ToolBar {
         }
         Accessible.name: qsTr("Back")
         Accessible.role: Accessible.Button
+
+        // A screen reader's Press acts as a tap.
+        function accessiblePressAction() {
+            if (back.enabled)
+                back.clicked();
+        }
         onClicked: App.router.pop()
     }
 

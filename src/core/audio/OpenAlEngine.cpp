@@ -225,6 +225,7 @@ void OpenAlEngine::shutdown()
     for (const unsigned buffer : std::as_const(buffers_))
         alDeleteBuffers(1, &buffer);
     buffers_.clear();
+    envelopes_.clear();
     alGetError();
     closeDevice(device_, context_);
     device_ = nullptr;
@@ -261,6 +262,7 @@ QCoro::Task<SoundHandle> OpenAlEngine::load(QByteArray wav, QString name)
     }
     const quint64 id = nextSound_++;
     buffers_.insert(id, buffer);
+    envelopes_.insert(id, PeakEnvelope(view));
     co_return SoundHandle{id};
 }
 
@@ -289,14 +291,45 @@ VoiceHandle OpenAlEngine::play(SoundHandle sound, double volume)
         throw AudioError("suono sconosciuto");
     alGetError();
     Source& source = sources_[takeSource()];
+    const double gain = std::clamp(volume, 0.0, 1.0);
+
+    masterGain_ = options_.headroom ? headroomGainWith(source, sound, gain) : 1.0;
+
+    // The master and the new voice reach the mixer in the same update: the new note never
+    // sounds a block before the others make room for it.
+    alcSuspendContext(context_);
+    alListenerf(AL_GAIN, static_cast<ALfloat>(masterGain_));
     alSourcei(source.id, AL_BUFFER, static_cast<ALint>(*buffer));
-    alSourcef(source.id, AL_GAIN, static_cast<ALfloat>(std::clamp(volume, 0.0, 1.0)));
+    alSourcef(source.id, AL_GAIN, static_cast<ALfloat>(gain));
     alSourcef(source.id, AL_PITCH, 1.0f);
     alSourcePlay(source.id);
+    alcProcessContext(context_);
     check("alSourcePlay");
     source.voice = nextVoice_++;
     source.started = ++playCount_;
+    source.sound = sound.id;
+    source.gain = gain;
     return VoiceHandle{source.voice};
+}
+
+double OpenAlEngine::headroomGainWith(const Source& starting, SoundHandle sound, double gain) const
+{
+    std::vector<SoundingVoice> sounding;
+    sounding.reserve(sources_.size());
+    for (const Source& other : sources_) {
+        const auto envelope = envelopes_.constFind(other.sound);
+        if (&other == &starting || other.voice == 0 || envelope == envelopes_.constEnd())
+            continue;
+        ALint state = AL_INITIAL, offset = 0;
+        alGetSourcei(other.id, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING)
+            continue;
+        alGetSourcei(other.id, AL_SAMPLE_OFFSET, &offset);
+        sounding.push_back({&*envelope, offset, other.gain});
+    }
+    if (const auto envelope = envelopes_.constFind(sound.id); envelope != envelopes_.constEnd())
+        sounding.push_back({&*envelope, 0, gain});
+    return headroomGain(sounding);
 }
 
 unsigned OpenAlEngine::sourceFor(VoiceHandle voice) const
@@ -359,6 +392,7 @@ QCoro::Task<> OpenAlEngine::release(SoundHandle sound)
         throw AudioError("suono sconosciuto");
     const unsigned buffer = *found;
     buffers_.erase(found);
+    envelopes_.remove(sound.id);
     alGetError();
     for (auto& source : sources_) {
         ALint attached = 0;
@@ -367,6 +401,7 @@ QCoro::Task<> OpenAlEngine::release(SoundHandle sound)
             alSourceStop(source.id);
             alSourcei(source.id, AL_BUFFER, 0);
             source.voice = 0;
+            source.sound = 0;
         }
     }
     alDeleteBuffers(1, &buffer);

@@ -1,8 +1,10 @@
 // The audio engine on OpenAL Soft: one buffer per sound, a pool of sources for the voices (the
-// oldest voice is taken over when every source is busy), gain for volume, AL_PITCH for speed.
+// oldest voice is taken over when every source is busy), gain for volume, AL_PITCH for speed,
+// and the listener's gain as the master that keeps overlapping voices from clipping.
 #pragma once
 
 #include "audio/AudioEngine.h"
+#include "audio/MixHeadroom.h"
 
 #include <QHash>
 #include <chrono>
@@ -23,6 +25,8 @@ struct OpenAlOptions {
     int refreshHz = 400;
     int periods = 4;
     int sourceCount = 32;
+    // Off only to measure the mix without it (record_glissando --no-headroom).
+    bool headroom = true;
     // Opening the device runs on a worker; a device that has not opened by then counts as absent.
     std::chrono::milliseconds openTimeout{4000};
 };
@@ -54,6 +58,8 @@ public:
     // Frames of the voice's sound the mixer has gone past: 0 until its first mixed block, none
     // once the voice has ended or given its source to a newer one.
     std::optional<std::int64_t> playedFrames(VoiceHandle voice) const;
+    // The master gain set at the last play (1 until the voices would pass the ceiling).
+    double masterGain() const { return masterGain_; }
 
     // Asks OpenAL Soft for the mixing period through a configuration file read once per
     // process, before the first device opens. A user's own ALSOFT_CONF is appended, so its
@@ -65,9 +71,13 @@ private:
         unsigned id = 0;
         quint64 voice = 0;   // the voice now on this source; 0 when never used
         quint64 started = 0; // play order, to find the oldest
+        quint64 sound = 0;   // what it plays, for its peak envelope
+        double gain = 0.0;
     };
 
     unsigned sourceFor(VoiceHandle voice) const;
+    // The master gain for the sounding voices plus one starting on `starting`.
+    double headroomGainWith(const Source& starting, SoundHandle sound, double gain) const;
     unsigned takeSource();
 
     OpenAlOptions options_;
@@ -75,6 +85,8 @@ private:
     ALCcontext* context_ = nullptr;
     std::vector<Source> sources_;
     QHash<quint64, unsigned> buffers_;
+    QHash<quint64, PeakEnvelope> envelopes_;
+    double masterGain_ = 1.0;
     quint64 nextSound_ = 1;
     quint64 nextVoice_ = 1;
     quint64 playCount_ = 0;

@@ -34,6 +34,15 @@ public:
         answer(promise, reply);
     }
 
+    void voiceName(const std::shared_ptr<Promise>& promise)
+    {
+        if (!ready(promise))
+            return;
+        Reply reply;
+        reply.voices.append(tts_->voice().name());
+        answer(promise, reply);
+    }
+
     void speak(const QString& text, const std::shared_ptr<Promise>& promise)
     {
         if (!ready(promise))
@@ -274,6 +283,13 @@ QCoro::Task<QStringList> QtTtsEngine::voices()
     Job job = [](Worker& w, const std::shared_ptr<Promise>& p) { w.voices(p); };
     const Reply reply = co_await call(std::move(job));
     co_return reply.voices;
+}
+
+QCoro::Task<QString> QtTtsEngine::voiceName()
+{
+    Job job = [](Worker& w, const std::shared_ptr<Promise>& p) { w.voiceName(p); };
+    const Reply reply = co_await call(std::move(job));
+    co_return reply.voices.value(0);
 }
 
 } // namespace lunaroo

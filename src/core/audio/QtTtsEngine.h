@@ -28,6 +28,7 @@ public:
     QCoro::Task<> setPitch(double pitch) override;
     QCoro::Task<> speak(QString text) override;
     QCoro::Task<QStringList> voices() override;
+    QCoro::Task<QString> voiceName() override;
 
     // "en-gb", "pt_BR", "es-419" → the QLocale of that language and territory.
     static QLocale toQLocale(const QString& locale);

@@ -161,6 +161,40 @@ QCoro::Task<> SpeechService::sayWord(Item item, std::optional<QString> word, QSt
     co_await speak(*word, locale);
 }
 
+namespace {
+
+// Spanish as spoken in the Americas: "es-419" and its countries.
+bool latinAmerican(const QString& region)
+{
+    static const QStringList regions{
+        QStringLiteral("419"), QStringLiteral("mx"), QStringLiteral("us"), QStringLiteral("ar"),
+        QStringLiteral("co"),  QStringLiteral("cl"), QStringLiteral("pe"), QStringLiteral("ve"),
+        QStringLiteral("ec"),  QStringLiteral("gt"), QStringLiteral("cu"), QStringLiteral("bo"),
+        QStringLiteral("do"),  QStringLiteral("hn"), QStringLiteral("py"), QStringLiteral("sv"),
+        QStringLiteral("ni"),  QStringLiteral("cr"), QStringLiteral("pa"), QStringLiteral("uy"),
+        QStringLiteral("pr")};
+    return regions.contains(region);
+}
+
+} // namespace
+
+int SpeechService::localeFit(const QString& requested, const QString& installed)
+{
+    const auto parts = [](const QString& name) {
+        const QString normal = name.toLower().replace(u'_', u'-');
+        return std::pair{normal.section(u'-', 0, 0), normal.section(u'-', 1, 1)};
+    };
+    const auto [language, region] = parts(requested);
+    const auto [voiceLanguage, voiceRegion] = parts(installed);
+    if (language != voiceLanguage)
+        return 0;
+    if (region == voiceRegion)
+        return 4;
+    if (language == u"es" && latinAmerican(region) && latinAmerican(voiceRegion))
+        return 3;
+    return voiceRegion.isEmpty() ? 2 : 1;
+}
+
 QCoro::Task<std::optional<QString>> SpeechService::resolveLocale(QString locale)
 {
     if (const auto found = resolved_.constFind(locale); found != resolved_.constEnd())
@@ -181,12 +215,13 @@ QCoro::Task<std::optional<QString>> SpeechService::resolveLocale(QString locale)
     if (installed.isEmpty() || installed.contains(lower)) {
         result = locale;
     } else {
-        const QString language = lower.section(u'-', 0, 0);
-        const auto match = std::find_if(installed.begin(), installed.end(), [&](const QString& v) {
-            return v == language || v.startsWith(language + u'-') || v.startsWith(language + u'_');
-        });
-        if (match != installed.end())
-            result = *match;
+        int best = 0;
+        for (const QString& voice : installed) {
+            if (const int fit = localeFit(lower, voice); fit > best) {
+                best = fit;
+                result = voice;
+            }
+        }
     }
     resolved_.insert(locale, result);
     co_return result;
@@ -253,6 +288,17 @@ QCoro::Task<> SpeechService::stop()
     try {
         co_await engine->stop();
     } catch (const std::exception&) {
+    }
+}
+
+QCoro::Task<QString> SpeechService::voiceName()
+{
+    auto engine = engine_;
+    try {
+        const auto named = co_await within(engine->voiceName(), bound_);
+        co_return named ? *named : QString();
+    } catch (const std::exception&) {
+        co_return QString();
     }
 }
 

@@ -43,7 +43,12 @@ public:
     QCoro::Task<> say(QString text, QString locale = QStringLiteral("it-IT"));
     QCoro::Task<> sayItem(Item item, WordsMode mode, TargetLanguage targetLanguage);
     QCoro::Task<> sayItemIn(Item item, QString code);
-    // The installed voice locale to use for `locale`, or none; remembered for the run.
+    // How well an installed voice's locale serves a requested one, 0 (another language) to 4
+    // (the same variant): a voice of the same region group ("es-MX" for "es-419") comes next,
+    // then the bare language, then any other variant ("es-ES" for "es-419").
+    static int localeFit(const QString& requested, const QString& installed);
+    // The installed voice locale that fits `locale` best (the first listed among equals), or
+    // none; remembered for the run.
     QCoro::Task<std::optional<QString>> resolveLocale(QString locale);
     // Lower-cased locale names of the installed voices, in the engine's order; read once it
     // worked. A listing that failed or got no answer gives an empty list and is asked again at
@@ -52,6 +57,8 @@ public:
     // The engine has listed its voices (false while it has not answered yet, or failed to).
     bool voicesListed() const { return installed_.has_value(); }
     QCoro::Task<> stop();
+    // The name of the voice the engine used last, if it tells.
+    QCoro::Task<QString> voiceName();
     // Starts the engine and resolves these locales ahead of the first word; never throws.
     QCoro::Task<> warm(QStringList locales);
 

@@ -29,6 +29,9 @@ public:
     virtual QCoro::Task<> speak(QString text) = 0;
     // Locale names of the installed voices ("it-IT"), in the engine's order.
     virtual QCoro::Task<QStringList> voices() = 0;
+    // The name of the voice the last language chose ("Spanish (Latin America)"), if the engine
+    // tells.
+    virtual QCoro::Task<QString> voiceName() { co_return QString(); }
 };
 
 } // namespace lunaroo

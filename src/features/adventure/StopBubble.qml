@@ -23,6 +23,12 @@ AbstractButton {
     Accessible.name: label
     Accessible.ignored: !isCurrent
 
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (bubble.enabled)
+            bubble.clicked();
+    }
+
     background: Rectangle {
         radius: 24
         color: bubble.stage === "done" ? "#69B259" : bubble.isCurrent ? "#FFD447" : Theme.cream

@@ -36,10 +36,21 @@ Flow {
             rightPadding: 18
             hoverEnabled: true
             focusPolicy: Qt.TabFocus
-            Accessible.role: Accessible.RadioButton
+            // Checkable, so a screen reader says which is chosen; the choice itself comes from
+            // `isCurrent`, never from the tap.
+            checkable: true
+            checked: chip.isCurrent
             Accessible.name: modelData.label
-            Accessible.checkable: true
-            Accessible.checked: isCurrent
+            onToggled: chip.checked = Qt.binding(() => chip.isCurrent)
+
+            // A screen reader's Press or Toggle chooses, as a tap does.
+            function accessiblePressAction() {
+                chip.clicked();
+            }
+
+            function accessibleToggleAction() {
+                chip.clicked();
+            }
 
             background: Rectangle {
                 radius: 24
@@ -55,6 +66,9 @@ Flow {
             }
 
             contentItem: Text {
+                // The button itself carries the name.
+                Accessible.ignored: true
+
                 text: (chip.isCurrent ? "✓ " : "") + chip.modelData.label
                 color: Theme.ink
                 font.pixelSize: 18

@@ -47,10 +47,21 @@ Rectangle {
                 Layout.preferredWidth: 1
                 hoverEnabled: true
                 focusPolicy: part.isCurrent ? Qt.TabFocus : Qt.NoFocus
-                Accessible.role: Accessible.RadioButton
+                // Checkable, so a screen reader says which is chosen; the choice itself comes from
+                // `isCurrent`, never from the tap.
+                checkable: true
+                checked: part.isCurrent
                 Accessible.name: modelData.label
-                Accessible.checkable: true
-                Accessible.checked: isCurrent
+                onToggled: part.checked = Qt.binding(() => part.isCurrent)
+
+                // A screen reader's Press or Toggle chooses, as a tap does.
+                function accessiblePressAction() {
+                    part.clicked();
+                }
+
+                function accessibleToggleAction() {
+                    part.clicked();
+                }
 
                 background: Rectangle {
                     radius: 24
@@ -64,6 +75,9 @@ Rectangle {
                 }
 
                 contentItem: Text {
+                    // The button itself carries the name.
+                    Accessible.ignored: true
+
                     text: (part.isCurrent ? "✓ " : "") + part.modelData.label
                     color: Theme.ink
                     font.pixelSize: 18

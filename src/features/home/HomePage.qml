@@ -26,6 +26,12 @@ KidScaffold {
             focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Parents area")
+
+            // A screen reader's Press acts as a tap.
+            function accessiblePressAction() {
+                if (parentsButton.enabled)
+                    parentsButton.clicked();
+            }
             onClicked: page.openParents()
 
             background: Rectangle {
@@ -82,7 +88,9 @@ KidScaffold {
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Who is playing today?")
-            Accessible.onPressAction: App.router.push("/who")
+            function accessiblePressAction() {
+                App.router.push("/who");
+            }
 
             Flow {
                 id: playerFlow

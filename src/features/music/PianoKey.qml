@@ -37,7 +37,9 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: fullName
-    Accessible.onPressAction: key.played()
+    function accessiblePressAction() {
+        key.played();
+    }
     // Held, Enter and the space bar repeat: a key plays once per press.
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Left || event.key === Qt.Key_Right) {

@@ -62,7 +62,9 @@ GamePage {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.fullName
-                Accessible.onPressAction: touch.strike(slot.index)
+                function accessiblePressAction() {
+                    touch.strike(slot.index);
+                }
                 Keys.onPressed: event => {
                     const step = event.key === Qt.Key_Left || event.key === Qt.Key_Up ? -1 : event.key === Qt.Key_Right || event.key === Qt.Key_Down ? 1 : 0;
                     if (step !== 0) {

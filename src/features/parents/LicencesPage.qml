@@ -42,7 +42,10 @@ Page {
         }
         bottomMargin: 32
 
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            // Its actions are listed twice; the focus scrolls the page for a screen reader.
+            Accessible.ignored: true
+        }
 
         delegate: Label {
             required property var modelData

@@ -184,9 +184,15 @@ QString ParentsController::languageName() const
 
 QString ParentsController::voiceText() const
 {
-    if (voiceState_ == QLatin1String("ready"))
-        return QCoreApplication::translate("ParentsPage", "System voice ready for %1")
-            .arg(languageName());
+    if (voiceState_ == QLatin1String("ready")) {
+        const QString ready =
+            QCoreApplication::translate("ParentsPage", "System voice ready for %1")
+                .arg(languageName());
+        if (triedVoice_.isEmpty() || triedLocale_ != voiceLocale_)
+            return ready;
+        return ready + u'\n' +
+               QCoreApplication::translate("ParentsPage", "Voice used: %1").arg(triedVoice_);
+    }
     if (voiceState_ == QLatin1String("silent"))
         return QCoreApplication::translate("ParentsPage",
                                            "The system voice is not answering: words stay silent "
@@ -370,7 +376,21 @@ void ParentsController::tryVoice()
     if (!attached())
         return;
     const TargetLanguage language = services().settings().targetLanguage;
-    startDetached(speech().say(voiceSample(language), localeCode(language)), "prova della voce");
+    startDetached(tryVoiceTask(voiceSample(language), localeCode(language)), "prova della voce");
+}
+
+QCoro::Task<> ParentsController::tryVoiceTask(QString text, QString locale)
+{
+    QPointer<ParentsController> self(this);
+    co_await speech().say(text, locale);
+    if (!self)
+        co_return;
+    const QString name = co_await speech().voiceName();
+    if (!self || name.isEmpty())
+        co_return;
+    triedVoice_ = name;
+    triedLocale_ = locale;
+    Q_EMIT voiceChanged();
 }
 
 void ParentsController::askVoice()

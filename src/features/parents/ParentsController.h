@@ -77,7 +77,8 @@ public:
     Q_INVOKABLE void setReduceMotion(bool reduce);
     Q_INVOKABLE void setShowLyrics(bool show);
     Q_INVOKABLE void setSessionMinutes(int minutes);
-    // Speaks the sample sentence with the system voice of the language being learned.
+    // Speaks the sample sentence with the system voice of the language being learned, then
+    // names that voice in the voice row.
     Q_INVOKABLE void tryVoice();
 
 Q_SIGNALS:
@@ -94,12 +95,16 @@ private:
 
     void askVoice();
     QCoro::Task<> resolveVoice(QString locale, quint64 generation);
+    QCoro::Task<> tryVoiceTask(QString text, QString locale);
     template <typename Edit> void changeSettings(const char* what, Edit&& edit);
 
     QString voiceState_ = QStringLiteral("pending");
     // Only the newest question may set the voice row.
     quint64 voiceGeneration_ = 0;
     QString voiceLocale_;
+    // The voice "Try the voice" used, for the language it was tried in.
+    QString triedVoice_;
+    QString triedLocale_;
 };
 
 } // namespace lunaroo

@@ -69,10 +69,14 @@ AdultCard {
                     text: row.recording ? qsTr("I'm listening") : qsTr("Record the voice")
                     Accessible.name: text
                     Accessible.role: Accessible.Button
+
                     onPressed: row.editor.record(row.itemId)
                     onPressedChanged: if (!pressed) row.editor.stopRecording(row.itemId)
 
                     contentItem: Label {
+                        // The button itself carries the name.
+                        Accessible.ignored: true
+
                         text: (row.recording ? "🎤  " : "🎙️  ") + recordChip.text
                         color: row.recording ? Theme.onPrimary : Theme.onSurface
                         font.pixelSize: Theme.bodySize

@@ -108,7 +108,9 @@ KidScaffold {
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: cell.modelData.accessibleName
-                        Accessible.onPressAction: page.garden.say(cell.index)
+                        function accessiblePressAction() {
+                            page.garden.say(cell.index);
+                        }
 
                         Column {
                             anchors.centerIn: parent

@@ -20,7 +20,9 @@ Item {
     activeFocusOnTab: owned
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
-    Accessible.onPressAction: tapped()
+    function accessiblePressAction() {
+        slot.tapped();
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -88,6 +90,12 @@ Item {
         focusPolicy: Qt.TabFocus
         hoverEnabled: true
         Accessible.name: qsTr("Give")
+
+        // A screen reader's Press acts as a tap.
+        function accessiblePressAction() {
+            if (gift.enabled)
+                gift.clicked();
+        }
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Give")
         onClicked: slot.giftTapped()

@@ -25,11 +25,23 @@ AbstractButton {
     opacity: available ? 1 : 0.4
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
-    Accessible.role: Accessible.Button
+    // Checkable, so a screen reader says which is chosen; the choice itself comes from
+    // `selected`, never from the tap.
+    checkable: true
+    checked: tile.selected
+    onToggled: tile.checked = Qt.binding(() => tile.selected)
     Accessible.name: asset
     Accessible.description: available ? "" : caption
-    Accessible.selectable: true
-    Accessible.selected: selected
+
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (tile.enabled)
+            tile.clicked();
+    }
+
+    function accessibleToggleAction() {
+        tile.accessiblePressAction();
+    }
 
     background: Item {
         Rectangle {

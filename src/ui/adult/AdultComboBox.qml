@@ -22,6 +22,9 @@ ComboBox {
     }
 
     contentItem: Label {
+        // The button itself carries the name.
+        Accessible.ignored: true
+
         leftPadding: 12
         rightPadding: box.indicator.width
         text: box.displayText
@@ -55,6 +58,9 @@ ComboBox {
 
         // The theme's colours: the toolkit's white on light grey is unreadable.
         contentItem: Label {
+            // The button itself carries the name.
+            Accessible.ignored: true
+
             text: choice.text
             font.pixelSize: box.font.pixelSize
             font.weight: choice.index === box.currentIndex ? Font.DemiBold : Font.Normal

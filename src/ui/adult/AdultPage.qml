@@ -46,6 +46,9 @@ Page {
         interactive: contentHeight > height
 
         ScrollBar.vertical: ScrollBar {
+            // The toolkit lists its Increase and Decrease actions twice; a screen reader moves
+            // through the page by focus, which scrolls it.
+            Accessible.ignored: true
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 

@@ -12,10 +12,22 @@ AbstractButton {
     implicitWidth: Math.max(48, label.implicitWidth + 32)
     implicitHeight: 48
     hoverEnabled: true
-    Accessible.role: Accessible.RadioButton
+    // Checkable, so a screen reader says which is chosen; the choice itself comes from
+    // `selected`, never from the tap.
+    checkable: true
+    checked: chip.selected
+    onToggled: chip.checked = Qt.binding(() => chip.selected)
     Accessible.name: text
-    Accessible.checkable: true
-    Accessible.checked: selected
+
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (chip.enabled)
+            chip.clicked();
+    }
+
+    function accessibleToggleAction() {
+        chip.accessiblePressAction();
+    }
 
     contentItem: Item {}
 

@@ -21,6 +21,12 @@ ToolButton {
     Accessible.name: tip
     Accessible.role: Accessible.Button
 
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (control.enabled)
+            control.clicked();
+    }
+
     contentItem: Item {
         Label {
             anchors.centerIn: parent

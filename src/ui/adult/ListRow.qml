@@ -21,8 +21,16 @@ AbstractButton {
     implicitHeight: Math.max(64, content.implicitHeight + 16)
     hoverEnabled: clickable
     focusPolicy: clickable ? Qt.StrongFocus : Qt.NoFocus
-    Accessible.role: clickable ? Accessible.Button : Accessible.StaticText
+    Accessible.role: Accessible.Button
     Accessible.name: subtitle === "" ? title : title + ", " + subtitle
+    // A row that only holds controls is no button: its labels and controls stand on their own.
+    Accessible.ignored: !clickable
+
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (row.enabled && row.clickable)
+            row.clicked();
+    }
 
     background: Rectangle {
         radius: 12
@@ -53,6 +61,8 @@ AbstractButton {
 
             Label {
                 Layout.fillWidth: true
+                // A clickable row says its title itself.
+                Accessible.ignored: row.clickable
                 text: row.title
                 color: Theme.onSurface
                 font.pixelSize: Theme.bodyLargeSize
@@ -63,6 +73,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 visible: row.subtitle !== ""
+                Accessible.ignored: row.clickable
                 text: row.subtitle
                 color: row.subtitleColor
                 font.pixelSize: Theme.bodySize - 2

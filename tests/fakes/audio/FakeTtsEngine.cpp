@@ -17,7 +17,13 @@ QCoro::Task<> FakeTtsEngine::stop()
 QCoro::Task<> FakeTtsEngine::setLanguage(QString locale)
 {
     calls.append(QStringLiteral("language ") + locale);
+    language_ = locale;
     co_return;
+}
+
+QCoro::Task<QString> FakeTtsEngine::voiceName()
+{
+    co_return language_.isEmpty() ? QString() : QStringLiteral("Test voice ") + language_;
 }
 
 QCoro::Task<> FakeTtsEngine::setVolume(double volume)

@@ -36,12 +36,15 @@ public:
     QCoro::Task<> setPitch(double pitch) override;
     QCoro::Task<> speak(QString text) override;
     QCoro::Task<QStringList> voices() override;
+    // "Test voice es-419" once a language was set.
+    QCoro::Task<QString> voiceName() override;
 
 Q_SIGNALS:
     void stopped();
 
 private:
     int stops_ = 0;
+    QString language_;
 };
 
 } // namespace lunaroo

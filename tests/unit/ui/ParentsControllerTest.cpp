@@ -201,6 +201,13 @@ TEST_F(ParentsControllerTest, TryingTheVoiceSpeaksASampleInTheLanguageBeingLearn
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tts->spoken.isEmpty(); }, 2000));
     EXPECT_EQ(tts->spoken.last(), ParentsController::voiceSample(TargetLanguage::esEs));
     EXPECT_TRUE(tts->calls.contains(QStringLiteral("language es-ES")));
+    // The voice row names the voice that spoke.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return parents.voiceText().contains(QStringLiteral("Voice used: Test voice es-ES"));
+        },
+        2000))
+        << parents.voiceText().toStdString();
 }
 
 } // namespace

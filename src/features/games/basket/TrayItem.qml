@@ -28,6 +28,12 @@ AbstractButton {
     // An item without a word is still named, by its id.
     Accessible.name: tray.item.word || tray.item.id || ""
 
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (tray.enabled)
+            tray.clicked();
+    }
+
     transform: Shake {
         active: tray.wrong
     }

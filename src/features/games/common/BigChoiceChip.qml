@@ -16,10 +16,22 @@ AbstractButton {
     bottomPadding: 10
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
-    Accessible.role: Accessible.Button
+    // Checkable, so a screen reader says which is chosen; the choice itself comes from
+    // `selected`, never from the tap.
+    checkable: true
+    checked: chip.selected
+    onToggled: chip.checked = Qt.binding(() => chip.selected)
     Accessible.name: text
-    Accessible.selectable: true
-    Accessible.selected: selected
+
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (chip.enabled)
+            chip.clicked();
+    }
+
+    function accessibleToggleAction() {
+        chip.accessiblePressAction();
+    }
 
     background: Rectangle {
         radius: 20
@@ -47,6 +59,9 @@ AbstractButton {
     }
 
     contentItem: Text {
+        // The button itself carries the name.
+        Accessible.ignored: true
+
         text: chip.text
         color: Theme.ink
         font.pixelSize: 24

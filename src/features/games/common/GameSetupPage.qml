@@ -67,6 +67,8 @@ Item {
             // A bar that stays while there is more below says that the page scrolls.
             ScrollBar.vertical: ScrollBar {
                 objectName: "setupScrollBar"
+                // Its actions are listed twice; the focus scrolls the page for a screen reader.
+                Accessible.ignored: true
                 policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
 

@@ -24,6 +24,12 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: (item.word ?? "") !== "" ? item.word : (item.id ?? "")
 
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (option.enabled)
+            option.clicked();
+    }
+
     transform: Shake {
         active: option.wrong
     }

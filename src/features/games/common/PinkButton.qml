@@ -19,6 +19,12 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (button.enabled)
+            button.clicked();
+    }
+
     background: Rectangle {
         radius: 24
         color: Theme.berry
@@ -38,6 +44,9 @@ AbstractButton {
     }
 
     contentItem: Text {
+        // The button itself carries the name.
+        Accessible.ignored: true
+
         text: button.text
         color: "white"
         font.pixelSize: button.fontSize

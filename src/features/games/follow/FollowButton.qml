@@ -19,6 +19,12 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: (item.word ?? "") !== "" ? item.word : (item.id ?? "")
 
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (button.enabled)
+            button.clicked();
+    }
+
     background: Item {
         Glow {
             anchors.fill: parent

@@ -34,6 +34,12 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: faceUp || matched ? label : qsTr("covered card")
 
+    // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
+    function accessiblePressAction() {
+        if (card.enabled)
+            card.clicked();
+    }
+
     Behavior on grow {
         NumberAnimation {
             duration: 220

@@ -131,6 +131,9 @@ GamePage {
             }
 
             contentItem: Text {
+                // The button itself carries the name.
+                Accessible.ignored: true
+
                 text: talk.text
                 color: page.recording ? "white" : Theme.ink
                 font.pixelSize: 24

@@ -71,9 +71,18 @@ GamePage {
             font.weight: Font.DemiBold
             focusPolicy: Qt.TabFocus
             Accessible.name: qsTr("Listen again")
+
+            // A screen reader's Press acts as a tap.
+            function accessiblePressAction() {
+                if (listen.enabled)
+                    listen.clicked();
+            }
             onClicked: controller.listenAgain()
 
             contentItem: Label {
+                // The button itself carries the name.
+                Accessible.ignored: true
+
                 text: listen.text
                 font: listen.font
                 color: Theme.onSecondaryContainer

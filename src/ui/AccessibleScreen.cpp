@@ -1,0 +1,222 @@
+#include "AccessibleScreen.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QMetaProperty>
+#include <QQuickWindow>
+
+namespace lunaroo {
+
+namespace {
+
+class ScreenInterface : public QAccessibleObject {
+public:
+    explicit ScreenInterface(AccessibleScreen* screen) : QAccessibleObject(screen) {}
+
+    AccessibleScreen* screen() const { return static_cast<AccessibleScreen*>(object()); }
+
+    QWindow* window() const override { return screen()->window(); }
+
+    QAccessibleInterface* parent() const override
+    {
+        QQuickWindow* window = screen()->window();
+        for (QQuickItem* up = screen()->parentItem(); up; up = up->parentItem()) {
+            if (window && up == window->contentItem())
+                break;
+            if (QAccessibleInterface* found = QAccessible::queryAccessibleInterface(up))
+                return found;
+        }
+        return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    }
+
+    QList<QQuickItem*> children() const
+    {
+        if (screen()->covered())
+            return {};
+        return AccessibleScreen::accessibleChildren(screen());
+    }
+
+    int childCount() const override { return int(children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto items = children();
+        return index >= 0 && index < items.size()
+                   ? QAccessible::queryAccessibleInterface(items.at(index))
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(children().indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const auto items = children();
+        for (auto it = items.crbegin(); it != items.crend(); ++it) {
+            QAccessibleInterface* found = QAccessible::queryAccessibleInterface(*it);
+            if (found && found->rect().contains(x, y))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? screen()->title() : QString();
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Pane; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !screen()->isVisible() || screen()->covered() || !screen()->window() ||
+                          !screen()->window()->isVisible();
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        const AccessibleScreen* item = screen();
+        if (!item->window() || !item->isVisible())
+            return {};
+        const QPointF topLeft = item->mapToGlobal(QPointF(0, 0));
+        return QRect(topLeft.toPoint(), QSize(int(item->width()), int(item->height())));
+    }
+};
+
+QAccessibleInterface* screenFactory(const QString&, QObject* object)
+{
+    if (auto* screen = qobject_cast<AccessibleScreen*>(object))
+        return new ScreenInterface(screen);
+    return nullptr;
+}
+
+} // namespace
+
+AccessibleScreen::AccessibleScreen(QQuickItem* parent) : QQuickItem(parent) {}
+
+void AccessibleScreen::installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(screenFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QList<QQuickItem*> AccessibleScreen::accessibleChildren(const QQuickItem* item)
+{
+    QList<QQuickItem*> found;
+    const auto kids = item->childItems();
+    for (QQuickItem* child : kids) {
+        if (QAccessible::queryAccessibleInterface(child))
+            found.append(child);
+        else
+            found.append(accessibleChildren(child));
+    }
+    return found;
+}
+
+void AccessibleScreen::setPage(QObject* page)
+{
+    if (page == page_)
+        return;
+    disconnect(pageTitle_);
+    page_ = page;
+    if (page_) {
+        const QMetaObject* meta = page_->metaObject();
+        const int index = meta->indexOfProperty("title");
+        if (index >= 0 && meta->property(index).hasNotifySignal()) {
+            const QMetaMethod changed = meta->property(index).notifySignal();
+            pageTitle_ = connect(page_, changed, this,
+                                 metaObject()->method(metaObject()->indexOfSlot("readTitle()")));
+        }
+    }
+    Q_EMIT pageChanged();
+    readTitle();
+}
+
+void AccessibleScreen::readTitle()
+{
+    const QString title = page_ ? page_->property("title").toString() : QString();
+    if (title == title_)
+        return;
+    title_ = title;
+    Q_EMIT titleChanged();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void AccessibleScreen::setOverlay(QQuickItem* overlay)
+{
+    if (overlay == overlay_)
+        return;
+    overlay_ = overlay;
+    watchOverlay();
+    Q_EMIT overlayChanged();
+}
+
+void AccessibleScreen::watchOverlay()
+{
+    for (const auto& connection : std::as_const(watching_))
+        disconnect(connection);
+    watching_.clear();
+    if (overlay_) {
+        // Popups join the layer when they open and leave it once closed; the visibility of
+        // each covers its open and close transitions.
+        watching_.append(
+            connect(overlay_, &QQuickItem::childrenChanged, this, &AccessibleScreen::watchOverlay));
+        const auto popups = overlay_->childItems();
+        for (QQuickItem* popup : popups)
+            watching_.append(connect(popup, &QQuickItem::visibleChanged, this,
+                                     &AccessibleScreen::updateCovered));
+    }
+    updateCovered();
+}
+
+void AccessibleScreen::updateCovered()
+{
+    bool modal = false;
+    if (overlay_) {
+        const auto popups = overlay_->childItems();
+        for (const QQuickItem* popup : popups) {
+            // A popup's item belongs to the popup object, which says whether it is modal.
+            const QObject* owner = popup->parent();
+            if (popup->isVisible() && owner && owner->property("modal").toBool())
+                modal = true;
+        }
+    }
+    if (modal == covered_)
+        return;
+    covered_ = modal;
+    Q_EMIT coveredChanged();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent shown(this, covered_ ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+        QAccessible::State changed;
+        changed.invisible = true;
+        QAccessibleStateChangeEvent state(this, changed);
+        QAccessible::updateAccessibility(&state);
+        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+}
+
+void AccessibleScreen::focusFirstControl()
+{
+    if (!QAccessible::isActive() || !window())
+        return;
+    QQuickItem* first = nextItemInFocusChain(true);
+    for (QQuickItem* up = first; up; up = up->parentItem()) {
+        if (up == this) {
+            // Not a Tab focus: no focus ring for a pointer user; the reader hears it all the same.
+            first->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace lunaroo

@@ -1,0 +1,65 @@
+// One screen as a screen reader meets it: a pane named by the screen's title, whose controls
+// leave the accessibility tree while a modal dialog covers it (the gate, the surprise, a
+// question), so the reader cannot wander out of the dialog. A screen that comes on top hands
+// the focus to its first control while a screen reader listens, which makes the reader say
+// where it is.
+#pragma once
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace lunaroo {
+
+class AccessibleScreen : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    // The screen's page: its `title` property, when it has one, names the screen.
+    Q_PROPERTY(QObject* page READ page WRITE setPage NOTIFY pageChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // The window's popup layer, watched for open modal dialogs.
+    Q_PROPERTY(QQuickItem* overlay READ overlay WRITE setOverlay NOTIFY overlayChanged)
+    Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
+
+public:
+    explicit AccessibleScreen(QQuickItem* parent = nullptr);
+
+    // Makes screen readers see screens through this class; once, before the first window.
+    static void installAccessibility();
+
+    QObject* page() const { return page_; }
+    void setPage(QObject* page);
+    QString title() const { return title_; }
+    QQuickItem* overlay() const { return overlay_; }
+    void setOverlay(QQuickItem* overlay);
+    bool covered() const { return covered_; }
+
+    // For a screen reader: the first control Tab would reach gets the focus.
+    Q_INVOKABLE void focusFirstControl();
+
+    // The accessible items under `item`, as Qt's own tree lists them: an item without an
+    // accessible role stands aside for its children.
+    static QList<QQuickItem*> accessibleChildren(const QQuickItem* item);
+
+Q_SIGNALS:
+    void pageChanged();
+    void titleChanged();
+    void overlayChanged();
+    void coveredChanged();
+
+private Q_SLOTS:
+    void readTitle();
+
+private:
+    void watchOverlay();
+    void updateCovered();
+
+    QPointer<QObject> page_;
+    QMetaObject::Connection pageTitle_;
+    QString title_;
+    QPointer<QQuickItem> overlay_;
+    bool covered_ = false;
+    QList<QMetaObject::Connection> watching_;
+};
+
+} // namespace lunaroo

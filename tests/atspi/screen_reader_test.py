@@ -1,0 +1,299 @@
+#!/usr/bin/python3
+"""The app as a screen reader meets it: started on a real X display with the accessibility bus,
+and driven through AT-SPI the way Orca drives it (pyatspi reads the tree and presses controls).
+
+Usage, inside a D-Bus session with an X display (run.sh sets both up):
+    screen_reader_test.py LUNAROO_BINARY
+
+Checks, screen by screen:
+  - every control lists each of its actions once, and no button repeats its own name inside;
+  - the screen on top is a pane named by the screen's title, and the focus lands inside it;
+  - buttons, tiles and chips answer "Press" as a tap does; switches answer "Toggle";
+  - while a dialog is open (the parents' gate) the screen behind it is out of the tree;
+  - the gate's hold cannot be passed by an action alone, and its numbers answer "Press".
+Exits 1 with one line per failure.
+"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+FAILURES = []
+
+# The gate's numbers by their Italian words (the app's own table).
+ITALIAN = {
+    "dodici": 12, "quattordici": 14, "diciassette": 17, "ventitré": 23, "trentuno": 31,
+    "quarantacinque": 45, "cinquantotto": 58, "sessantadue": 62, "settantaquattro": 74,
+    "ottantanove": 89,
+}
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    FAILURES.append(message)
+
+
+def log(message):
+    print(message, flush=True)
+
+
+def wait_for(what, predicate, timeout=30.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        try:
+            found = predicate()
+        except Exception:  # the tree changes under the reader; ask again
+            found = None
+        if found:
+            return found
+        time.sleep(0.25)
+    fail("timed out waiting for " + what)
+    return None
+
+
+def nodes(acc, depth=0):
+    """Every node under acc, depth first, with its depth."""
+    if acc is None:
+        return
+    yield acc, depth
+    try:
+        children = list(acc)
+    except Exception:
+        return
+    for child in children:
+        yield from nodes(child, depth + 1)
+
+
+def showing(acc):
+    try:
+        return acc.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def actions(acc):
+    try:
+        action = acc.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do(acc, name):
+    action = acc.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == name:
+            try:
+                return action.doAction(i)
+            except Exception as error:  # a slow reply (a screen built under the sanitizers)
+                log("no reply to %s on '%s' (%s): the checks after it tell" % (name, acc.name,
+                                                                               error))
+                return False
+    fail("%s '%s' has no %s action" % (acc.getRoleName(), acc.name, name))
+    return False
+
+
+def find(app, role, name, must_show=True):
+    for acc, _ in nodes(app):
+        if acc.getRoleName() == role and acc.name == name and (showing(acc) or not must_show):
+            return acc
+    return None
+
+
+def find_any(app, roles, name):
+    for role in roles:
+        found = find(app, role, name)
+        if found:
+            return found
+    return None
+
+
+def screen(app, title):
+    """The pane of the screen on top, named by its title."""
+    return find(app, "panel", title)
+
+
+def focused_inside(pane):
+    for acc, _ in nodes(pane):
+        if acc is not pane and acc.getState().contains(pyatspi.STATE_FOCUSED):
+            return acc
+    return None
+
+
+def check_controls(app, where):
+    """One action of each name per control; no button holds a node repeating its name."""
+    for acc, _ in nodes(app):
+        if not showing(acc):
+            continue
+        names = actions(acc)
+        if len(names) != len(set(names)):
+            fail("%s: %s '%s' lists %s" % (where, acc.getRoleName(), acc.name, names))
+        if acc.getRoleName() in ("push button", "check box", "toggle button", "radio button"):
+            for inner, depth in nodes(acc):
+                if depth > 0 and inner.name == acc.name:
+                    fail("%s: %s '%s' holds a %s of the same name" %
+                         (where, acc.getRoleName(), acc.name, inner.getRoleName()))
+
+
+def arrive(app, title, where):
+    pane = wait_for("the screen '%s'" % title, lambda: screen(app, title))
+    if pane:
+        check_controls(app, where)
+        if not wait_for("the focus inside '%s'" % title, lambda: focused_inside(pane), 5):
+            pass
+    return pane
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool"] + list(args), check=False)
+
+
+def main():
+    binary = sys.argv[1]
+    home = tempfile.mkdtemp(prefix="lunaroo-atspi-")
+    os.chmod(home, 0o700)
+    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=home + "/.config",
+               XDG_DATA_HOME=home + "/.local/share", QT_QPA_PLATFORM="xcb",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="en", LANG="C.UTF-8")
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
+    time.sleep(1)
+    app_process = subprocess.Popen([binary], env=env)
+    try:
+        run(app_process)
+    finally:
+        if app_process.poll() is None:
+            app_process.send_signal(signal.SIGTERM)
+            try:
+                app_process.wait(20)
+            except subprocess.TimeoutExpired:
+                fail("the app did not end within 20 s of SIGTERM")
+                app_process.kill()
+        if app_process.returncode not in (0, None):
+            fail("the app ended with %s" % app_process.returncode)
+        # The speech server the app started for this home.
+        pid_file = os.path.join(home, "speech-dispatcher", "pid", "speech-dispatcher.pid")
+        try:
+            with open(pid_file) as f:
+                os.kill(int(f.read().strip()), signal.SIGTERM)
+        except (OSError, ValueError):
+            pass
+        bus.terminate()
+    if FAILURES:
+        print("%d failures" % len(FAILURES))
+        sys.exit(1)
+    print("all checks passed")
+
+
+def run(app_process):
+    # The sanitizer build can take longer than the client's default to answer a call.
+    pyatspi.setTimeout(15000, 60000)
+
+    def the_app():
+        for candidate in pyatspi.Registry.getDesktop(0):
+            if candidate is not None and candidate.name == "Lunaroo":
+                return candidate
+        return None
+
+    app = wait_for("the app on the accessibility bus", the_app, 90)
+    if not app:
+        return
+
+    # The first start: the child's profile.
+    if not arrive(app, "Child", "profile"):
+        return
+    name = find(app, "text", "Name")
+    do(name, "SetFocus")
+    time.sleep(0.3)
+    xdotool("type", "--delay", "40", "Ada")
+    chip = find_any(app, ["check box", "toggle button"], "4-5 years")
+    if not chip:
+        fail("the age chips are not checkable")
+    else:
+        do(chip, "Press")
+        if not wait_for("'4-5 years' checked", lambda: chip.getState().contains(
+                pyatspi.STATE_CHECKED), 5):
+            pass
+    do(find(app, "push button", "Save"), "Press")
+
+    # Home, and a tile pressed as a screen reader presses it.
+    if not arrive(app, "Lunaroo", "home"):
+        return
+    do(find(app, "push button", "Games"), "Press")
+    if not arrive(app, "Games", "games"):
+        return
+    do(find(app, "push button", "Back"), "Press")
+    if not arrive(app, "Lunaroo", "home after Back"):
+        return
+
+    # The gate: a dialog the reader cannot wander out of.
+    do(find(app, "push button", "Parents area"), "Press")
+    dialog = wait_for("the gate", lambda: find(app, "dialog", "Grown-ups only"))
+    if not dialog:
+        return
+    time.sleep(0.5)
+    behind = [acc for acc, _ in nodes(app) if showing(acc) and acc.name == "Games"]
+    if behind:
+        fail("the home screen is still in the tree behind the gate")
+    check_controls(app, "gate")
+    hold = find(app, "push button", "Hold for 3 seconds")
+    if hold and "Press" in actions(hold):
+        do(hold, "Press")
+        time.sleep(1)
+    if find(app, "label", "Tap the number", must_show=True) or any(
+            (acc.name or "").startswith("Tap the number") and showing(acc)
+            for acc, _ in nodes(app)):
+        fail("the gate's hold was passed by an action alone")
+    # The hold itself, as a grown-up does it: the space bar held on the circle.
+    if hold:
+        do(hold, "SetFocus")
+    time.sleep(0.3)
+    xdotool("keydown", "space")
+    time.sleep(3.6)
+    xdotool("keyup", "space")
+    prompt = wait_for("the gate's number question", lambda: next(
+        (acc for acc, _ in nodes(app) if showing(acc) and (acc.name or "").startswith(
+            "Tap the number")), None), 10)
+    if not prompt:
+        return
+    word = prompt.name.rsplit(" ", 1)[-1]
+    number = ITALIAN.get(word)
+    option = find(app, "push button", str(number)) if number else None
+    if not option:
+        fail("no option for '%s'" % prompt.name)
+        return
+    do(option, "Press")
+
+    # The parents' page: a switch toggles, chips say which is chosen.
+    if not arrive(app, "Parents area", "parents"):
+        return
+    # Below the fold: a reader reaches it by moving the focus, which scrolls the page.
+    switch = next((acc for acc, _ in nodes(app) if acc.name == "Reduce motion" and
+                   acc.getRoleName() in ("check box", "toggle button")), None)
+    if switch:
+        do(switch, "SetFocus")
+        wait_for("'Reduce motion' scrolled into view", lambda: showing(switch), 5)
+    if not switch and os.environ.get("ATSPI_DUMP"):
+        for acc, depth in nodes(app):
+            log("  " * depth + "%s '%s' %s %s" % (acc.getRoleName(), acc.name, actions(acc),
+                                                  "" if showing(acc) else "(hidden)"))
+    if not switch:
+        fail("no 'Reduce motion' switch")
+    else:
+        before = switch.getState().contains(pyatspi.STATE_CHECKED)
+        do(switch, "Toggle")
+        wait_for("'Reduce motion' toggled", lambda: switch.getState().contains(
+            pyatspi.STATE_CHECKED) != before, 5)
+    chosen = [acc for acc, _ in nodes(app) if showing(acc)
+              and acc.getRoleName() in ("check box", "toggle button")
+              and acc.getState().contains(pyatspi.STATE_CHECKED)]
+    log("checked controls on the parents' page: %s" % [acc.name for acc in chosen])
+    if app_process.poll() is not None:
+        fail("the app ended during the run")
+
+
+if __name__ == "__main__":
+    main()
