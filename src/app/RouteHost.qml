@@ -35,6 +35,7 @@ AccessibleScreen {
 
     objectName: "route:" + entry.location
     page: loader.item
+    content: cursorApplier
     overlay: T.Overlay.overlay
     Accessible.role: Accessible.Pane
     Accessible.name: host.title
@@ -63,6 +64,8 @@ AccessibleScreen {
         id: cursorApplier
 
         anchors.fill: parent
+        // The screen's controls hang below it in the accessibility tree.
+        Accessible.role: Accessible.Grouping
 
         // Play-time guard layer.
         SessionGuard {

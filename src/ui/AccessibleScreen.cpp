@@ -29,37 +29,24 @@ public:
         return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
     }
 
-    QList<QQuickItem*> children() const
-    {
-        if (screen()->covered())
-            return {};
-        return AccessibleScreen::accessibleChildren(screen());
-    }
+    QQuickItem* content() const { return screen()->covered() ? nullptr : screen()->content(); }
 
-    int childCount() const override { return int(children().size()); }
+    int childCount() const override { return content() ? 1 : 0; }
 
     QAccessibleInterface* child(int index) const override
     {
-        const auto items = children();
-        return index >= 0 && index < items.size()
-                   ? QAccessible::queryAccessibleInterface(items.at(index))
-                   : nullptr;
+        return index == 0 && content() ? QAccessible::queryAccessibleInterface(content()) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child ? int(children().indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
+        return child && content() && child->object() == content() ? 0 : -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const auto items = children();
-        for (auto it = items.crbegin(); it != items.crend(); ++it) {
-            QAccessibleInterface* found = QAccessible::queryAccessibleInterface(*it);
-            if (found && found->rect().contains(x, y))
-                return found;
-        }
-        return nullptr;
+        QAccessibleInterface* inside = child(0);
+        return inside && inside->rect().contains(x, y) ? inside : nullptr;
     }
 
     QString text(QAccessible::Text kind) const override
@@ -107,17 +94,12 @@ void AccessibleScreen::installAccessibility()
     Q_UNUSED(installed);
 }
 
-QList<QQuickItem*> AccessibleScreen::accessibleChildren(const QQuickItem* item)
+void AccessibleScreen::setContent(QQuickItem* content)
 {
-    QList<QQuickItem*> found;
-    const auto kids = item->childItems();
-    for (QQuickItem* child : kids) {
-        if (QAccessible::queryAccessibleInterface(child))
-            found.append(child);
-        else
-            found.append(accessibleChildren(child));
-    }
-    return found;
+    if (content == content_)
+        return;
+    content_ = content;
+    Q_EMIT contentChanged();
 }
 
 void AccessibleScreen::setPage(QObject* page)

@@ -17,6 +17,8 @@ class AccessibleScreen : public QQuickItem {
     // The screen's page: its `title` property, when it has one, names the screen.
     Q_PROPERTY(QObject* page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // What the screen shows; an item with an accessible role, whose own tree the toolkit builds.
+    Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY contentChanged)
     // The window's popup layer, watched for open modal dialogs.
     Q_PROPERTY(QQuickItem* overlay READ overlay WRITE setOverlay NOTIFY overlayChanged)
     Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
@@ -30,6 +32,8 @@ public:
     QObject* page() const { return page_; }
     void setPage(QObject* page);
     QString title() const { return title_; }
+    QQuickItem* content() const { return content_; }
+    void setContent(QQuickItem* content);
     QQuickItem* overlay() const { return overlay_; }
     void setOverlay(QQuickItem* overlay);
     bool covered() const { return covered_; }
@@ -37,12 +41,9 @@ public:
     // For a screen reader: the first control Tab would reach gets the focus.
     Q_INVOKABLE void focusFirstControl();
 
-    // The accessible items under `item`, as Qt's own tree lists them: an item without an
-    // accessible role stands aside for its children.
-    static QList<QQuickItem*> accessibleChildren(const QQuickItem* item);
-
 Q_SIGNALS:
     void pageChanged();
+    void contentChanged();
     void titleChanged();
     void overlayChanged();
     void coveredChanged();
@@ -57,6 +58,7 @@ private:
     QPointer<QObject> page_;
     QMetaObject::Connection pageTitle_;
     QString title_;
+    QPointer<QQuickItem> content_;
     QPointer<QQuickItem> overlay_;
     bool covered_ = false;
     QList<QMetaObject::Connection> watching_;

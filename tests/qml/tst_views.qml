@@ -254,9 +254,13 @@ Item {
             const tappable = createTemporaryObject(chipComponent, root, { "tappable": true, "selected": true });
             tappable.tapped.connect(() => ++taps);
             compare(tappable.Accessible.role, Accessible.Button);
-            compare(tappable.Accessible.selected, true);
+            compare(tappable.Accessible.checkable, true);
+            compare(tappable.Accessible.checked, true);
             mouseClick(tappable);
             compare(taps, 1);
+            // A screen reader's Press taps it too.
+            tappable.accessiblePressAction();
+            compare(taps, 2);
         }
 
         function test_emojiArtOrTextFallback_data() {
