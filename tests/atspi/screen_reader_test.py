@@ -117,6 +117,27 @@ def screen(app, title):
     return find(app, "panel", title)
 
 
+def top_screen(app):
+    """The title of the screen on top: the last named pane that shows."""
+    panes = [acc for acc, _ in nodes(app)
+             if acc.getRoleName() == "panel" and acc.name and showing(acc)]
+    return panes[-1].name if panes else None
+
+
+def go_back_to(app, title, where):
+    for _ in range(4):
+        if top_screen(app) == title:
+            return True
+        back = find(app, "push button", "Back")
+        if not back:
+            break
+        do(back, "Press")
+        time.sleep(1.5)  # the setup and its game share a title: wait out the transition
+    if not wait_for("back on '%s' from %s" % (title, where), lambda: top_screen(app) == title, 5):
+        return False
+    return True
+
+
 def focused_inside(pane):
     for acc, _ in nodes(pane):
         if acc is not pane and acc.getState().contains(pyatspi.STATE_FOCUSED):
@@ -124,12 +145,23 @@ def focused_inside(pane):
     return None
 
 
+CONTROLS = ("push button", "check box", "toggle button", "radio button", "slider", "combo box",
+            "text", "menu item")
+
+
 def check_controls(app, where):
-    """One action of each name per control; no button holds a node repeating its name."""
+    """Each control named, with an action (or a value); one action of each name; no button holds
+    a node repeating its name."""
     for acc, _ in nodes(app):
         if not showing(acc):
             continue
         names = actions(acc)
+        role = acc.getRoleName()
+        if role in CONTROLS:
+            if not (acc.name or "").strip():
+                fail("%s: a %s without a name" % (where, role))
+            if not [n for n in names if n != "SetFocus"] and role not in ("slider", "text"):
+                fail("%s: %s '%s' has no action" % (where, role, acc.name))
         if len(names) != len(set(names)):
             fail("%s: %s '%s' lists %s" % (where, acc.getRoleName(), acc.name, names))
         if acc.getRoleName() in ("push button", "check box", "toggle button", "radio button"):
@@ -223,10 +255,58 @@ def run(app_process):
     if not arrive(app, "Lunaroo", "home"):
         return
     do(find(app, "push button", "Games"), "Press")
-    if not arrive(app, "Games", "games"):
+    games = arrive(app, "Games", "games")
+    if not games:
         return
-    do(find(app, "push button", "Back"), "Press")
-    if not arrive(app, "Lunaroo", "home after Back"):
+    tiles = [acc.name for acc, _ in nodes(games)
+             if acc.getRoleName() == "push button" and showing(acc) and acc.name != "Back"]
+    log("game tiles: %s" % tiles)
+    if len(tiles) < 6:
+        fail("only %d game tiles" % len(tiles))
+    for tile in tiles:
+        button = find(app, "push button", tile)
+        if not button:
+            fail("the tile '%s' went away" % tile)
+            continue
+        do(button, "Press")
+        opened = wait_for("a screen from the tile '%s'" % tile,
+                          lambda: top_screen(app) not in (None, "Games") and top_screen(app), 20)
+        if not opened:
+            continue
+        time.sleep(0.5)
+        check_controls(app, "the screen of " + tile)
+        # Most games open on their setup; a game without one starts at once.
+        play = find(app, "push button", "Let's play!")
+        if play:
+            do(play, "Press")
+            if wait_for("the game '%s' after its setup" % tile,
+                        lambda: not find(app, "push button", "Let's play!"), 20):
+                time.sleep(1)
+                check_controls(app, "game " + tile)
+                log("played '%s' (%s)" % (tile, top_screen(app)))
+        if not go_back_to(app, "Games", tile):
+            return
+    if not go_back_to(app, "Lunaroo", "games"):
+        return
+
+    # Music: the piano, a key pressed.
+    do(find(app, "push button", "Let's play music!"), "Press")
+    if not arrive(app, "Let's play music!", "music"):
+        return
+    piano = next((acc for acc, _ in nodes(app) if acc.getRoleName() == "push button" and
+                  showing(acc) and "Piano" in (acc.name or "")), None)
+    if not piano:
+        fail("no piano tile")
+    else:
+        do(piano, "Press")
+        wait_for("the piano", lambda: find(app, "push button", "Do4"), 20)
+        key = find(app, "push button", "Do4")
+        if key:
+            check_controls(app, "piano")
+            do(key, "Press")
+            time.sleep(0.5)
+            log("pressed Do4 on '%s'" % top_screen(app))
+    if not go_back_to(app, "Lunaroo", "music"):
         return
 
     # The gate: a dialog the reader cannot wander out of.

@@ -10,6 +10,9 @@ import Lunaroo
 Item {
     id: page
 
+    // The screen's name, also for a screen reader.
+    readonly property string title: qsTr("Today's adventure")
+
     property var routeEntry: ({})
     property bool shown: true
     readonly property Adventure adventure: Adventure {
@@ -44,7 +47,7 @@ Item {
 
         KidScaffold {
             anchors.fill: parent
-            title: qsTr("Today's adventure")
+            title: page.title
             showBack: true
 
             ColumnLayout {

@@ -10,6 +10,9 @@ import Lunaroo
 Item {
     id: page
 
+    // The screen's name, also for a screen reader.
+    readonly property string title: qsTr("Piano")
+
     property var routeEntry: ({})
     // Set by the route host: false once another screen covers this one.
     property bool shown: true
@@ -37,7 +40,7 @@ Item {
 
         KidScaffold {
             anchors.fill: parent
-            title: qsTr("Piano")
+            title: page.title
             background: "sunset"
             showBack: true
 

@@ -12,6 +12,9 @@ import Lunaroo
 Item {
     id: page
 
+    // The screen's name, also for a screen reader.
+    readonly property string title: player.loaded ? player.title : qsTr("Learn the songs")
+
     property var routeEntry: ({})
     readonly property var params: routeEntry.params ?? ({})
     // Set by the route host: false once another screen covers this one.
@@ -74,7 +77,7 @@ Item {
 
             KidScaffold {
                 anchors.fill: parent
-                title: player.loaded ? player.title : qsTr("Learn the songs")
+                title: page.title
                 background: "sunset"
                 showBack: true
 

@@ -7,6 +7,8 @@ import Lunaroo
 Page {
     id: page
 
+    title: qsTr("All licences")
+
     property var routeEntry: ({})
     // Read once: the texts are loaded when the page opens.
     readonly property var rows: App.licenses()
@@ -17,7 +19,7 @@ Page {
     }
 
     header: AdultTopBar {
-        title: qsTr("All licences")
+        title: page.title
     }
 
     ListView {

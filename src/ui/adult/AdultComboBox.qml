@@ -13,6 +13,9 @@ ComboBox {
     implicitHeight: 48
     font.pixelSize: Theme.bodySize
     Accessible.role: Accessible.ComboBox
+    // The toolkit gives a combo box no action: a screen reader's Press opens the list, whose
+    // choices answer Press in turn.
+    Accessible.onPressAction: box.popup.open()
 
     background: Rectangle {
         radius: 10
