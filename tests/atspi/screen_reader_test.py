@@ -14,6 +14,7 @@ Checks, screen by screen:
 Exits 1 with one line per failure.
 """
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -195,7 +196,7 @@ def main():
     time.sleep(1)
     app_process = subprocess.Popen([binary], env=env)
     try:
-        run(app_process)
+        run(app_process, home)
     finally:
         if app_process.poll() is None:
             app_process.send_signal(signal.SIGTERM)
@@ -220,7 +221,21 @@ def main():
     print("all checks passed")
 
 
-def run(app_process):
+def stored_settings(home):
+    """The settings record as the app stored it, from wherever its preferences live."""
+    for folder, _, files in os.walk(home):
+        for name in files:
+            try:
+                with open(os.path.join(folder, name), errors="ignore") as f:
+                    text = f.read()
+            except OSError:
+                continue
+            if "settings_v1" in text:
+                return text
+    return ""
+
+
+def run(app_process, home):
     # The sanitizer build can take longer than the client's default to answer a call.
     pyatspi.setTimeout(15000, 60000)
 
@@ -367,6 +382,15 @@ def run(app_process):
         do(switch, "Toggle")
         wait_for("'Reduce motion' toggled", lambda: switch.getState().contains(
             pyatspi.STATE_CHECKED) != before, 5)
+    # A slider takes a value, and the app keeps it as if the handle had been moved.
+    slider = find(app, "slider", "Effects", must_show=False)
+    if not slider:
+        fail("no 'Effects' slider")
+    else:
+        do(slider, "SetFocus")
+        slider.queryValue().currentValue = 0.3
+        wait_for("the effects volume 0.3 stored", lambda: re.search(
+            r"effectsVolume\W+0\.3\b", stored_settings(home)), 10)
     chosen = [acc for acc, _ in nodes(app) if showing(acc)
               and acc.getRoleName() in ("check box", "toggle button")
               and acc.getState().contains(pyatspi.STATE_CHECKED)]

@@ -11,6 +11,30 @@ Slider {
     implicitHeight: 48
     Accessible.role: Accessible.Slider
 
+    // The value last told by `moved`: a screen reader sets the value itself, without a move,
+    // and that counts as one. The pointer and the keyboard tell their own.
+    property real told: NaN
+
+    function tellExternalChange() {
+        if (control.pressed || Math.abs(control.value - control.told) < 1e-6)
+            return;
+        control.told = control.value;
+        control.moved();
+    }
+
+    onMoved: control.told = control.value
+    onValueChanged: if (!isNaN(control.told))
+        externalChange.restart()
+    Component.onCompleted: control.told = control.value
+
+    // After the event that changed the value, once a pointer or key has told its own move.
+    Timer {
+        id: externalChange
+
+        interval: 0
+        onTriggered: control.tellExternalChange()
+    }
+
     background: Rectangle {
         x: control.leftPadding
         y: control.topPadding + control.availableHeight / 2 - height / 2
