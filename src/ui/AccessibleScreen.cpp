@@ -4,6 +4,7 @@
 #include <QAccessibleObject>
 #include <QMetaProperty>
 #include <QQuickWindow>
+#include <cmath>
 
 namespace lunaroo {
 
@@ -187,18 +188,44 @@ void AccessibleScreen::updateCovered()
     }
 }
 
+namespace {
+
+// The Tab stops under `item` that can take the focus now.
+void collectTabStops(QQuickItem* item, QList<QQuickItem*>& found)
+{
+    const auto kids = item->childItems();
+    for (QQuickItem* child : kids) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        if (child->activeFocusOnTab())
+            found.append(child);
+        collectTabStops(child, found);
+    }
+}
+
+} // namespace
+
 void AccessibleScreen::focusFirstControl()
 {
     if (!QAccessible::isActive() || !window())
         return;
-    QQuickItem* first = nextItemInFocusChain(true);
-    for (QQuickItem* up = first; up; up = up->parentItem()) {
-        if (up == this) {
-            // Not a Tab focus: no focus ring for a pointer user; the reader hears it all the same.
-            first->forceActiveFocus(Qt::OtherFocusReason);
-            return;
+    // In reading order, top to bottom and then left to right: the order of declaration can put
+    // a button drawn at the bottom first.
+    QList<QQuickItem*> stops;
+    collectTabStops(this, stops);
+    QQuickItem* first = nullptr;
+    QPointF firstAt;
+    for (QQuickItem* stop : std::as_const(stops)) {
+        const QPointF at = stop->mapToScene(QPointF(0, 0));
+        if (!first || at.y() < firstAt.y() - 8 ||
+            (std::abs(at.y() - firstAt.y()) <= 8 && at.x() < firstAt.x())) {
+            first = stop;
+            firstAt = at;
         }
     }
+    // Not a Tab focus: no focus ring for a pointer user; the reader hears it all the same.
+    if (first)
+        first->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 } // namespace lunaroo
