@@ -172,12 +172,29 @@ QCoro::Task<> AppRoot::start()
                                   "Voce: avvio anticipato non riuscito");
                 if (registry_)
                     startDetached(registry_->takeDailyCopy(), "Copia automatica");
+                if (registry_)
+                    startPlayHistory();
             },
             Qt::SingleShotConnection);
     } else {
         qWarning().noquote() << QStringLiteral("LunarooApp: finestra non creata");
     }
     registry_->contentState();
+}
+
+void AppRoot::startPlayHistory()
+{
+    PlayRecorder& recorder = registry_->playRecorder();
+    recorder.start();
+    SessionTimer& timer = registry_->sessionTimer();
+    // Time's up ends the play: its day is written then, once.
+    QObject::connect(&timer, &SessionTimer::changed, &recorder,
+                     [&timer, &recorder, wasOver = false]() mutable {
+                         const bool over = timer.isOver();
+                         if (over && !wasOver)
+                             recorder.flush();
+                         wasOver = over;
+                     });
 }
 
 void AppRoot::raiseWindow()

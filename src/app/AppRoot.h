@@ -42,6 +42,7 @@ public:
     static QString loadFonts();
 
 private:
+    void startPlayHistory();
     RegistryOverrides overrides_;
     LicenseRegistry licenses_;
     Localization localization_;

@@ -1,4 +1,4 @@
-// The database file: lazy opening, creation, the upgrade from version 1, upserts, deletes,
+// The database file: lazy opening, creation, the upgrades from versions 1 and 2, upserts, deletes,
 // date-times as whole seconds, and a folder that cannot hold the file.
 #include "db/AppDatabase.h"
 #include "support/TestSupport.h"
@@ -64,7 +64,7 @@ const QStringList kAllTables{"word_progress_rows", "reward_rows",
                              "garden_rows",        "recording_rows",
                              "customization_rows", "unlocked_cosmetic_rows",
                              "custom_theme_rows",  "custom_item_rows",
-                             "custom_media_rows"};
+                             "custom_media_rows",  "day_record_rows"};
 
 class DatabaseTest : public ::testing::Test {
 protected:
@@ -84,10 +84,10 @@ TEST_F(DatabaseTest, NothingTouchesTheFileUntilTheFirstQuery)
     EXPECT_TRUE(QFile::exists(file()));
 }
 
-TEST_F(DatabaseTest, AFirstRunCreatesThirteenTablesAtVersionTwo)
+TEST_F(DatabaseTest, AFirstRunCreatesEveryTableAtTheLatestVersion)
 {
     db.open();
-    EXPECT_EQ(db.userVersion(), 2);
+    EXPECT_EQ(db.userVersion(), 3);
     db.close();
     EXPECT_EQ(tableNames(file()), kAllTables);
 }
@@ -96,7 +96,8 @@ TEST_F(DatabaseTest, AVersionOneFileGainsTheMediaTableAndKeepsItsRows)
 {
     QStringList v1;
     for (const TableDef* table : AppDatabase::tables()) {
-        if (QLatin1String(table->name) != QLatin1String("custom_media_rows"))
+        if (QLatin1String(table->name) != QLatin1String("custom_media_rows") &&
+            QLatin1String(table->name) != QLatin1String("day_record_rows"))
             v1.append(table->createStatement());
     }
     v1.append(QStringLiteral("INSERT INTO reward_rows (profile_id, stars_total, seeds_total) "
@@ -105,15 +106,42 @@ TEST_F(DatabaseTest, AVersionOneFileGainsTheMediaTableAndKeepsItsRows)
     runRaw(file(), v1);
 
     EXPECT_EQ(db.rewardRows().all(), (QList<RewardRow>{{"ada", 7, 2}}));
-    EXPECT_EQ(db.userVersion(), 2);
+    EXPECT_EQ(db.userVersion(), 3);
     EXPECT_TRUE(db.customMediaRows().all().isEmpty());
     db.close();
-    EXPECT_EQ(tableNames(file()).size(), 13);
+    EXPECT_EQ(tableNames(file()), kAllTables);
 }
 
-TEST_F(DatabaseTest, VersionTwoAndNewerFilesAreLeftAsTheyAre)
+TEST_F(DatabaseTest, AVersionTwoFileGainsTheDayRecordsAndKeepsEveryRow)
 {
-    for (const int version : {2, 3}) {
+    QStringList v2;
+    for (const TableDef* table : AppDatabase::tables()) {
+        if (QLatin1String(table->name) != QLatin1String("day_record_rows"))
+            v2.append(table->createStatement());
+    }
+    v2.append(QStringLiteral("INSERT INTO reward_rows (profile_id, stars_total, seeds_total) "
+                             "VALUES ('ada', 7, 2)"));
+    v2.append(QStringLiteral("INSERT INTO word_progress_rows VALUES "
+                             "('ada', 'cat', 'en', 3, 1709542800, 1709629200, 2)"));
+    v2.append(QStringLiteral("INSERT INTO custom_media_rows VALUES ('m1', x'00ff')"));
+    v2.append(QStringLiteral("PRAGMA user_version = 2"));
+    runRaw(file(), v2);
+
+    EXPECT_EQ(db.rewardRows().all(), (QList<RewardRow>{{"ada", 7, 2}}));
+    EXPECT_EQ(db.userVersion(), 3);
+    ASSERT_EQ(db.wordProgressRows().all().size(), 1);
+    EXPECT_EQ(db.wordProgressRows().all().at(0).box, 3);
+    EXPECT_EQ(db.customMediaRows().all().at(0).bytes, QByteArray::fromHex("00ff"));
+    EXPECT_TRUE(db.dayRecordRows().all().isEmpty());
+    db.dayRecordRows().upsert({"ada", "2024-03-04", "en"});
+    EXPECT_EQ(db.dayRecordRows().all().size(), 1);
+    db.close();
+    EXPECT_EQ(tableNames(file()), kAllTables);
+}
+
+TEST_F(DatabaseTest, FilesOfTheLatestVersionAndNewerAreLeftAsTheyAre)
+{
+    for (const int version : {3, 4}) {
         test::TempFolder other;
         const QString path = other.file(QStringLiteral("lunaroo.sqlite"));
         runRaw(path, {QStringLiteral("CREATE TABLE keep (x INTEGER)"),

@@ -37,6 +37,7 @@ void givenEveryKindOfRow(AppDatabase& db, CustomThemeService& themes, const QStr
     db.recordingRows().upsert({std::nullopt, profile, "cat", "voice.wav", at});
     db.customizationRows().upsert({profile, "{}"});
     db.unlockedCosmeticRows().upsert({profile, "hat_crown", at});
+    db.dayRecordRows().upsert({profile, "2024-03-04", "en", 1, 0, 0, 2, 1, 12, 1, 1, 600, 1});
     const QString theme = await(themes.createTheme(profile, QString::fromUtf8("🏠"), "Casa"));
     const auto first = await(themes.addPhoto(theme, test::smallPhoto()));
     await(themes.addPhoto(theme, test::smallPhoto(Qt::blue)));

@@ -20,7 +20,7 @@ const std::vector<const TableDef*>& AppDatabase::tables()
         &GardenRow::table(),        &RecordingRow::table(),
         &CustomizationRow::table(), &UnlockedCosmeticRow::table(),
         &CustomThemeRow::table(),   &CustomItemRow::table(),
-        &CustomMediaRow::table(),
+        &CustomMediaRow::table(),   &DayRecordRow::table(),
     };
     return all;
 }
@@ -38,7 +38,7 @@ namespace {
 void toVersion1(DatabaseConnection& connection)
 {
     for (const TableDef* table : AppDatabase::tables()) {
-        if (table != &CustomMediaRow::table())
+        if (table != &CustomMediaRow::table() && table != &DayRecordRow::table())
             connection.exec(table->createStatement());
     }
 }
@@ -48,8 +48,13 @@ void toVersion2(DatabaseConnection& connection)
     connection.exec(CustomMediaRow::table().createStatement());
 }
 
+void toVersion3(DatabaseConnection& connection)
+{
+    connection.exec(DayRecordRow::table().createStatement());
+}
+
 using Step = void (*)(DatabaseConnection&);
-constexpr std::array<Step, AppDatabase::schemaVersion> kSteps{toVersion1, toVersion2};
+constexpr std::array<Step, AppDatabase::schemaVersion> kSteps{toVersion1, toVersion2, toVersion3};
 
 } // namespace
 

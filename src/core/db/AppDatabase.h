@@ -1,4 +1,4 @@
-// The local SQLite database "lunaroo.sqlite": schema version 2, 13 tables, opened on first use.
+// The local SQLite database "lunaroo.sqlite": schema version 3, 14 tables, opened on first use.
 #pragma once
 
 #include "db/Rows.h"
@@ -11,7 +11,7 @@ namespace lunaroo {
 
 class AppDatabase {
 public:
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
     static constexpr const char* fileName = "lunaroo.sqlite";
 
     // The folder resolver runs at the first query, not before. Another file name serves a copy
@@ -35,6 +35,7 @@ public:
     Table<CustomThemeRow> customThemeRows() { return Table<CustomThemeRow>(connection_); }
     Table<CustomItemRow> customItemRows() { return Table<CustomItemRow>(connection_); }
     Table<CustomMediaRow> customMediaRows() { return Table<CustomMediaRow>(connection_); }
+    Table<DayRecordRow> dayRecordRows() { return Table<DayRecordRow>(connection_); }
 
     void setWriteRefusedHook(DatabaseConnection::WriteRefusedHook hook)
     {

@@ -182,4 +182,24 @@ const TableDef& CustomMediaRow::table()
     return def;
 }
 
+const TableDef& DayRecordRow::table()
+{
+    static const TableDef def{"day_record_rows",
+                              {{"profile_id", kText},
+                               {"day", kText},
+                               {"lang", kText},
+                               {"box0", kIntegerZero},
+                               {"box1", kIntegerZero},
+                               {"box2", kIntegerZero},
+                               {"box3", kIntegerZero},
+                               {"box4", kIntegerZero},
+                               {"stars", kIntegerZero},
+                               {"stickers", kIntegerZero},
+                               {"missions", kIntegerZero},
+                               {"seconds_played", kIntegerZero},
+                               {"adventures", kIntegerZero}},
+                              {"profile_id", "day"}};
+    return def;
+}
+
 } // namespace lunaroo

@@ -1,4 +1,4 @@
-// The row records of the 13 tables. Each row lists its fields in column order through
+// The row records of the 14 tables. Each row lists its fields in column order through
 // fields(), which the generic Table uses to bind and read values.
 #pragma once
 
@@ -156,6 +156,28 @@ struct CustomMediaRow {
     QByteArray bytes{};
     LUNAROO_ROW_FIELDS(id, bytes)
     bool operator==(const CustomMediaRow&) const = default;
+};
+
+// One child's day: where the words of the target language stood when it was last written,
+// the totals so far, and the day's play. One row per child and day ("yyyy-MM-dd", local time).
+struct DayRecordRow {
+    QString profileId{};
+    QString day{};
+    QString lang{};
+    int box0 = 0;
+    int box1 = 0;
+    int box2 = 0;
+    int box3 = 0;
+    int box4 = 0;
+    int stars = 0;
+    int stickers = 0;
+    int missions = 0;
+    // The day's own figures.
+    int secondsPlayed = 0;
+    int adventures = 0;
+    LUNAROO_ROW_FIELDS(profileId, day, lang, box0, box1, box2, box3, box4, stars, stickers,
+                       missions, secondsPlayed, adventures)
+    bool operator==(const DayRecordRow&) const = default;
 };
 
 #undef LUNAROO_ROW_FIELDS

@@ -51,7 +51,9 @@ std::function<void(const QString&)> Registry::writeRefusedHook()
 
 Registry::~Registry()
 {
-    // Dependents first, the database last.
+    // Dependents first, the database last. The day's last write reads everything below.
+    playRecorder_.reset();
+    playHistory_.reset();
     sessionTimer_.reset();
     releasePerChildEntries();
     speechService_.reset();

@@ -25,6 +25,7 @@
 #include "family/FamilyCopy.h"
 #include "family/FamilyData.h"
 #include "family/FamilyNotifier.h"
+#include "history/PlayHistory.h"
 #include "learning/CurriculumService.h"
 #include "learning/LanguageSession.h"
 #include "learning/SrsService.h"
@@ -170,6 +171,15 @@ public:
     // The state of one opening of the parental gate, with a fresh unpredictable draw.
     std::unique_ptr<ParentalGateState> makeParentalGateState();
 
+    // ---- Play history ----
+    // playHistoryProvider: the children's days, on the database.
+    PlayHistory& playHistory();
+    // The writer of the active child's day; counts once started (after the first frame), and
+    // writes a last time when the registry goes.
+    PlayRecorder& playRecorder();
+    // What the active child's history row holds right now, for `profileId`.
+    DayFigures dayFigures(const QString& profileId);
+
     // ---- The family's data ----
     // Removes the profile with everything stored under it, then has the services that keep
     // rows in memory read them again. Throws DbError or PreferencesError (nothing removed when
@@ -261,6 +271,8 @@ private:
     EntrySlot<GameRewards> gameRewards_;
     int customThemeRevision_ = 0;
     EntrySlot<SessionTimer> sessionTimer_{[](SessionTimer& timer) { timer.dispose(); }};
+    EntrySlot<PlayHistory> playHistory_;
+    EntrySlot<PlayRecorder> playRecorder_{[](PlayRecorder& recorder) { recorder.dispose(); }};
     QElapsedTimer steady_;
 
     LoadState contentState_ = LoadState::idle;

@@ -26,4 +26,44 @@ std::unique_ptr<ParentalGateState> Registry::makeParentalGateState()
                                                [this] { return steadyMs(); });
 }
 
+PlayHistory& Registry::playHistory()
+{
+    return playHistory_.get([this] { return new PlayHistory(appDatabase()); });
+}
+
+DayFigures Registry::dayFigures(const QString& profileId)
+{
+    DayFigures figures;
+    figures.lang = localeCode(settings().targetLanguage);
+    figures.boxes = srsService().countsByBox(profileId, figures.lang);
+    figures.stars = rewardService().stars(profileId);
+    const QMap<QString, int> stickers = rewardService().stickers(profileId);
+    for (const int count : stickers)
+        figures.stickers += count;
+    figures.missions =
+        int(appDatabase().missionDoneRows().where(QStringLiteral("profile_id"), profileId).size());
+    return figures;
+}
+
+PlayRecorder& Registry::playRecorder()
+{
+    return playRecorder_.get([this] {
+        auto* recorder = new PlayRecorder(
+            playHistory(),
+            {
+                .activeProfile = [this] { return activeChild() ? activeChild()->id : QString(); },
+                .figures = [this](const QString& profileId) { return dayFigures(profileId); },
+                .clock = [this] { return now(); },
+                .steadyMs = [this] { return steadyMs(); },
+                .playing = [this] { return !sessionTimer_ || !sessionTimer_.peek()->isOver(); },
+            });
+        // Another child takes over: the one before gets their day written.
+        connect(this, &Registry::activeChildChanged, recorder, [recorder] {
+            if (recorder->started())
+                recorder->flush();
+        });
+        return recorder;
+    });
+}
+
 } // namespace lunaroo

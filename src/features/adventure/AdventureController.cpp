@@ -222,6 +222,7 @@ QCoro::Task<> AdventureController::finish()
         Q_EMIT celebrate();
 
     const QString profile = profileId();
+    app.adventureDone(profile);
     const QString key = counterPrefix + profile;
     Preferences& preferences = app.preferences();
     const qint64 count = preferences.getInt(key).value_or(0) + 1;

@@ -50,6 +50,7 @@ ScreenServices ScreenServices::of(Registry& registry)
     s.playVoice = [r](QString mediaId) { return Registry::playVoice(r, std::move(mediaId)); };
     s.preferences = [r]() -> Preferences& { return r->sharedPreferences(); };
     s.router = [r]() -> Router& { return r->router(); };
+    s.adventureDone = [r](const QString& profileId) { r->playRecorder().noteAdventure(profileId); };
     s.removeProfile = [r](QString profileId) { return r->removeProfile(std::move(profileId)); };
     s.profileFootprint = [r](const QString& profileId) { return r->profileFootprint(profileId); };
     s.saveFamilyCopy = [r](QString file) { return r->saveFamilyCopy(std::move(file)); };

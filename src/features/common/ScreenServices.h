@@ -68,6 +68,8 @@ struct ScreenServices : GameServices {
     // The damaged database set aside at start-up, or empty.
     std::function<QString()> setAsideDatabase;
     std::function<Router&()> router;
+    // An adventure came to its end, for the child's day in the play history.
+    std::function<void(const QString& profileId)> adventureDone;
     ChangeWatch watch;
 
     // Calls `react` with `context` as its receiver on every one of `changes`.
