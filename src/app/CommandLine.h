@@ -1,5 +1,5 @@
 // The app's commands for scripts and support, run without a window or a display:
-// --backup FILE, --restore FILE, --help, --version.
+// --backup FILE, --restore FILE, --report NAME --out FILE, --help, --version.
 #pragma once
 
 namespace lunaroo::CommandLine {

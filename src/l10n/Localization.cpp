@@ -35,9 +35,19 @@ QString Localization::choose(const QStringList& preferredLanguages)
     return QStringLiteral("en");
 }
 
+namespace {
+QString installedLanguage = QStringLiteral("en");
+} // namespace
+
+QString Localization::current()
+{
+    return installedLanguage;
+}
+
 void Localization::install(QCoreApplication& app, const QString& language)
 {
     language_ = supported.contains(language) ? language : QStringLiteral("en");
+    installedLanguage = language_;
     const QString qtPath = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     // Installed later means searched first: the app's own texts win over the toolkit's.
     for (const QString& name : {QStringLiteral("qtbase_"), QStringLiteral("qtdeclarative_")}) {

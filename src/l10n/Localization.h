@@ -25,6 +25,8 @@ public:
     // Installs the toolkit's own texts first, then ours, for the chosen language.
     void install(QCoreApplication& app, const QString& language);
     QString language() const { return language_; }
+    // The language installed last in this run ("en" before any).
+    static QString current();
 
 private:
     QString language_ = QStringLiteral("en");

@@ -20,27 +20,27 @@
 <context>
     <name>AdventurePage</name>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="47"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="14"/>
         <source>Today&apos;s adventure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="67"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="70"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="155"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="158"/>
         <source>Adventure complete!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="161"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="164"/>
         <source>Another adventure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="212"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="215"/>
         <source>Look!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -449,12 +449,12 @@
 <context>
     <name>GameSetupPage</name>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="84"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="86"/>
         <source>Choose the theme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="165"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="167"/>
         <source>Let&apos;s play!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -592,7 +592,7 @@
 <context>
     <name>LicencesPage</name>
     <message>
-        <location filename="../features/parents/LicencesPage.qml" line="20"/>
+        <location filename="../features/parents/LicencesPage.qml" line="10"/>
         <source>All licences</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1304,22 +1304,22 @@
 <context>
     <name>PianoPage</name>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="40"/>
+        <location filename="../features/music/PianoPage.qml" line="14"/>
         <source>Piano</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="59"/>
+        <location filename="../features/music/PianoPage.qml" line="62"/>
         <source>Lower octave</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="65"/>
+        <location filename="../features/music/PianoPage.qml" line="68"/>
         <source>Octave</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="78"/>
+        <location filename="../features/music/PianoPage.qml" line="81"/>
         <source>Higher octave</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1471,57 +1471,77 @@
     </message>
     <message>
         <location filename="../features/parents/ProgressPage.qml" line="39"/>
+        <source>Words learned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="51"/>
+        <source>Time played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="65"/>
+        <source>Print a report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="67"/>
+        <source>An A4 page to print or share: words learned, play time, missions, stars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="73"/>
         <source>Words by state</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="44"/>
-        <location filename="../features/parents/ProgressPage.qml" line="67"/>
+        <location filename="../features/parents/ProgressPage.qml" line="78"/>
+        <location filename="../features/parents/ProgressPage.qml" line="101"/>
         <source>Words will show up here as you play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="62"/>
+        <location filename="../features/parents/ProgressPage.qml" line="96"/>
         <source>Words to review together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="97"/>
+        <location filename="../features/parents/ProgressPage.qml" line="131"/>
         <source>Listen again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="110"/>
+        <location filename="../features/parents/ProgressPage.qml" line="144"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="50"/>
+        <location filename="../features/parents/ProgressController.cpp" line="57"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="51"/>
+        <location filename="../features/parents/ProgressController.cpp" line="58"/>
         <source>Seen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="52"/>
+        <location filename="../features/parents/ProgressController.cpp" line="59"/>
         <source>Recognised</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="53"/>
+        <location filename="../features/parents/ProgressController.cpp" line="60"/>
         <source>Consolidated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="54"/>
+        <location filename="../features/parents/ProgressController.cpp" line="61"/>
         <source>Learned</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressController.cpp" line="82"/>
+        <location filename="../features/parents/ProgressController.cpp" line="89"/>
         <source>%n word(s) learned</source>
         <translation>
             <numerusform>%n word learned</numerusform>
@@ -1529,8 +1549,213 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="84"/>
+        <location filename="../features/parents/ProgressController.cpp" line="91"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="125"/>
         <source>Current week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="147"/>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressController.cpp" line="154"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="39"/>
+        <source>limit: %n minute(s)</source>
+        <translation>
+            <numerusform>limit: %n minute</numerusform>
+            <numerusform>limit: %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="191"/>
+        <source>Choose a child first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="198"/>
+        <source>Making the report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="213"/>
+        <source>The report could not be saved in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="220"/>
+        <source>Report saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="20"/>
+        <source>%n word(s) learned or consolidated this week</source>
+        <translation>
+            <numerusform>%n word learned or consolidated this week</numerusform>
+            <numerusform>%n words learned or consolidated this week</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="22"/>
+        <source>%n more than last week</source>
+        <translation>
+            <numerusform>%n more than last week</numerusform>
+            <numerusform>%n more than last week</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="24"/>
+        <source>%n fewer than last week</source>
+        <translation>
+            <numerusform>%n fewer than last week</numerusform>
+            <numerusform>%n fewer than last week</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressHistory.cpp" line="26"/>
+        <source>as many as last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="36"/>
+        <source>%n minute(s) played today</source>
+        <translation>
+            <numerusform>%n minute played today</numerusform>
+            <numerusform>%n minutes played today</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="37"/>
+        <source>%n a day on average over two weeks</source>
+        <translation>
+            <numerusform>%n a day on average over two weeks</numerusform>
+            <numerusform>%n a day on average over two weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="75"/>
+        <source>week of %1: %n word(s)</source>
+        <translation>
+            <numerusform>week of %1: %n word</numerusform>
+            <numerusform>week of %1: %n words</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="80"/>
+        <source>%1: %n minute(s)</source>
+        <translation>
+            <numerusform>%1: %n minute</numerusform>
+            <numerusform>%1: %n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="107"/>
+        <source>Lunaroo report, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="112"/>
+        <source>Learning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressReport.cpp" line="120"/>
+        <source>%n star(s)</source>
+        <translation>
+            <numerusform>%n star</numerusform>
+            <numerusform>%n stars</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressReport.cpp" line="121"/>
+        <source>%n sticker(s)</source>
+        <translation>
+            <numerusform>%n sticker</numerusform>
+            <numerusform>%n stickers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressReport.cpp" line="122"/>
+        <source>%n mission(s) done</source>
+        <translation>
+            <numerusform>%n mission done</numerusform>
+            <numerusform>%n missions done</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressReport.cpp" line="123"/>
+        <source>%n word(s) learned or consolidated</source>
+        <translation>
+            <numerusform>%n word learned or consolidated</numerusform>
+            <numerusform>%n words learned or consolidated</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="150"/>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressReport.cpp" line="152"/>
+        <source>Limit: %n minute(s)</source>
+        <translation>
+            <numerusform>Limit: %n minute</numerusform>
+            <numerusform>Limit: %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="161"/>
+        <source>Learned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="162"/>
+        <source>Consolidated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="173"/>
+        <source>Missions done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="179"/>
+        <source>with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="190"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="297"/>
+        <source>Words learned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="194"/>
+        <source>No word is learned yet: they will show up here as the child plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="201"/>
+        <source>continued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="241"/>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="290"/>
+        <source>Lunaroo report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="298"/>
+        <source>Time played</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1728,27 +1953,27 @@
 <context>
     <name>SongPlayerPage</name>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="77"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="16"/>
         <source>Learn the songs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="101"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="104"/>
         <source>Magic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="109"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="112"/>
         <source>Yellow key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="117"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="120"/>
         <source>Listen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="125"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="128"/>
         <source>From the start</source>
         <translation type="unfinished"></translation>
     </message>

@@ -20,27 +20,27 @@
 <context>
     <name>AdventurePage</name>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="47"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="14"/>
         <source>Today&apos;s adventure</source>
         <translation>Avventura del giorno</translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="67"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="70"/>
         <source>%1 of %2</source>
         <translation>%1 di %2</translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="155"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="158"/>
         <source>Adventure complete!</source>
         <translation>Avventura finita!</translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="161"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="164"/>
         <source>Another adventure</source>
         <translation>Un&apos;altra avventura</translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventurePage.qml" line="212"/>
+        <location filename="../features/adventure/AdventurePage.qml" line="215"/>
         <source>Look!</source>
         <translation>Guarda!</translation>
     </message>
@@ -449,12 +449,12 @@
 <context>
     <name>GameSetupPage</name>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="84"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="86"/>
         <source>Choose the theme</source>
         <translation>Scegli il tema</translation>
     </message>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="165"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="167"/>
         <source>Let&apos;s play!</source>
         <translation>Si gioca!</translation>
     </message>
@@ -592,7 +592,7 @@
 <context>
     <name>LicencesPage</name>
     <message>
-        <location filename="../features/parents/LicencesPage.qml" line="20"/>
+        <location filename="../features/parents/LicencesPage.qml" line="10"/>
         <source>All licences</source>
         <translation>Tutte le licenze</translation>
     </message>
@@ -1304,22 +1304,22 @@
 <context>
     <name>PianoPage</name>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="40"/>
+        <location filename="../features/music/PianoPage.qml" line="14"/>
         <source>Piano</source>
         <translation>Pianoforte</translation>
     </message>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="59"/>
+        <location filename="../features/music/PianoPage.qml" line="62"/>
         <source>Lower octave</source>
         <translation>Ottava più bassa</translation>
     </message>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="65"/>
+        <location filename="../features/music/PianoPage.qml" line="68"/>
         <source>Octave</source>
         <translation>Ottava</translation>
     </message>
     <message>
-        <location filename="../features/music/PianoPage.qml" line="78"/>
+        <location filename="../features/music/PianoPage.qml" line="81"/>
         <source>Higher octave</source>
         <translation>Ottava più alta</translation>
     </message>
@@ -1471,57 +1471,77 @@
     </message>
     <message>
         <location filename="../features/parents/ProgressPage.qml" line="39"/>
+        <source>Words learned</source>
+        <translation>Parole imparate</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="51"/>
+        <source>Time played</source>
+        <translation>Tempo di gioco</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="65"/>
+        <source>Print a report</source>
+        <translation>Stampa un resoconto</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="67"/>
+        <source>An A4 page to print or share: words learned, play time, missions, stars.</source>
+        <translation>Un foglio A4 da stampare o condividere: parole imparate, tempo di gioco, missioni, stelle.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressPage.qml" line="73"/>
         <source>Words by state</source>
         <translation>Parole per stato</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="44"/>
-        <location filename="../features/parents/ProgressPage.qml" line="67"/>
+        <location filename="../features/parents/ProgressPage.qml" line="78"/>
+        <location filename="../features/parents/ProgressPage.qml" line="101"/>
         <source>Words will show up here as you play</source>
         <translation>Qui compariranno le parole appena giocate</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="62"/>
+        <location filename="../features/parents/ProgressPage.qml" line="96"/>
         <source>Words to review together</source>
         <translation>Parole da ripassare insieme</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="97"/>
+        <location filename="../features/parents/ProgressPage.qml" line="131"/>
         <source>Listen again</source>
         <translation>Riascolta</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="110"/>
+        <location filename="../features/parents/ProgressPage.qml" line="144"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation>Tutti i dati restano su questo dispositivo. Nessun account, nessuna pubblicità, nessun tracciamento.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="50"/>
+        <location filename="../features/parents/ProgressController.cpp" line="57"/>
         <source>New</source>
         <translation>Nuove</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="51"/>
+        <location filename="../features/parents/ProgressController.cpp" line="58"/>
         <source>Seen</source>
         <translation>Viste</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="52"/>
+        <location filename="../features/parents/ProgressController.cpp" line="59"/>
         <source>Recognised</source>
         <translation>Riconosciute</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="53"/>
+        <location filename="../features/parents/ProgressController.cpp" line="60"/>
         <source>Consolidated</source>
         <translation>Consolidate</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="54"/>
+        <location filename="../features/parents/ProgressController.cpp" line="61"/>
         <source>Learned</source>
         <translation>Imparate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressController.cpp" line="82"/>
+        <location filename="../features/parents/ProgressController.cpp" line="89"/>
         <source>%n word(s) learned</source>
         <translation>
             <numerusform>%n parola imparata</numerusform>
@@ -1529,9 +1549,214 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="84"/>
+        <location filename="../features/parents/ProgressController.cpp" line="91"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="125"/>
         <source>Current week</source>
         <translation>Settimana attiva</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="147"/>
+        <source>Minutes</source>
+        <translation>Minuti</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressController.cpp" line="154"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="39"/>
+        <source>limit: %n minute(s)</source>
+        <translation>
+            <numerusform>limite: %n minuto</numerusform>
+            <numerusform>limite: %n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="191"/>
+        <source>Choose a child first</source>
+        <translation>Scegli prima un bambino</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="198"/>
+        <source>Making the report…</source>
+        <translation>Preparo il resoconto…</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="213"/>
+        <source>The report could not be saved in %1</source>
+        <translation>Non è stato possibile salvare il resoconto in %1</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressController.cpp" line="220"/>
+        <source>Report saved: %1</source>
+        <translation>Resoconto salvato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="20"/>
+        <source>%n word(s) learned or consolidated this week</source>
+        <translation>
+            <numerusform>%n parola imparata o consolidata questa settimana</numerusform>
+            <numerusform>%n parole imparate o consolidate questa settimana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="22"/>
+        <source>%n more than last week</source>
+        <translation>
+            <numerusform>%n in più della settimana scorsa</numerusform>
+            <numerusform>%n in più della settimana scorsa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="24"/>
+        <source>%n fewer than last week</source>
+        <translation>
+            <numerusform>%n in meno della settimana scorsa</numerusform>
+            <numerusform>%n in meno della settimana scorsa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressHistory.cpp" line="26"/>
+        <source>as many as last week</source>
+        <translation>come la settimana scorsa</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="36"/>
+        <source>%n minute(s) played today</source>
+        <translation>
+            <numerusform>%n minuto di gioco oggi</numerusform>
+            <numerusform>%n minuti di gioco oggi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="37"/>
+        <source>%n a day on average over two weeks</source>
+        <translation>
+            <numerusform>%n al giorno in media nelle ultime due settimane</numerusform>
+            <numerusform>%n al giorno in media nelle ultime due settimane</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="75"/>
+        <source>week of %1: %n word(s)</source>
+        <translation>
+            <numerusform>settimana del %1: %n parola</numerusform>
+            <numerusform>settimana del %1: %n parole</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressHistory.cpp" line="80"/>
+        <source>%1: %n minute(s)</source>
+        <translation>
+            <numerusform>%1: %n minuto</numerusform>
+            <numerusform>%1: %n minuti</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="107"/>
+        <source>Lunaroo report, %1 to %2</source>
+        <translation>Resoconto Lunaroo, dal %1 al %2</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="112"/>
+        <source>Learning: %1</source>
+        <translation>Lingua: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressReport.cpp" line="120"/>
+        <source>%n star(s)</source>
+        <translation>
+            <numerusform>%n stella</numerusform>
+            <numerusform>%n stelle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressReport.cpp" line="121"/>
+        <source>%n sticker(s)</source>
+        <translation>
+            <numerusform>%n adesivo</numerusform>
+            <numerusform>%n adesivi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressReport.cpp" line="122"/>
+        <source>%n mission(s) done</source>
+        <translation>
+            <numerusform>%n missione fatta</numerusform>
+            <numerusform>%n missioni fatte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressReport.cpp" line="123"/>
+        <source>%n word(s) learned or consolidated</source>
+        <translation>
+            <numerusform>%n parola imparata o consolidata</numerusform>
+            <numerusform>%n parole imparate o consolidate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="150"/>
+        <source>Minutes</source>
+        <translation>Minuti</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/parents/ProgressReport.cpp" line="152"/>
+        <source>Limit: %n minute(s)</source>
+        <translation>
+            <numerusform>Limite: %n minuto</numerusform>
+            <numerusform>Limite: %n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="161"/>
+        <source>Learned</source>
+        <translation>Imparate</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="162"/>
+        <source>Consolidated</source>
+        <translation>Consolidate</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="173"/>
+        <source>Missions done</source>
+        <translation>Missioni fatte</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="179"/>
+        <source>with %1</source>
+        <translation>con %1</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="190"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="297"/>
+        <source>Words learned</source>
+        <translation>Parole imparate</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="194"/>
+        <source>No word is learned yet: they will show up here as the child plays.</source>
+        <translation>Nessuna parola ancora imparata: compariranno qui man mano che si gioca.</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="201"/>
+        <source>continued</source>
+        <translation>continua</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="241"/>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="290"/>
+        <source>Lunaroo report: %1</source>
+        <translation>Resoconto Lunaroo: %1</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ProgressReport.cpp" line="298"/>
+        <source>Time played</source>
+        <translation>Tempo di gioco</translation>
     </message>
 </context>
 <context>
@@ -1728,27 +1953,27 @@
 <context>
     <name>SongPlayerPage</name>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="77"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="16"/>
         <source>Learn the songs</source>
         <translation>Impara le canzoni</translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="101"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="104"/>
         <source>Magic</source>
         <translation>Magia</translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="109"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="112"/>
         <source>Yellow key</source>
         <translation>Tasto giallo</translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="117"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="120"/>
         <source>Listen</source>
         <translation>Ascolta</translation>
     </message>
     <message>
-        <location filename="../features/music/SongPlayerPage.qml" line="125"/>
+        <location filename="../features/music/SongPlayerPage.qml" line="128"/>
         <source>From the start</source>
         <translation>Da capo</translation>
     </message>

@@ -2,6 +2,10 @@
 // terminal (SIGHUP) close it in order, as its window does: exit code 0, the lock let go, the
 // database whole. The time each took is printed for the record. Its commands run without a
 // display: a copy saved and restored, a refused file, a restore while the app is open.
+#include "family/FamilyNotifier.h"
+#include "preferences/Preferences.h"
+#include "support/Profiles.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -164,6 +168,50 @@ private Q_SLOTS:
         QVERIFY2(err.contains("close it"), err.constData());
         app.terminate();
         QVERIFY(app.waitForFinished(20000));
+    }
+
+    void theReportIsWrittenWithoutADisplay()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = isolatedEnvironment(home);
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        {
+            auto preferences = std::make_shared<lunaroo::Preferences>(
+                home.filePath(QStringLiteral(".config/Lunaroo/Lunaroo.ini")));
+            lunaroo::FamilyNotifier family(preferences);
+            family.upsert(lunaroo::test::child(QStringLiteral("c1"), QStringLiteral("Bea")));
+        }
+        const auto run = [&](const QStringList& arguments, QByteArray* err) {
+            QProcess command;
+            command.setProcessEnvironment(env);
+            command.start(QStringLiteral(LUNAROO_APP), arguments);
+            if (!command.waitForFinished(60000))
+                return -1;
+            *err = command.readAllStandardError();
+            return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -2;
+        };
+        QByteArray err;
+        const QString pdf = home.filePath(QStringLiteral("bea.pdf"));
+        QCOMPARE(
+            run({QStringLiteral("--report"), QStringLiteral("bea"), QStringLiteral("--out"), pdf},
+                &err),
+            0);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QByteArray words = text.readAllStandardOutput();
+        QVERIFY2(words.contains("Bea") && words.contains("Words learned"), words.constData());
+
+        QCOMPARE(run({QStringLiteral("--report"), QStringLiteral("Nobody"), QStringLiteral("--out"),
+                      home.filePath(QStringLiteral("nobody.pdf"))},
+                     &err),
+                 4);
+        QVERIFY2(err.contains("no child is called Nobody"), err.constData());
+        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("nobody.pdf"))));
     }
 };
 

@@ -118,6 +118,20 @@ QList<const WordProgress*> SrsService::of(const QString& childId, const QString&
     return result;
 }
 
+QList<WordProgress> SrsService::wordsFrom(const QString& childId, const QString& lang,
+                                          int lowest) const
+{
+    QList<WordProgress> words;
+    for (const WordProgress* progress : of(childId, lang)) {
+        if (progress->box >= lowest)
+            words.append(*progress);
+    }
+    std::sort(words.begin(), words.end(), [](const WordProgress& a, const WordProgress& b) {
+        return a.box != b.box ? a.box > b.box : a.itemId < b.itemId;
+    });
+    return words;
+}
+
 QList<Item> SrsService::orderForPractice(const QList<Item>& items, const QString& childId,
                                          const QString& lang) const
 {

@@ -46,6 +46,8 @@ public:
     QStringList dueItemIds(const QString& childId, const QString& lang) const;
     // Always holds the keys 0 to 4.
     QMap<int, int> countsByBox(const QString& childId, const QString& lang) const;
+    // The child's words in `lang` at box `lowest` or above, highest box first, then by id.
+    QList<WordProgress> wordsFrom(const QString& childId, const QString& lang, int lowest) const;
 
     // "{childId}|{itemId}|{lang}"
     static QString key(const QString& childId, const QString& itemId, const QString& lang);

@@ -198,6 +198,8 @@ public:
     // Today's automatic copy unless one was taken today; the newest 7 are kept. Logs a failure.
     QCoro::Task<> takeDailyCopy();
     QString automaticCopiesFolder() const;
+    // The user's documents folder (the database's), where reports are saved.
+    QString documentsFolder() const { return databaseFolder(); }
     // The automatic copies, newest first.
     QStringList automaticCopies() const;
     static constexpr int automaticCopiesKept = 7;

@@ -1,5 +1,7 @@
 #include "ScreenServices.h"
 
+#include "features/parents/ProgressHistory.h"
+#include "l10n/Localization.h"
 #include "providers/Registry.h"
 
 namespace lunaroo {
@@ -50,6 +52,16 @@ ScreenServices ScreenServices::of(Registry& registry)
     s.playVoice = [r](QString mediaId) { return Registry::playVoice(r, std::move(mediaId)); };
     s.preferences = [r]() -> Preferences& { return r->sharedPreferences(); };
     s.router = [r]() -> Router& { return r->router(); };
+    s.playHistory = [r](const QString& profileId) {
+        if (r->playRecorder().started())
+            r->playRecorder().flush();
+        return r->playHistory().rows(profileId);
+    };
+    s.dayFigures = [r](const QString& profileId) { return r->dayFigures(profileId); };
+    s.reportData = [r](const QString& profileId) {
+        return progress::reportData(*r, profileId, Localization::current());
+    };
+    s.documentsFolder = [r] { return r->documentsFolder(); };
     s.adventureDone = [r](const QString& profileId) { r->playRecorder().noteAdventure(profileId); };
     s.removeProfile = [r](QString profileId) { return r->removeProfile(std::move(profileId)); };
     s.profileFootprint = [r](const QString& profileId) { return r->profileFootprint(profileId); };

@@ -7,6 +7,7 @@
 #include "family/FamilyCopy.h"
 #include "family/FamilyData.h"
 #include "features/games/common/GameServices.h"
+#include "history/PlayHistory.h"
 
 #include <QDateTime>
 #include <initializer_list>
@@ -19,6 +20,7 @@ class CustomThemeService;
 class FamilyNotifier;
 class LookNotifier;
 class PhotoSource;
+struct ProgressReportData;
 class Preferences;
 class RewardService;
 class Router;
@@ -68,6 +70,13 @@ struct ScreenServices : GameServices {
     // The damaged database set aside at start-up, or empty.
     std::function<QString()> setAsideDatabase;
     std::function<Router&()> router;
+    // The child's days, oldest first, the active child's written first; throws DbError.
+    std::function<QList<DayRecordRow>(const QString& profileId)> playHistory;
+    std::function<DayFigures(const QString& profileId)> dayFigures;
+    // What the printed report of the child holds; nothing when there is no such child.
+    std::function<std::optional<ProgressReportData>(const QString& profileId)> reportData;
+    // Where reports are saved.
+    std::function<QString()> documentsFolder;
     // An adventure came to its end, for the child's day in the play history.
     std::function<void(const QString& profileId)> adventureDone;
     ChangeWatch watch;

@@ -1,11 +1,18 @@
 #include "ProgressController.h"
 #include "ParentsController.h"
 
+#include "ProgressHistory.h"
 #include "app/theme/Palette.h"
 #include "audio/SpeechService.h"
 #include "common/Detached.h"
 #include "custom_themes/CustomThemeService.h"
 #include "learning/CurriculumService.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+#include <QtConcurrent>
+#include <qcoro/qcorofuture.h>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -89,7 +96,128 @@ void ProgressController::rebuild()
     reviewItems_ = curriculum.wordsToReview(
         profileId, code, [&](const QString& id) { return custom.item(profileId, id); });
     rebuildReviews(code);
+    rebuildHistory(code);
     Q_EMIT changed();
+}
+
+void ProgressController::rebuildHistory(const QString& code)
+{
+    const QString profileId = this->profileId();
+    QList<DayRecordRow> rows;
+    try {
+        rows = services().playHistory(profileId);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Progressi: storico non letto (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+    }
+    DayFigures figures = services().dayFigures(profileId);
+    figures.lang = code;
+    const DayRecordRow today =
+        history::updated(std::nullopt, profileId, services().now().date(), figures, 0, 0);
+    const progress::HistoryView view =
+        progress::historyView(rows, today, services().settings().sessionMinutes);
+
+    QVariantList learned;
+    QVariantList consolidated;
+    for (const auto& week : view.weeks) {
+        learned.append(week.learned);
+        consolidated.append(week.consolidated);
+    }
+    const auto series = [](int state, const QVariantList& values) {
+        return QVariantMap{
+            {QStringLiteral("name"),
+             QCoreApplication::translate("ProgressPage", stateLooks[state].label)},
+            {QStringLiteral("colour"), QColor::fromRgba(stateLooks[state].colour)},
+            {QStringLiteral("values"), values},
+        };
+    };
+    wordsChart_ = QVariantMap{
+        {QStringLiteral("labels"), view.weekLabels},
+        {QStringLiteral("series"), QVariantList{series(4, learned), series(3, consolidated)}},
+        {QStringLiteral("reading"), view.wordsReading},
+        {QStringLiteral("description"), view.wordsDescription},
+    };
+    QVariantList minutes;
+    for (const auto& day : view.days)
+        minutes.append(day.minutes);
+    timeChart_ = QVariantMap{
+        {QStringLiteral("labels"), view.dayLabels},
+        {QStringLiteral("series"),
+         QVariantList{QVariantMap{
+             {QStringLiteral("name"), QCoreApplication::translate("ProgressPage", "Minutes")},
+             {QStringLiteral("colour"), QColor::fromRgba(palette::sky)},
+             {QStringLiteral("values"), minutes},
+         }}},
+        {QStringLiteral("limit"), view.limitMinutes},
+        {QStringLiteral("limitLabel"),
+         view.limitMinutes > 0 ? QCoreApplication::translate("ProgressPage", "limit: %n minute(s)",
+                                                             nullptr, view.limitMinutes)
+                               : QString()},
+        {QStringLiteral("reading"), view.timeReading},
+        {QStringLiteral("description"), view.timeDescription},
+    };
+}
+
+void ProgressController::setReport(bool busy, const QString& status, bool failed)
+{
+    reportBusy_ = busy;
+    reportStatus_ = status;
+    reportFailed_ = failed;
+    Q_EMIT reportChanged();
+}
+
+void ProgressController::printReport()
+{
+    if (reportBusy_)
+        return;
+    startDetached(
+        [](QPointer<ProgressController> self) -> QCoro::Task<> {
+            const QString file = co_await self->makeReport();
+            if (self && !file.isEmpty())
+                QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        }(this),
+        "Progressi: resoconto non stampato");
+}
+
+QCoro::Task<QString> ProgressController::makeReport()
+{
+    QPointer<ProgressController> self(this);
+    if (!attached() || reportBusy_)
+        co_return QString();
+    const ScreenServices app = services();
+    const std::optional<ProgressReportData> data = app.reportData(profileId());
+    if (!data) {
+        setReport(false, QCoreApplication::translate("ProgressPage", "Choose a child first"), true);
+        co_return QString();
+    }
+    const QString folder = app.documentsFolder();
+    const QString file = QDir(folder).filePath(report::fileName(data->childName, app.now().date()));
+    setReport(true, QCoreApplication::translate("ProgressPage", "Making the report…"), false);
+    QString problem;
+    co_await QtConcurrent::run([data = *data, file, folder, &problem] {
+        try {
+            QDir().mkpath(folder);
+            report::write(data, file);
+        } catch (const std::exception& error) {
+            problem = QString::fromUtf8(error.what());
+        }
+    });
+    if (!self)
+        co_return QString();
+    if (!problem.isEmpty()) {
+        qWarning().noquote()
+            << QStringLiteral("Progressi: resoconto non scritto (%1)").arg(problem);
+        setReport(false,
+                  QCoreApplication::translate("ProgressPage", "The report could not be saved in %1")
+                      .arg(QDir::toNativeSeparators(folder)),
+                  true);
+        co_return QString();
+    }
+    setReport(false,
+              QCoreApplication::translate("ProgressPage", "Report saved: %1")
+                  .arg(QDir::toNativeSeparators(file)),
+              false);
+    co_return file;
 }
 
 void ProgressController::rebuildStates(const QMap<int, int>& byBox)

@@ -6,6 +6,8 @@
 #include "content/ContentRecords.h"
 #include "features/common/ScreenController.h"
 
+#include <qcoro/qcorotask.h>
+
 #include <QMap>
 #include <QVariantList>
 #include <array>
@@ -41,6 +43,15 @@ class ProgressController : public lunaroo::ScreenController {
     Q_PROPERTY(bool hasWords READ hasWords NOTIFY changed)
     // Due words: {itemId, item: {emoji, image}, title, subtitle}.
     Q_PROPERTY(QVariantList reviews READ reviews NOTIFY changed)
+    // The two pictures of the history: {labels, series: [{name, colour, values}], reading,
+    // description}; the time one also {limit, limitLabel}.
+    Q_PROPERTY(QVariantMap wordsChart READ wordsChart NOTIFY changed)
+    Q_PROPERTY(QVariantMap timeChart READ timeChart NOTIFY changed)
+    // True while the report is being written.
+    Q_PROPERTY(bool reportBusy READ reportBusy NOTIFY reportChanged)
+    // Where the last report went, or why it could not be made; "" before any.
+    Q_PROPERTY(QString reportStatus READ reportStatus NOTIFY reportChanged)
+    Q_PROPERTY(bool reportFailed READ reportFailed NOTIFY reportChanged)
 
 public:
     explicit ProgressController(QObject* parent = nullptr) : ScreenController(parent) {}
@@ -51,12 +62,23 @@ public:
     QVariantList states() const { return states_; }
     bool hasWords() const { return hasWords_; }
     QVariantList reviews() const { return reviews_; }
+    QVariantMap wordsChart() const { return wordsChart_; }
+    QVariantMap timeChart() const { return timeChart_; }
+    bool reportBusy() const { return reportBusy_; }
+    QString reportStatus() const { return reportStatus_; }
+    bool reportFailed() const { return reportFailed_; }
+
+    // Writes the active child's report to the documents folder and opens it.
+    Q_INVOKABLE void printReport();
+    // The same, for tests to await; the file written, or "" when it failed.
+    QCoro::Task<QString> makeReport();
 
     // Says the review word at `index` in the target language.
     Q_INVOKABLE void listen(int index);
 
 Q_SIGNALS:
     void changed();
+    void reportChanged();
 
 protected:
     void onAttached() override;
@@ -66,6 +88,8 @@ private:
     void rebuild();
     void rebuildStates(const QMap<int, int>& byBox);
     void rebuildReviews(const QString& code);
+    void rebuildHistory(const QString& code);
+    void setReport(bool busy, const QString& status, bool failed);
 
     QString heading_;
     int learned_ = 0;
@@ -75,6 +99,11 @@ private:
     QVariantList reviews_;
     QList<Item> reviewItems_;
     QString reviewCode_;
+    QVariantMap wordsChart_;
+    QVariantMap timeChart_;
+    bool reportBusy_ = false;
+    QString reportStatus_;
+    bool reportFailed_ = false;
 };
 
 } // namespace lunaroo

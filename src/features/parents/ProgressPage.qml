@@ -1,6 +1,6 @@
 // How the active child is doing with the target language's words: the learned count, the words
-// in each learning state, the current week and the words to review together, each heard again
-// at a tap. Progress holds the figures; this page draws them.
+// learned and the time played over the last weeks, a printable report, the words in each
+// learning state, the current week and the words to review together, each heard again at a tap. Progress holds the figures; this page draws them.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
@@ -36,6 +36,40 @@ AdultPage {
 
     SectionHeading {
         Layout.topMargin: 16
+        text: qsTr("Words learned")
+    }
+
+    HistoryPanel {
+        objectName: "wordsHistory"
+        chartName: "wordsChart"
+        kind: "area"
+        figures: page.progress.wordsChart
+        legend: true
+    }
+
+    SectionHeading {
+        text: qsTr("Time played")
+    }
+
+    HistoryPanel {
+        objectName: "timeHistory"
+        chartName: "timeChart"
+        kind: "bars"
+        figures: page.progress.timeChart
+    }
+
+    ListRow {
+        objectName: "printReportRow"
+        Layout.topMargin: 8
+        emoji: "🖨️"
+        title: qsTr("Print a report")
+        subtitle: page.progress.reportStatus !== "" ? page.progress.reportStatus
+                  : qsTr("An A4 page to print or share: words learned, play time, missions, stars.")
+        clickable: !page.progress.reportBusy
+        onClicked: page.progress.printReport()
+    }
+
+    SectionHeading {
         text: qsTr("Words by state")
     }
 

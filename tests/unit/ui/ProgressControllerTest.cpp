@@ -3,11 +3,16 @@
 // (their titles, heard again in the target language), and the figures following the target
 // language and the active child.
 #include "features/parents/ProgressController.h"
+#include "features/parents/ProgressHistory.h"
 #include "l10n/Localization.h"
 #include "support/Profiles.h"
 #include "unit/ui/GameRegistryFixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -310,4 +315,212 @@ TEST_F(ProgressControllerTest, TheHeadingCountsWordsInTheInterfacesPluralForms)
         EXPECT_EQ(progress.heading().toStdString(), c.heading.toStdString())
             << c.language << " " << c.learned;
     }
+}
+
+namespace {
+
+DayRecordRow day(const char* date, const char* lang, int box3, int box4, int minutes = 0)
+{
+    DayRecordRow row;
+    row.profileId = kAda;
+    row.day = QString::fromLatin1(date);
+    row.lang = QString::fromLatin1(lang);
+    row.box3 = box3;
+    row.box4 = box4;
+    row.secondsPlayed = minutes * 60;
+    return row;
+}
+
+// Runs a program of poppler-utils; its standard output.
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>")
+            .arg(program, QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pageCount(const QString& pdf)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto match = pages.match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+TEST(ProgressHistoryRules, TheReadingsStateTheNumbers)
+{
+    Localization english;
+    english.install(*QCoreApplication::instance(), QStringLiteral("en"));
+    // Wednesday 6 March 2024; the day's live figures stand in for its row.
+    const struct {
+        const char* name;
+        QList<DayRecordRow> rows;
+        DayRecordRow today;
+        std::optional<int> limit;
+        const char* words;
+        const char* time;
+    } cases[] = {
+        {"no history",
+         {},
+         day("2024-03-06", "en-GB", 0, 0),
+         std::nullopt,
+         "0 words learned or consolidated this week",
+         "0 minutes played today, 0 a day on average over two weeks"},
+        {"one day",
+         {day("2024-03-06", "en-GB", 1, 0, 28)},
+         day("2024-03-06", "en-GB", 2, 1),
+         30,
+         "3 words learned or consolidated this week, 3 more than last week",
+         "28 minutes played today, 2 a day on average over two weeks (limit: 30 minutes)"},
+        {"a gap of days",
+         {day("2024-02-20", "en-GB", 4, 2, 70), day("2024-03-05", "en-GB", 4, 2, 14)},
+         day("2024-03-06", "en-GB", 4, 2),
+         std::nullopt,
+         "6 words learned or consolidated this week, as many as last week",
+         "0 minutes played today, 1 a day on average over two weeks"},
+        {"a language switch",
+         {day("2024-02-27", "en-GB", 5, 5, 10), day("2024-03-04", "es-ES", 1, 0, 10)},
+         day("2024-03-06", "en-GB", 4, 5),
+         std::nullopt,
+         "9 words learned or consolidated this week, 1 fewer than last week",
+         "0 minutes played today, 1 a day on average over two weeks"},
+    };
+    for (const auto& c : cases) {
+        const progress::HistoryView view = progress::historyView(c.rows, c.today, c.limit);
+        EXPECT_EQ(view.wordsReading, c.words) << c.name;
+        EXPECT_EQ(view.timeReading, c.time) << c.name;
+        EXPECT_EQ(view.weeks.size(), 12) << c.name;
+        EXPECT_EQ(view.days.size(), 14) << c.name;
+        EXPECT_EQ(view.weekLabels.size(), 12) << c.name;
+        EXPECT_TRUE(view.wordsDescription.contains(QStringLiteral("week of 4 March: "))) << c.name;
+    }
+}
+
+TEST_F(ProgressControllerTest, ThePicturesShowTheDaysAndTheReportPrintsThem)
+{
+    Localization english;
+    english.install(*QCoreApplication::instance(), QStringLiteral("en"));
+    clock.now = QDateTime(QDate(2024, 3, 6), QTime(18, 0));
+    givenWord("cat", 4);
+    givenWord("dog", 3);
+    givenWord("cow", 1);
+    registry->familyNotifier().upsert(test::adult("mum", "Mamma"));
+    registry->appDatabase().missionDoneRows().upsert(
+        {kAda, "m1", "a-1", QStringLiteral("mum"), clock.now.addDays(-1)});
+    auto rows = registry->appDatabase().dayRecordRows();
+    rows.upsert(day("2024-02-26", "en-GB", 1, 0, 12));
+    rows.upsert(day("2024-03-05", "en-GB", 1, 1, 25));
+    await(registry->rewardService().grantStars(kAda, 7, {}));
+
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
+    const QVariantMap words = progress.wordsChart();
+    EXPECT_EQ(words.value("reading").toString(),
+              "2 words learned or consolidated this week, 1 more than last week");
+    const QVariantList series = words.value("series").toList();
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(series[0].toMap().value("name").toString(), "Learned");
+    EXPECT_EQ(series[0].toMap().value("values").toList().last().toInt(), 1);
+    EXPECT_EQ(series[1].toMap().value("values").toList().last().toInt(), 1);
+    const QVariantMap time = progress.timeChart();
+    const QVariantList minutes = time.value("series").toList()[0].toMap().value("values").toList();
+    ASSERT_EQ(minutes.size(), 14);
+    EXPECT_EQ(minutes.at(12).toInt(), 25);
+    EXPECT_EQ(time.value("limit").toInt(), 0);
+
+    const QString file = await(progress.makeReport());
+    ASSERT_EQ(file, documents.file("Lunaroo-Ada-2024-03-06.pdf"));
+    EXPECT_FALSE(progress.reportFailed());
+    EXPECT_TRUE(progress.reportStatus().contains(file));
+    const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    for (const char* expected :
+         {"Ada", "7 stars", "2 words learned or consolidated", "cat", "gatto", "dog", "cane",
+          "Words learned", "Time played", "Page 1", "1 mission done", "Say hello · with Mamma",
+          "Learning: English", "to 6 March 2024"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("mucca"))) << "a word only seen is not learned";
+}
+
+TEST_F(ProgressControllerTest, AReportThatCannotBeSavedSaysWhere)
+{
+    Localization english;
+    english.install(*QCoreApplication::instance(), QStringLiteral("en"));
+    // A folder where the file goes: refused even to root, who may write anywhere else.
+    QDir().mkpath(documents.file("Lunaroo-Ada-2024-03-04.pdf.part"));
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
+    EXPECT_EQ(await(progress.makeReport()), QString());
+    EXPECT_TRUE(progress.reportFailed());
+    EXPECT_TRUE(progress.reportStatus().startsWith("The report could not be saved in"));
+    EXPECT_FALSE(progress.reportBusy());
+}
+
+TEST(ProgressReportPages, FourHundredWordsFillWholePagesWithNoRowCut)
+{
+    Localization english;
+    english.install(*QCoreApplication::instance(), QStringLiteral("en"));
+    test::TempFolder folder;
+    ProgressReportData data;
+    data.childName = QStringLiteral("Ada Lovelace");
+    data.avatarEmoji = QStringLiteral("🦊");
+    data.avatar = report::emojiPicture(data.avatarEmoji);
+    data.from = QDate(2024, 1, 1);
+    data.to = QDate(2024, 3, 24);
+    data.language = QStringLiteral("English");
+    data.wordsReading = QStringLiteral("400 words");
+    data.timeReading = QStringLiteral("10 minutes");
+    for (int i = 0; i < 12; ++i) {
+        data.weeks.append({data.from.addDays(7 * i), i * 10, i * 20});
+        data.weekLabels.append(QString::number(i));
+    }
+    for (int i = 0; i < 14; ++i) {
+        data.days.append({data.to.addDays(i - 13), i * 3});
+        data.dayLabels.append(QString::number(i));
+    }
+    data.limitMinutes = 30;
+    for (int i = 0; i < 400; ++i)
+        data.words.append({QStringLiteral("🐱"), report::emojiPicture(QStringLiteral("🐱")),
+                           QStringLiteral("word%1x").arg(i, 3, 10, QLatin1Char('0')),
+                           QStringLiteral("parola%1y").arg(i, 3, 10, QLatin1Char('0'))});
+    const QString file = folder.file(report::fileName(data.childName, data.to));
+    EXPECT_TRUE(file.endsWith("Lunaroo-Ada_Lovelace-2024-03-24.pdf"));
+    const int pages = report::write(data, file);
+    ASSERT_EQ(pageCount(file), pages);
+    EXPECT_GT(pages, 5);
+
+    // Every cell whole on one page: its word and its Italian word together, each once.
+    QMap<QString, int> pageOfWord;
+    QMap<QString, int> pageOfItalian;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                  QString::number(page), file, QStringLiteral("-")});
+        const QRegularExpression cell(QStringLiteral("(word|parola)(\\d{3})"));
+        for (auto it = cell.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            auto& pagesOf = match.captured(1) == "word" ? pageOfWord : pageOfItalian;
+            EXPECT_FALSE(pagesOf.contains(match.captured(2))) << match.captured(0).toStdString();
+            pagesOf.insert(match.captured(2), page);
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(page))) << page;
+    }
+    EXPECT_EQ(pageOfWord.size(), 400);
+    EXPECT_EQ(pageOfWord, pageOfItalian);
+
+    // Page 1 draws: a picture a person can look at.
+    const QString png = folder.file(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), file, png});
+    const QImage first(png + QStringLiteral("-01.png"));
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.width(), 496); // A4 at 60 dpi
+    if (qEnvironmentVariableIsSet("LUNAROO_REPORT_COPY"))
+        QFile::copy(file, qEnvironmentVariable("LUNAROO_REPORT_COPY"));
 }

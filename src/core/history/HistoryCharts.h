@@ -1,0 +1,43 @@
+// The two pictures of a child's history, drawn with QPainter: the words in the top boxes week by
+// week as stacked areas, and minutes played day by day as bars with the play-time limit as a
+// line. The progress page and the printed report draw them with the same code.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QStringList>
+
+class QPainter;
+
+namespace lunaroo::charts {
+
+struct Series {
+    QString name;
+    QColor colour;
+    QList<double> values;
+};
+
+struct Look {
+    QColor text = Qt::black;
+    QColor grid = Qt::lightGray;
+    QColor limit = Qt::red;
+    QFont font;
+    // Behind the limit's label, where it crosses a bar.
+    QColor background = Qt::white;
+};
+
+// The top of the value axis: the smallest 1, 2 or 5 × 10ⁿ at or above `largest`, at least 4.
+double niceTop(double largest);
+// Every how many labels one is written, so that written ones do not touch.
+int labelStride(double slotWidth, double labelWidth);
+
+// Series stacked bottom-up in the given order, one point per label.
+void paintArea(QPainter& painter, const QRectF& area, const QStringList& labels,
+               const QList<Series>& stacked, const Look& look);
+// One bar per label; a limit above 0 is a dashed line with its label.
+void paintBars(QPainter& painter, const QRectF& area, const QStringList& labels, const Series& bars,
+               double limit, const QString& limitLabel, const Look& look);
+
+} // namespace lunaroo::charts
