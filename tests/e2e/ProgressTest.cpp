@@ -1,11 +1,14 @@
 // The progress page reached as a grown-up reaches it: the pairs game played first, then the
 // parental gate from home, the parents page's progress link; the words just met show as new
 // and to review, a word is heard again, a word learned meanwhile shows when the page is opened
-// again, and another target language has figures of its own.
+// again, and another target language has figures of its own. The days played are drawn with
+// their readings, and the report is printed from the page.
 #include "AppFlow.h"
 #include "MemoryTable.h"
 #include "support/Profiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace lunaroo;
@@ -94,6 +97,47 @@ private Q_SLOTS:
         QVERIFY(harness->scrollToEnd(QStringLiteral("progressScroll")));
         QCOMPARE(text("progressPrivacy"),
                  QStringLiteral("All data stays on this device. No account, no ads, no tracking."));
+    }
+
+    void theDaysAreDrawnAndTheReportIsPrinted()
+    {
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().contentState() == Registry::LoadState::data; },
+            30000));
+        const QDate today = harness->registry().now().date();
+        auto days = harness->registry().appDatabase().dayRecordRows();
+        DayRecordRow before;
+        before.profileId = kAda;
+        before.day = today.addDays(-7).toString(Qt::ISODate);
+        before.lang = QStringLiteral("en-GB");
+        before.box4 = 2;
+        before.secondsPlayed = 20 * 60;
+        days.upsert(before);
+        harness->registry().settingsNotifier().setSessionMinutes(30);
+
+        QVERIFY(openProgressThroughTheGate());
+        QVERIFY(harness->find(QStringLiteral("wordsChart")));
+        QVERIFY(harness->find(QStringLiteral("timeChart")));
+        // Nothing is in the top boxes now: two fewer than the week before.
+        QCOMPARE(
+            text(QStringLiteral("wordsChartReading")),
+            QStringLiteral("0 words learned or consolidated this week, 2 fewer than last week"));
+        QVERIFY(text(QStringLiteral("timeChartReading"))
+                    .endsWith(QStringLiteral("(limit: 30 minutes)")));
+        QCOMPARE(harness->property(QStringLiteral("timeChart"), "limit").toInt(), 30);
+        QCOMPARE(harness->property(QStringLiteral("wordsChart"), "labels").toStringList().size(),
+                 12);
+        harness->screenshot(QStringLiteral("progress-history"));
+
+        const QString report =
+            QDir(harness->registry().documentsFolder())
+                .filePath(QStringLiteral("Lunaroo-Ada-%1.pdf").arg(today.toString(Qt::ISODate)));
+        QVERIFY(harness->click(QStringLiteral("printReportRow")));
+        QVERIFY(harness->waitFor([&] { return QFile::exists(report); }, 20000));
+        QVERIFY(harness->waitFor([&] {
+            return text(QStringLiteral("printReportRow"), "subtitle").startsWith("Report saved");
+        }));
     }
 
 private:
