@@ -6,6 +6,7 @@
 #include "providers/Registry.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <numeric>
 
@@ -130,7 +131,6 @@ std::optional<ProgressReportData> reportData(Registry& registry, const QString& 
     ProgressReportData data;
     data.childName = child->name;
     data.avatarEmoji = child->avatarId;
-    data.avatar = report::emojiPicture(child->avatarId);
     data.from = view.weeks.isEmpty() ? now.date() : view.weeks.first().weekStart;
     data.to = now.date();
     data.language = ParentsController::languageLabel(registry.settings().targetLanguage);
@@ -159,17 +159,18 @@ std::optional<ProgressReportData> reportData(Registry& registry, const QString& 
             continue;
         ReportWord entry{item->emoji,
                          {},
+                         {},
                          item->wordFor(figures.lang).value_or(item->id),
                          item->wordFor(QStringLiteral("it")).value_or(QString())};
+        // Read here, decoded where the report is drawn.
         const QString image = item->image.value_or(QString());
         if (image.startsWith(QStringLiteral("custom:"))) {
-            if (const auto bytes = custom.media(image.mid(7)))
-                entry.picture = QImage::fromData(*bytes);
+            entry.photo = custom.media(image.mid(7)).value_or(QByteArray());
         } else if (!image.isEmpty()) {
-            entry.picture = QImage(QStringLiteral(":/") + image);
+            QFile file(QStringLiteral(":/") + image);
+            if (file.open(QIODevice::ReadOnly))
+                entry.photo = file.readAll();
         }
-        if (entry.picture.isNull())
-            entry.picture = report::emojiPicture(item->emoji);
         data.words.append(entry);
     }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -292,8 +293,23 @@ QImage emojiPicture(const QString& emoji)
     return path ? QImage(QStringLiteral(":/") + *path) : QImage();
 }
 
-int write(const ProgressReportData& data, const QString& file)
+int write(ProgressReportData data, const QString& file)
 {
+    // Decoding is most of the cost: it happens here, off the interface thread.
+    if (data.avatar.isNull())
+        data.avatar = emojiPicture(data.avatarEmoji);
+    QHash<QString, QImage> artwork;
+    for (ReportWord& word : data.words) {
+        if (!word.picture.isNull())
+            continue;
+        if (!word.photo.isEmpty())
+            word.picture = QImage::fromData(word.photo);
+        if (word.picture.isNull()) {
+            if (!artwork.contains(word.emoji))
+                artwork.insert(word.emoji, emojiPicture(word.emoji));
+            word.picture = artwork.value(word.emoji);
+        }
+    }
     const QString part = file + QStringLiteral(".part");
     int pages = 0;
     {

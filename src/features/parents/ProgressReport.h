@@ -17,7 +17,10 @@ namespace lunaroo {
 
 struct ReportWord {
     QString emoji;
-    QImage picture; // the artwork or photo; null: the emoji is written with the font
+    // The photo's encoded bytes, decoded where the report is drawn; without them the emoji's
+    // artwork, else the emoji written with the font.
+    QByteArray photo;
+    QImage picture; // already decoded, if so
     QString word;   // in the language being learned
     QString italian;
 };
@@ -31,7 +34,7 @@ struct ReportMission {
 struct ProgressReportData {
     QString childName;
     QString avatarEmoji;
-    QImage avatar;
+    QImage avatar; // null: the emoji's artwork
     QDate from;
     QDate to;
     QString language;
@@ -57,8 +60,9 @@ namespace report {
 QString fileName(const QString& childName, QDate day);
 // The artwork of an emoji from the shipped set, or a null image.
 QImage emojiPicture(const QString& emoji);
-// Writes the PDF; the number of pages. Throws std::runtime_error when the file cannot be written.
-int write(const ProgressReportData& data, const QString& file);
+// Decodes what was left encoded (photos, artwork), then writes the PDF; the number of pages. Throws
+// std::runtime_error when the file cannot be written.
+int write(ProgressReportData data, const QString& file);
 
 } // namespace report
 

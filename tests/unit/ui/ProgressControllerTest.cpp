@@ -469,7 +469,6 @@ TEST(ProgressReportPages, FourHundredWordsFillWholePagesWithNoRowCut)
     ProgressReportData data;
     data.childName = QStringLiteral("Ada Lovelace");
     data.avatarEmoji = QStringLiteral("🦊");
-    data.avatar = report::emojiPicture(data.avatarEmoji);
     data.from = QDate(2024, 1, 1);
     data.to = QDate(2024, 3, 24);
     data.language = QStringLiteral("English");
@@ -485,7 +484,9 @@ TEST(ProgressReportPages, FourHundredWordsFillWholePagesWithNoRowCut)
     }
     data.limitMinutes = 30;
     for (int i = 0; i < 400; ++i)
-        data.words.append({QStringLiteral("🐱"), report::emojiPicture(QStringLiteral("🐱")),
+        data.words.append({QStringLiteral("🐱"),
+                           {},
+                           {},
                            QStringLiteral("word%1x").arg(i, 3, 10, QLatin1Char('0')),
                            QStringLiteral("parola%1y").arg(i, 3, 10, QLatin1Char('0'))});
     const QString file = folder.file(report::fileName(data.childName, data.to));
