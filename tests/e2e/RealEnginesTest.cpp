@@ -22,6 +22,7 @@
 #include "support/Profiles.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QQuickItem>
@@ -49,13 +50,6 @@ bool heardSomething(const QString& path)
             return true;
     }
     return false;
-}
-
-// The flag is shared: a wait that gives up must not leave the coroutine a dangling pointer.
-QCoro::Task<> listVoices(SpeechService& speech, std::shared_ptr<bool> done)
-{
-    co_await speech.installedLocales();
-    *done = true;
 }
 
 } // namespace
@@ -92,6 +86,11 @@ private Q_SLOTS:
         QVERIFY(harness->click(QStringLiteral("sizeChip_6")));
         QVERIFY(harness->click(QStringLiteral("startButton")));
         QVERIFY(harness->waitForItem(e2e::MemoryTable::card(5)));
+        // The order a family meets: the voices were listed (or the server gave no answer and
+        // is asked again later) before the first card is tapped, not at that tap.
+        QVERIFY(harness->registry().speechService().listingTried());
+        qInfo() << "RealEnginesTest: voices listed before the first card:"
+                << harness->registry().speechService().voicesListed();
 
         e2e::MemoryTable table(*harness);
         QStringList items = table.dealt(6);
@@ -310,7 +309,11 @@ private Q_SLOTS:
         QVERIFY(player);
         QVERIFY(harness->waitFor([&] { return player->loaded(); }));
         QVERIFY(harness->click(QStringLiteral("magicButton")));
-        for (int i = 0; i < 100 && !player->finished(); ++i)
+        // On a loaded machine the page may still be sliding in: keys count once it is shown.
+        QVERIFY(harness->settle());
+        QElapsedTimer pressing;
+        pressing.start();
+        while (!player->finished() && pressing.elapsed() < 20000)
             QTest::keyClick(harness->window(), Qt::Key_Z, Qt::NoModifier, 20);
         QVERIFY(player->finished());
         QVERIFY(harness->waitFor(
@@ -474,15 +477,15 @@ private:
 
     QString mixed() const { return output.filePath(QStringLiteral("mixed.wav")); }
 
-    // The speech server starts with the first request and takes seconds to list its voices: a
-    // family spends them on the first screens. Waiting for them lets the first words reach it.
+    // The app asks the speech server for its voices as soon as its first frame is up: a family
+    // spends the seconds the server takes on the first screens, and the first word finds them
+    // listed. Nothing here asks for them.
     bool startWithVoicesListed()
     {
         if (!harness->start())
             return false;
-        auto listed = std::make_shared<bool>(false);
-        auto listing = listVoices(harness->registry().speechService(), listed);
-        return harness->waitFor([&] { return *listed; }, 30000);
+        const SpeechService& speech = harness->registry().speechService();
+        return harness->waitFor([&] { return speech.listingTried(); }, 30000);
     }
 
     // Back to the setup screen; nothing may be said or touched after the game is gone.

@@ -2,6 +2,7 @@
 
 #include "audio/BoundedWait.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QPromise>
@@ -17,6 +18,7 @@ using Promise = QPromise<QtTtsEngine::Reply>;
 // Lives on the engine's thread and makes every call to QTextToSpeech there.
 class QtTtsEngine::Worker : public QObject {
 public:
+    explicit Worker(std::shared_ptr<std::atomic<qint64>> spokeAt) : spokeAt_(std::move(spokeAt)) {}
     ~Worker() override { settle({}); }
 
     void voices(const std::shared_ptr<Promise>& promise)
@@ -115,6 +117,7 @@ private:
     {
         if (state == QTextToSpeech::Speaking) {
             sawSpeaking_ = true;
+            spokeAt_->store(QDateTime::currentMSecsSinceEpoch());
         } else if (state == QTextToSpeech::Error) {
             settle(QStringLiteral("errore del motore durante la lettura"));
             dropEngine();
@@ -145,6 +148,7 @@ private:
     QDeadlineTimer tryAgainAt_;
     std::shared_ptr<Promise> pending_;
     bool sawSpeaking_ = false;
+    std::shared_ptr<std::atomic<qint64>> spokeAt_;
 };
 
 QtTtsEngine::~QtTtsEngine()
@@ -168,7 +172,7 @@ QtTtsEngine::Worker* QtTtsEngine::worker()
     if (!thread_) {
         thread_ = std::make_unique<QThread>();
         thread_->setObjectName(QStringLiteral("lunaroo-tts"));
-        worker_ = new Worker;
+        worker_ = new Worker(spokeAt_);
         worker_->moveToThread(thread_.get());
         QObject::connect(thread_.get(), &QThread::finished, worker_, &QObject::deleteLater);
         thread_->start();

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPromise>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,9 @@ public:
     // The service's scales onto Qt's (-1..1, 0 natural); see the definitions.
     static double qtRate(double rate);
     static double qtPitch(double pitch);
+    // When the speech server last said it started speaking (ms since the epoch), 0 before: the
+    // moment a child hears the word begin, for the first-word benchmark.
+    qint64 lastSpeakingEpochMs() const { return spokeAt_->load(); }
 
     struct Reply {
         QString error;
@@ -51,6 +55,7 @@ private:
 
     std::unique_ptr<QThread> thread_;
     Worker* worker_ = nullptr;
+    std::shared_ptr<std::atomic<qint64>> spokeAt_ = std::make_shared<std::atomic<qint64>>(0);
 };
 
 } // namespace lunaroo

@@ -56,6 +56,8 @@ public:
     QCoro::Task<QStringList> installedLocales();
     // The engine has listed its voices (false while it has not answered yet, or failed to).
     bool voicesListed() const { return installed_.has_value(); }
+    // The engine was asked for its voices and answered, or the wait for it ended.
+    bool listingTried() const { return installed_.has_value() || listingFailures_ > 0; }
     QCoro::Task<> stop();
     // The name of the voice the engine used last, if it tells.
     QCoro::Task<QString> voiceName();

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The first word after a cold start: a speech server that has not started yet (a fresh runtime
+# folder, so the first request starts its own), the app's warm-up at time 0, a tap after
+# TAP_MS (default 3000, about what the first screens take a family), and the time from the tap
+# to the server saying it speaks. Runs ROUNDS times (default 3), each on a cold server.
+# Usage: [TAP_MS=3000] [ROUNDS=3] tools/bench/first-word.sh build/bench/bench/first_word [locale]
+set -euo pipefail
+bin=${1:?path to the first_word binary}
+locale=${2:-en-GB}
+tap=${TAP_MS:-3000}
+rounds=${ROUNDS:-3}
+for round in $(seq "$rounds"); do
+    runtime=$(mktemp -d)
+    echo "round $round:"
+    XDG_RUNTIME_DIR=$runtime HOME=$runtime "$bin" "$tap" "$locale" || true
+    # The server this round started goes with its folder.
+    if [[ -f $runtime/speech-dispatcher/pid/speech-dispatcher.pid ]]; then
+        kill "$(cat "$runtime/speech-dispatcher/pid/speech-dispatcher.pid")" 2>/dev/null || true
+    fi
+    rm -rf "$runtime"
+done
