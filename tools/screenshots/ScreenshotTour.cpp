@@ -161,9 +161,28 @@ void shootParents(e2e::Harness& harness, const QString& folder)
         for (int i = 0; i < right; ++i)
             QCoro::waitFor(registry.srsService().recordAnswer(child, id, lang, true));
     }
+    // Twelve weeks of a child who plays most days, and a limit of 30 minutes.
+    const QDate today = registry.now().date();
+    registry.appDatabase().inTransaction([&] {
+        for (int back = 83; back >= 1; --back) {
+            DayRecordRow day;
+            day.profileId = child;
+            day.day = today.addDays(-back).toString(Qt::ISODate);
+            day.lang = lang;
+            day.box3 = (84 - back) / 14;
+            day.box4 = (84 - back) / 20;
+            day.secondsPlayed = back % 4 == 0 ? 0 : (12 + (back * 7) % 25) * 60;
+            registry.appDatabase().dayRecordRows().upsert(day);
+        }
+    });
+    registry.settingsNotifier().setSessionMinutes(30);
     router.push(QStringLiteral("/parents/progress"));
     shoot(harness, folder, QStringLiteral("progress"));
+    if (QQuickItem* list = harness.find(QStringLiteral("progressScroll")))
+        list->setProperty("contentY", 420); // the time played and the report
+    shoot(harness, folder, QStringLiteral("progress-time"));
     router.pop();
+    registry.settingsNotifier().setSessionMinutes(std::nullopt);
 
     CustomThemeService& themes = registry.customThemeService();
     const QString home = QCoro::waitFor(
@@ -567,10 +586,11 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 
-    e2e::Harness harness;
-    // The play-time limit's screens need time to pass on demand.
+    // The play-time limit's screens need time to pass on demand. The clocks outlive the
+    // harness: the app reads them as it closes.
     QDateTime now = QDateTime::currentDateTime();
     qint64 steadyMs = 0;
+    e2e::Harness harness;
     harness.overrides().clock = [&now] { return now; };
     harness.overrides().steadyClock = [&steadyMs] { return steadyMs; };
     // LUNAROO_TOUR_REAL_SOUND=1: the real audio and speech engines and the machine's microphone
