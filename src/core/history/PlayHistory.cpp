@@ -55,8 +55,8 @@ QList<DayPoint> dailyMinutes(const QList<DayRecordRow>& rows, QDate today, int d
     return points;
 }
 
-DayRecordRow updated(const std::optional<DayRecordRow>& stored, const QString& profileId,
-                     QDate day, const DayFigures& figures, int seconds, int adventures)
+DayRecordRow updated(const std::optional<DayRecordRow>& stored, const QString& profileId, QDate day,
+                     const DayFigures& figures, int seconds, int adventures)
 {
     DayRecordRow row = stored.value_or(DayRecordRow{});
     row.profileId = profileId;
@@ -77,14 +77,14 @@ DayRecordRow updated(const std::optional<DayRecordRow>& stored, const QString& p
 
 } // namespace history
 
-void PlayHistory::write(const QString& profileId, QDate day, const DayFigures& figures,
-                        int seconds, int adventures)
+void PlayHistory::write(const QString& profileId, QDate day, const DayFigures& figures, int seconds,
+                        int adventures)
 {
     const QString key = history::dayKey(day);
     std::optional<DayRecordRow> stored;
     database_.inTransaction([&] {
-        for (const DayRecordRow& row : database_.dayRecordRows().where(
-                 QStringLiteral("profile_id"), profileId)) {
+        for (const DayRecordRow& row :
+             database_.dayRecordRows().where(QStringLiteral("profile_id"), profileId)) {
             if (row.day == key)
                 stored = row;
         }
@@ -95,8 +95,8 @@ void PlayHistory::write(const QString& profileId, QDate day, const DayFigures& f
 
 QList<DayRecordRow> PlayHistory::rows(const QString& profileId) const
 {
-    QList<DayRecordRow> rows = database_.dayRecordRows().where(QStringLiteral("profile_id"),
-                                                               profileId);
+    QList<DayRecordRow> rows =
+        database_.dayRecordRows().where(QStringLiteral("profile_id"), profileId);
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.day < b.day; });
     return rows;
 }
@@ -135,8 +135,8 @@ void PlayRecorder::flush()
     }
     const int adventures = pendingAdventures_.value(profile);
     try {
-        history_.write(profile, sources_.clock().date(), sources_.figures(profile),
-                       pendingSeconds_, adventures);
+        history_.write(profile, sources_.clock().date(), sources_.figures(profile), pendingSeconds_,
+                       adventures);
         pendingSeconds_ = 0;
         pendingAdventures_.remove(profile);
     } catch (const std::exception& error) {

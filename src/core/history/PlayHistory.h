@@ -31,9 +31,9 @@ namespace history {
 QString dayKey(QDate day);
 
 struct WeekPoint {
-    QDate weekStart; // a Monday
+    QDate weekStart;      // a Monday
     int consolidated = 0; // box 3
-    int learned = 0; // box 4
+    int learned = 0;      // box 4
     int total() const { return consolidated + learned; }
     bool operator==(const WeekPoint&) const = default;
 };
@@ -54,8 +54,8 @@ QList<DayPoint> dailyMinutes(const QList<DayRecordRow>& rows, QDate today, int d
 
 // The row as it stands now: `figures` replace the totals of `stored`, the seconds and adventures
 // add to the day's.
-DayRecordRow updated(const std::optional<DayRecordRow>& stored, const QString& profileId,
-                     QDate day, const DayFigures& figures, int seconds, int adventures);
+DayRecordRow updated(const std::optional<DayRecordRow>& stored, const QString& profileId, QDate day,
+                     const DayFigures& figures, int seconds, int adventures);
 
 } // namespace history
 
