@@ -138,8 +138,10 @@ const SceneGraphChoice& SceneGraphSetup::choose()
     case SceneGraphChoice::Backend::software:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         // Its default loop advances animations on a coarse timer and draws in between, about
-        // 50 frames a second; on its own thread it keeps the display's pace.
-        if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        // 50 frames a second; on its own thread it keeps the display's pace. Without a display
+        // (offscreen) that thread is never released and closing the window waits for it forever.
+        if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP") &&
+            QGuiApplication::platformName() != QLatin1String("offscreen"))
             qputenv("QSG_RENDER_LOOP", "threaded");
         qInfo().noquote()
             << QStringLiteral("Grafica: renderer software (%1; %2)").arg(found, cost());

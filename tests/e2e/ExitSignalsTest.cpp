@@ -49,21 +49,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("freezeSpeech");
-        QTest::newRow("SIGINT") << SIGINT << false;
-        QTest::newRow("SIGTERM") << SIGTERM << false;
-        QTest::newRow("SIGHUP") << SIGHUP << false;
+        QTest::addColumn<bool>("appChoosesBackend");
+        QTest::newRow("SIGINT") << SIGINT << false << false;
+        QTest::newRow("SIGTERM") << SIGTERM << false << false;
+        QTest::newRow("SIGHUP") << SIGHUP << false << false;
         // The speech server stopped dead (SIGSTOP): the app gives up on it and still ends.
-        QTest::newRow("SIGTERM, speech server frozen") << SIGTERM << true;
+        QTest::newRow("SIGTERM, speech server frozen") << SIGTERM << true << false;
+        // The renderer the app picks by itself on a machine without a usable GPU.
+        QTest::newRow("SIGTERM, renderer chosen by the app") << SIGTERM << false << true;
     }
 
     void aSignalClosesTheAppInOrder()
     {
         QFETCH(int, signal);
         QFETCH(bool, freezeSpeech);
+        QFETCH(bool, appChoosesBackend);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QProcessEnvironment env = isolatedEnvironment(home);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (appChoosesBackend) {
+            env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+            env.remove(QStringLiteral("QSG_RENDER_LOOP"));
+        }
         QProcess app;
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::MergedChannels);
