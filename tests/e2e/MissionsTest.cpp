@@ -37,7 +37,8 @@ private Q_SLOTS:
         QVERIFY(harness->waitFor([&] {
             return text(QStringLiteral("missionsWeek")) == QStringLiteral("Current week: a-1");
         }));
-        QVERIFY(harness->find(QStringLiteral("missionCard_2")));
+        // The cards may still be coming in behind the week line on a loaded machine.
+        QVERIFY(harness->waitForItem(QStringLiteral("missionCard_2")));
         QVERIFY(!harness->find(QStringLiteral("allMissionsDone")));
         QVERIFY(harness->click(QStringLiteral("missionListen_0")));
         QVERIFY(harness->waitFor([&] { return tts().spoken.contains(QStringLiteral("Hello!")); }));

@@ -174,6 +174,21 @@ TEST_F(PlayRecorderTest, DaysFollowTheClockAndEachChildKeepsTheirOwn)
     EXPECT_EQ(rowsOf("ugo")[0].secondsPlayed, 30);
 }
 
+TEST_F(PlayRecorderTest, ARemovedChildIsNotWrittenBackWhenTheirPlayIsCounted)
+{
+    home.play(90);
+    registry->playRecorder().noteAdventure("ada");
+    await(registry->removeProfile("ada")); // the active child: Ugo takes over
+    home.play(30);
+    registry.reset();
+
+    registry = home.registry();
+    EXPECT_TRUE(rowsOf("ada").isEmpty());
+    ASSERT_EQ(rowsOf("ugo").size(), 1);
+    EXPECT_EQ(rowsOf("ugo")[0].secondsPlayed, 30);
+    EXPECT_EQ(rowsOf("ugo")[0].adventures, 0);
+}
+
 TEST_F(PlayRecorderTest, ASleepingComputerAndTimesUpAreNotPlay)
 {
     home.play(3 * 3600); // the lid closed for three hours

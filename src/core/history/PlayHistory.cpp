@@ -129,8 +129,9 @@ void PlayRecorder::flush()
         pendingSeconds_ += int(stretch / 1000);
     const QString profile = counting_;
     counting_ = sources_.activeProfile();
-    if (profile.isEmpty()) {
+    if (profile.isEmpty() || !sources_.inFamily(profile)) {
         pendingSeconds_ = 0;
+        pendingAdventures_.remove(profile);
         return;
     }
     const int adventures = pendingAdventures_.value(profile);

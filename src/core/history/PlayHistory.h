@@ -90,6 +90,8 @@ public:
         std::function<qint64()> steadyMs;
         // False while the play time is up: the good-night screen is not play.
         std::function<bool()> playing;
+        // False once a child is removed: their day goes with them and is not written again.
+        std::function<bool(const QString& profileId)> inFamily;
     };
 
     PlayRecorder(PlayHistory& history, Sources sources, QObject* parent = nullptr);

@@ -56,6 +56,12 @@ PlayRecorder& Registry::playRecorder()
                 .clock = [this] { return now(); },
                 .steadyMs = [this] { return steadyMs(); },
                 .playing = [this] { return !sessionTimer_ || !sessionTimer_.peek()->isOver(); },
+                .inFamily =
+                    [this](const QString& profileId) {
+                        const QList<ChildProfile> children = family().children();
+                        return std::any_of(children.cbegin(), children.cend(),
+                                           [&](const auto& c) { return c.id == profileId; });
+                    },
             });
         // Another child takes over: the one before gets their day written.
         connect(this, &Registry::activeChildChanged, recorder, [recorder] {
