@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(LunarooPlugin)
@@ -38,6 +39,9 @@ int main(int argc, char* argv[])
 
     lunaroo::AppRoot root;
     root.setBeforeWindow([&graphics] { graphics.choose(); });
+    // So does its window destroyed from outside.
+    const lunaroo::WindowDestroyedOutside destroyedOutside(
+        [&root]() -> QWindow* { return root.window(); });
     QObject::connect(&instance, &lunaroo::SingleInstance::raiseRequested, &app,
                      [&root] { root.raiseWindow(); });
     auto started = root.start();

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QGuiApplication>
+#include <QMetaObject>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace lunaroo {
 
@@ -61,6 +64,38 @@ void ExitSignals::onReadable()
     qInfo().noquote() << QStringLiteral("Uscita: segnale %1, chiusura in ordine").arg(int(byte));
     Q_EMIT received(byte);
     QCoreApplication::quit();
+}
+
+WindowDestroyedOutside::WindowDestroyedOutside(std::function<QWindow*()> window)
+    : window_(std::move(window))
+{
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+WindowDestroyedOutside::~WindowDestroyedOutside()
+{
+    if (auto* app = QCoreApplication::instance())
+        app->removeNativeEventFilter(this);
+}
+
+bool WindowDestroyedOutside::nativeEventFilter(const QByteArray& eventType, void* message,
+                                               qintptr* /*result*/)
+{
+    if (told_ || eventType != QByteArrayLiteral("xcb_generic_event_t"))
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        return false;
+    const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+    QWindow* const window = window_();
+    // Only a window Qt still holds: one it destroyed itself has no handle any more.
+    if (!window || !window->handle() || window->winId() != WId(destroyed->window))
+        return false;
+    told_ = true;
+    qInfo().noquote() << QStringLiteral("Uscita: finestra distrutta da fuori, chiusura in ordine");
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+    return false;
 }
 
 } // namespace lunaroo

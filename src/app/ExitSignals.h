@@ -3,8 +3,11 @@
 // signal while that runs ends the process at once.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QSocketNotifier>
+#include <QWindow>
+#include <functional>
 #include <memory>
 
 namespace lunaroo {
@@ -24,6 +27,23 @@ private:
     void onReadable();
 
     std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+// The window destroyed from outside (xdotool windowclose, a session tearing windows down without
+// asking) is no close event for Qt: the app would go on without a window. Treated as a close.
+class WindowDestroyedOutside : public QAbstractNativeEventFilter {
+public:
+    // Installs itself on the application; `window` is the main window, read when an event comes.
+    explicit WindowDestroyedOutside(std::function<QWindow*()> window);
+    ~WindowDestroyedOutside() override;
+    WindowDestroyedOutside(const WindowDestroyedOutside&) = delete;
+    WindowDestroyedOutside& operator=(const WindowDestroyedOutside&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    std::function<QWindow*()> window_;
+    bool told_ = false;
 };
 
 } // namespace lunaroo

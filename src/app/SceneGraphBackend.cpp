@@ -61,9 +61,13 @@ OpenGlProbe::OpenGlProbe()
     QThread* gui = QThread::currentThread();
     worker_ = std::thread([this, gui] {
         makeContext();
-        if (context_)
-            // Handed to the GUI thread, where the offscreen surface must live.
+        if (context_) {
+            // Handed to the GUI thread, where the offscreen surface must live. Its share group
+            // too: the context's end deletes the group later on the group's thread, and this
+            // one has no event loop (the group and the thread's data were left behind).
+            context_->shareGroup()->moveToThread(gui);
             context_->moveToThread(gui);
+        }
     });
 }
 

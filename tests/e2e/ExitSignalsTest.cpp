@@ -1,5 +1,6 @@
-// The app itself, as a process: Ctrl+C (SIGINT), the session's logout (SIGTERM) and a closed
-// terminal (SIGHUP) close it in order, as its window does: exit code 0, the lock let go, the
+// The app itself, as a process: Ctrl+C (SIGINT), the session's logout (SIGTERM), a closed
+// terminal (SIGHUP) and its window destroyed from outside close it in order, as closing the
+// window does: exit code 0, the lock let go, the
 // database whole. The time each took is printed for the record. Its commands run without a
 // display: a copy saved and restored, a refused file, a restore while the app is open.
 #include "family/FamilyNotifier.h"
@@ -10,12 +11,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -39,6 +42,59 @@ pid_t speechServerOf(const QTemporaryDir& home)
     return static_cast<pid_t>(file.readAll().trimmed().toInt());
 }
 
+// An X display of its own for a window the test destroys from outside, or none when this machine
+// has no Xvfb.
+class XDisplay {
+public:
+    XDisplay()
+    {
+        for (int number = 90 + QRandomGenerator::global()->bounded(8); number < 120; ++number) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+                continue;
+            name_ = QStringLiteral(":%1").arg(number);
+            server_.start(QStringLiteral("Xvfb"),
+                          {name_, QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+            if (!server_.waitForStarted(5000))
+                return;
+            if (QTest::qWaitFor(
+                    [&] {
+                        return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
+                               server_.state() != QProcess::Running;
+                    },
+                    5000) &&
+                server_.state() == QProcess::Running)
+                return;
+        }
+        name_.clear();
+    }
+    ~XDisplay()
+    {
+        server_.terminate();
+        server_.waitForFinished(3000);
+    }
+    bool running() const { return !name_.isEmpty() && server_.state() == QProcess::Running; }
+    QString name() const { return name_; }
+
+    // What xdotool prints for `arguments` on this display, or "" when it failed.
+    QString xdotool(const QStringList& arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), name_);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(5000) || tool.exitCode() != 0)
+            return {};
+        return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
 } // namespace
 
 class ExitSignalsTest : public QObject {
@@ -55,8 +111,12 @@ private Q_SLOTS:
         QTest::newRow("SIGHUP") << SIGHUP << false << false;
         // The speech server stopped dead (SIGSTOP): the app gives up on it and still ends.
         QTest::newRow("SIGTERM, speech server frozen") << SIGTERM << true << false;
+        QTest::newRow("SIGINT, speech server frozen") << SIGINT << true << false;
         // The renderer the app picks by itself on a machine without a usable GPU.
         QTest::newRow("SIGTERM, renderer chosen by the app") << SIGTERM << false << true;
+        // Signal 0: its window destroyed on a real X display (xdotool windowclose).
+        QTest::newRow("window destroyed from outside") << 0 << false << true;
+        QTest::newRow("window destroyed from outside, speech server frozen") << 0 << true << true;
     }
 
     void aSignalClosesTheAppInOrder()
@@ -68,6 +128,21 @@ private Q_SLOTS:
         QVERIFY(home.isValid());
         QProcessEnvironment env = isolatedEnvironment(home);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const bool destroyWindow = signal == 0;
+        std::optional<XDisplay> display;
+        if (destroyWindow) {
+            display.emplace();
+            if (!display->running())
+                QSKIP("no Xvfb on this machine");
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), display->name());
+            // libxkbcommon-x11 hands strndup atom names that are not NUL-terminated, which the
+            // strict string check reads past: the library's habit, not the app's.
+            QString sanitizer = env.value(QStringLiteral("ASAN_OPTIONS"));
+            sanitizer.remove(QStringLiteral("strict_string_checks=1"));
+            if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+                env.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer);
+        }
         if (appChoosesBackend) {
             env.remove(QStringLiteral("QT_QUICK_BACKEND"));
             env.remove(QStringLiteral("QSG_RENDER_LOOP"));
@@ -81,7 +156,8 @@ private Q_SLOTS:
         // Started: the database is there and the first screen has asked for its window.
         const QString database =
             QDir(home.path()).filePath(QStringLiteral("Documents/lunaroo.sqlite"));
-        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(database); }, 60000));
+        QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(database); }, 60000),
+                 app.readAll().constData());
         QTest::qWait(1500);
         QCOMPARE(app.state(), QProcess::Running);
         pid_t server = 0;
@@ -103,14 +179,32 @@ private Q_SLOTS:
             }
         });
 
+        QString window;
+        if (destroyWindow) {
+            const QStringList search{QStringLiteral("search"), QStringLiteral("--pid"),
+                                     QString::number(app.processId())};
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             window = display->xdotool(search).split(QLatin1Char('\n')).last();
+                             return !window.isEmpty();
+                         },
+                         20000),
+                     "the app's window is not on the display");
+        }
+
         QElapsedTimer took;
         took.start();
-        ::kill(static_cast<pid_t>(app.processId()), signal);
+        if (destroyWindow)
+            (void)display->xdotool({QStringLiteral("windowclose"), window});
+        else
+            ::kill(static_cast<pid_t>(app.processId()), signal);
         const bool ended = app.waitForFinished(20000);
         const qint64 ms = took.elapsed();
         const QByteArray output = app.readAll();
         QVERIFY2(ended, output.constData());
-        qInfo("exit after signal %d%s: %lld ms", signal,
+        qInfo("exit after %s%s: %lld ms",
+              destroyWindow ? "its window destroyed"
+                            : qPrintable(QStringLiteral("signal %1").arg(signal)),
               freezeSpeech ? " with the speech server frozen" : "", ms);
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QVERIFY2(app.exitCode() == 0, output.constData());

@@ -157,8 +157,10 @@ QtTtsEngine::~QtTtsEngine()
         return;
     // The worker and its QTextToSpeech are deleted on their own thread as it finishes;
     // unanswered requests are cancelled.
+    // A healthy server lets go in a few milliseconds; the bound keeps a frozen one from holding
+    // the whole exit past a second.
     thread_->quit();
-    if (!thread_->wait(QDeadlineTimer(2000))) {
+    if (!thread_->wait(QDeadlineTimer(shutdownBoundMs))) {
         // The worker is stuck inside the speech server's client (a server that hangs, as
         // speech-dispatcher does after an utterance on a machine without sound): leave it to the
         // end of the process rather than hang the exit.

@@ -18,6 +18,8 @@ namespace lunaroo {
 class QtTtsEngine : public TtsEngine {
 public:
     QtTtsEngine() = default; // cheap: nothing starts before the first request
+    // The longest the destructor waits for the speech server's client to let go.
+    static constexpr int shutdownBoundMs = 400;
     ~QtTtsEngine() override;
     QtTtsEngine(const QtTtsEngine&) = delete;
     QtTtsEngine& operator=(const QtTtsEngine&) = delete;
