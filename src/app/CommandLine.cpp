@@ -177,10 +177,14 @@ int run(int argc, char** argv)
         const QString file = parser.value(restore);
         // Checked before anything is written, then what it replaces is kept.
         FamilyCopy::inspect(file);
-        registry.keepAutomaticCopyNow();
+        // A database SQLite cannot read cannot be copied: it is set aside whole instead, which
+        // keeps it just as well, and the restore goes on (the way back from a damaged disk).
+        if (!registry.setAsideDamagedDatabase())
+            registry.keepAutomaticCopyNow();
         const CopyHeader header =
             FamilyCopy::restore(file, registry.appDatabase(), registry.sharedPreferences(),
                                 Registry::machinePreferenceKeys());
+        registry.forgetSetAsideDatabase();
         out << "Copy restored from " << file << ": " << describe(header) << '\n';
         return 0;
     } catch (const CopyError& error) {

@@ -909,216 +909,221 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="50"/>
+        <location filename="../features/parents/ParentsPage.qml" line="51"/>
+        <source>Keep the fresh start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="57"/>
         <source>Profiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="71"/>
+        <location filename="../features/parents/ParentsPage.qml" line="78"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="78"/>
+        <location filename="../features/parents/ParentsPage.qml" line="85"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="79"/>
+        <location filename="../features/parents/ParentsPage.qml" line="86"/>
         <source>Delete %1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="91"/>
-        <location filename="../features/parents/ParentsPage.qml" line="97"/>
+        <location filename="../features/parents/ParentsPage.qml" line="98"/>
+        <location filename="../features/parents/ParentsPage.qml" line="104"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="91"/>
+        <location filename="../features/parents/ParentsPage.qml" line="98"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="97"/>
+        <location filename="../features/parents/ParentsPage.qml" line="104"/>
         <source>Grown-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="103"/>
+        <location filename="../features/parents/ParentsPage.qml" line="110"/>
         <source>Progress and missions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="109"/>
+        <location filename="../features/parents/ParentsPage.qml" line="116"/>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="117"/>
+        <location filename="../features/parents/ParentsPage.qml" line="124"/>
         <source>Missions together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="118"/>
+        <location filename="../features/parents/ParentsPage.qml" line="125"/>
         <source>Counts double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="126"/>
+        <location filename="../features/parents/ParentsPage.qml" line="133"/>
         <source>Home-made themes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="127"/>
+        <location filename="../features/parents/ParentsPage.qml" line="134"/>
         <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="133"/>
+        <location filename="../features/parents/ParentsPage.qml" line="140"/>
         <source>Languages and age band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="139"/>
-        <location filename="../features/parents/ParentsPage.qml" line="152"/>
-        <location filename="../features/parents/ParentsPage.qml" line="212"/>
+        <location filename="../features/parents/ParentsPage.qml" line="146"/>
+        <location filename="../features/parents/ParentsPage.qml" line="159"/>
+        <location filename="../features/parents/ParentsPage.qml" line="219"/>
         <source>Language to learn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="183"/>
-        <location filename="../features/parents/ParentsPage.qml" line="184"/>
+        <location filename="../features/parents/ParentsPage.qml" line="190"/>
+        <location filename="../features/parents/ParentsPage.qml" line="191"/>
         <source>Try the voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="193"/>
+        <location filename="../features/parents/ParentsPage.qml" line="200"/>
         <source>Words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="208"/>
+        <location filename="../features/parents/ParentsPage.qml" line="215"/>
         <source>Italian</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="216"/>
+        <location filename="../features/parents/ParentsPage.qml" line="223"/>
         <source>Both</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="223"/>
+        <location filename="../features/parents/ParentsPage.qml" line="230"/>
         <source>Audio and accessibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="227"/>
-        <location filename="../features/parents/ParentsPage.qml" line="233"/>
+        <location filename="../features/parents/ParentsPage.qml" line="234"/>
+        <location filename="../features/parents/ParentsPage.qml" line="240"/>
         <source>Voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="239"/>
-        <location filename="../features/parents/ParentsPage.qml" line="245"/>
+        <location filename="../features/parents/ParentsPage.qml" line="246"/>
+        <location filename="../features/parents/ParentsPage.qml" line="252"/>
         <source>Effects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="251"/>
-        <location filename="../features/parents/ParentsPage.qml" line="256"/>
+        <location filename="../features/parents/ParentsPage.qml" line="258"/>
+        <location filename="../features/parents/ParentsPage.qml" line="263"/>
         <source>Reduce motion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="262"/>
-        <location filename="../features/parents/ParentsPage.qml" line="268"/>
+        <location filename="../features/parents/ParentsPage.qml" line="269"/>
+        <location filename="../features/parents/ParentsPage.qml" line="275"/>
         <source>Sing-along words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="263"/>
+        <location filename="../features/parents/ParentsPage.qml" line="270"/>
         <source>The songs show their words under the notes, to sing with your child.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="274"/>
+        <location filename="../features/parents/ParentsPage.qml" line="281"/>
         <source>Play time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="290"/>
+        <location filename="../features/parents/ParentsPage.qml" line="297"/>
         <source>%1 minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="290"/>
+        <location filename="../features/parents/ParentsPage.qml" line="297"/>
         <source>No limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="298"/>
+        <location filename="../features/parents/ParentsPage.qml" line="305"/>
         <source>Family data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="304"/>
-        <location filename="../features/parents/ParentsPage.qml" line="361"/>
+        <location filename="../features/parents/ParentsPage.qml" line="311"/>
+        <location filename="../features/parents/ParentsPage.qml" line="368"/>
         <source>Save a copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="305"/>
+        <location filename="../features/parents/ParentsPage.qml" line="312"/>
         <source>Everything in one file: children, progress, rewards, home-made themes and settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="313"/>
+        <location filename="../features/parents/ParentsPage.qml" line="320"/>
         <source>Restore a copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="314"/>
+        <location filename="../features/parents/ParentsPage.qml" line="321"/>
         <source>From a saved file or one of the automatic copies of the last days.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="327"/>
+        <location filename="../features/parents/ParentsPage.qml" line="334"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="334"/>
+        <location filename="../features/parents/ParentsPage.qml" line="341"/>
         <source>Credits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="339"/>
+        <location filename="../features/parents/ParentsPage.qml" line="346"/>
         <source>Artwork</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="340"/>
+        <location filename="../features/parents/ParentsPage.qml" line="347"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="346"/>
+        <location filename="../features/parents/ParentsPage.qml" line="353"/>
         <source>All licences</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="363"/>
+        <location filename="../features/parents/ParentsPage.qml" line="370"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="367"/>
+        <location filename="../features/parents/ParentsPage.qml" line="374"/>
         <source>Lunaroo copies (*.lunaroo)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="383"/>
+        <location filename="../features/parents/ParentsPage.qml" line="390"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1265,6 +1270,61 @@
     <message>
         <location filename="../features/parents/ParentsController.cpp" line="264"/>
         <source>%1&apos;s stars, stickers, words and %2 will be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="34"/>
+        <source>This file is not a Lunaroo copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="37"/>
+        <source>This copy was made by a newer Lunaroo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="39"/>
+        <source>This copy is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="43"/>
+        <source>Could not save. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="50"/>
+        <source>no children</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="52"/>
+        <source>Made on %1: %2, %3 stars, %4 photos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="90"/>
+        <source>Automatic copy of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="139"/>
+        <source>Copy saved in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="144"/>
+        <source>The copy could not be saved there. Try another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="162"/>
+        <source>It replaces everything Lunaroo holds now; what it replaces is kept as an automatic copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="188"/>
+        <source>The copy is back in place.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1550,7 +1610,7 @@
     </message>
     <message>
         <location filename="../features/parents/ProgressController.cpp" line="91"/>
-        <location filename="../features/parents/ProgressHistory.cpp" line="125"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="138"/>
         <source>Current week</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1560,8 +1620,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressController.cpp" line="154"/>
-        <location filename="../features/parents/ProgressHistory.cpp" line="39"/>
+        <location filename="../features/parents/ProgressController.cpp" line="153"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="51"/>
         <source>limit: %n minute(s)</source>
         <translation>
             <numerusform>limit: %n minute</numerusform>
@@ -1569,27 +1629,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="191"/>
+        <location filename="../features/parents/ProgressController.cpp" line="190"/>
         <source>Choose a child first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="198"/>
+        <location filename="../features/parents/ProgressController.cpp" line="195"/>
         <source>Making the report…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="213"/>
+        <location filename="../features/parents/ProgressController.cpp" line="211"/>
         <source>The report could not be saved in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="220"/>
+        <location filename="../features/parents/ProgressController.cpp" line="217"/>
         <source>Report saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressHistory.cpp" line="20"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="21"/>
         <source>%n word(s) learned or consolidated this week</source>
         <translation>
             <numerusform>%n word learned or consolidated this week</numerusform>
@@ -1597,7 +1657,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressHistory.cpp" line="22"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="24"/>
         <source>%n more than last week</source>
         <translation>
             <numerusform>%n more than last week</numerusform>
@@ -1605,7 +1665,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressHistory.cpp" line="24"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="28"/>
         <source>%n fewer than last week</source>
         <translation>
             <numerusform>%n fewer than last week</numerusform>
@@ -1613,12 +1673,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressHistory.cpp" line="26"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="33"/>
         <source>as many as last week</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressHistory.cpp" line="36"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="44"/>
         <source>%n minute(s) played today</source>
         <translation>
             <numerusform>%n minute played today</numerusform>
@@ -1626,7 +1686,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressHistory.cpp" line="37"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="46"/>
         <source>%n a day on average over two weeks</source>
         <translation>
             <numerusform>%n a day on average over two weeks</numerusform>
@@ -1634,7 +1694,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressHistory.cpp" line="75"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="88"/>
         <source>week of %1: %n word(s)</source>
         <translation>
             <numerusform>week of %1: %n word</numerusform>
@@ -1642,7 +1702,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressHistory.cpp" line="80"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="95"/>
         <source>%1: %n minute(s)</source>
         <translation>
             <numerusform>%1: %n minute</numerusform>
@@ -1653,17 +1713,17 @@
 <context>
     <name>ProgressReport</name>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="107"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="109"/>
         <source>Lunaroo report, %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="112"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="115"/>
         <source>Learning: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressReport.cpp" line="120"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="123"/>
         <source>%n star(s)</source>
         <translation>
             <numerusform>%n star</numerusform>
@@ -1671,7 +1731,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressReport.cpp" line="121"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="124"/>
         <source>%n sticker(s)</source>
         <translation>
             <numerusform>%n sticker</numerusform>
@@ -1679,7 +1739,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressReport.cpp" line="122"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="125"/>
         <source>%n mission(s) done</source>
         <translation>
             <numerusform>%n mission done</numerusform>
@@ -1687,7 +1747,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressReport.cpp" line="123"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="127"/>
         <source>%n word(s) learned or consolidated</source>
         <translation>
             <numerusform>%n word learned or consolidated</numerusform>
@@ -1695,12 +1755,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="150"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="157"/>
         <source>Minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressReport.cpp" line="152"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="159"/>
         <source>Limit: %n minute(s)</source>
         <translation>
             <numerusform>Limit: %n minute</numerusform>
@@ -1708,53 +1768,53 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="161"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="171"/>
         <source>Learned</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="162"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="172"/>
         <source>Consolidated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="173"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="184"/>
         <source>Missions done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="179"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="192"/>
         <source>with %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="190"/>
-        <location filename="../features/parents/ProgressReport.cpp" line="297"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="203"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="328"/>
         <source>Words learned</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="194"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="207"/>
         <source>No word is learned yet: they will show up here as the child plays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="201"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="217"/>
         <source>continued</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="241"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="256"/>
         <source>Page %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="290"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="320"/>
         <source>Lunaroo report: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="298"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="330"/>
         <source>Time played</source>
         <translation type="unfinished"></translation>
     </message>

@@ -112,7 +112,7 @@ private Q_SLOTS:
             return harness->registry().rewardService().stars(ada().id) == starsBefore + 2 &&
                    harness->registry()
                            .sharedPreferences()
-                           .getInt(AdventureController::counterPrefix + ada().id)
+                           .getInt(AdventurePlan::counterKey(ada().id))
                            .value_or(0) == 1;
         }));
         QVERIFY(harness->waitFor([&] { return curriculum.currentWeek(ada().id)->id != week->id; }));

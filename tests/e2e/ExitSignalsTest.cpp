@@ -247,6 +247,28 @@ private Q_SLOTS:
         const QDir copies(home.filePath(QStringLiteral(".local/share/Lunaroo/Lunaroo/copies")));
         QCOMPARE(copies.entryList(QDir::Files).size(), 1); // what the restore replaced
 
+        // A database scribbled over cannot be copied: it is set aside whole and the copy
+        // comes back in its place.
+        const QDir documents(home.filePath(QStringLiteral("Documents")));
+        {
+            QFile database(documents.filePath(QStringLiteral("lunaroo.sqlite")));
+            QVERIFY(database.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            database.write(QByteArray("not a database at all ").repeated(400));
+        }
+        QCOMPARE(run({QStringLiteral("--restore"), copy}), 0);
+        QCOMPARE(documents.entryList({QStringLiteral("lunaroo-damaged-*.sqlite")}).size(), 1);
+        QCOMPARE(copies.entryList(QDir::Files).size(), 1);
+        {
+            QSqlDatabase check =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("restored"));
+            check.setDatabaseName(documents.filePath(QStringLiteral("lunaroo.sqlite")));
+            QVERIFY(check.open());
+            QSqlQuery integrity(check);
+            QVERIFY(integrity.exec(QStringLiteral("PRAGMA integrity_check")) && integrity.next());
+            QCOMPARE(integrity.value(0).toString(), QStringLiteral("ok"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("restored"));
+
         QByteArray err;
         const QString notes = home.filePath(QStringLiteral("notes.txt"));
         QFile file(notes);

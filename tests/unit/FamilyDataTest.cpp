@@ -1,6 +1,7 @@
 // The family's data: a profile removed with everything stored under it, or nothing at all.
 #include "family/FamilyData.h"
 #include "ServiceTestSupport.h"
+#include "adventure/AdventurePlan.h"
 #include "family/FamilyCopy.h"
 #include "family/FamilyNotifier.h"
 #include "learning/CurriculumService.h"
@@ -137,6 +138,8 @@ protected:
         givenEveryKindOfRow(*db, *themes, "luca");
         prefs->setString(CurriculumService::storageKey("sofia"), "b-3");
         prefs->setString(CurriculumService::storageKey("luca"), "a-2");
+        prefs->setInt(AdventurePlan::counterKey("sofia"), 4);
+        prefs->setInt(AdventurePlan::counterKey("luca"), 2);
     }
 
     FamilyData data() { return FamilyData(*db, *themes, *prefs, family); }
@@ -175,6 +178,8 @@ TEST_F(FamilyDataTest, ARemovedChildLeavesNothingBehindAndTheOthersKeepEverythin
     EXPECT_EQ(countOf(connection, "custom_media_rows"), media / 2);
     EXPECT_FALSE(prefs->getString(CurriculumService::storageKey("sofia")));
     EXPECT_EQ(prefs->getString(CurriculumService::storageKey("luca")), "a-2");
+    EXPECT_FALSE(prefs->getInt(AdventurePlan::counterKey("sofia")));
+    EXPECT_EQ(prefs->getInt(AdventurePlan::counterKey("luca")), 2);
     ASSERT_EQ(family.state().profiles.size(), 2);
     EXPECT_EQ(family.state().activeChild()->id, "luca");
 }
@@ -442,4 +447,42 @@ TEST(AutomaticCopies, ACopyTakenWhileTheAppWritesIsWhole)
     ASSERT_EQ(registry.automaticCopies().size(), 1);
     EXPECT_NO_THROW(FamilyCopy::inspect(registry.automaticCopies().first()));
     EXPECT_EQ(db.wordProgressRows().all().size(), 300);
+}
+
+// A damaged file set aside stays the family's concern across starts: the fresh start takes no
+// automatic copy (a week of them would push out every good one) until the parent deals with it.
+TEST(AutomaticCopies, NoneIsTakenWhileADamagedFileSetAsideIsNotDealtWith)
+{
+    test::TempFolder home;
+    test::ManualClock clock;
+    RegistryOverrides overrides;
+    overrides.sharedPreferences = test::temporaryPreferences(home);
+    overrides.documentsFolder = [path = home.file("Documents")] { return path; };
+    overrides.copiesFolder = [path = home.file("copies")] { return path; };
+    overrides.clock = clock.fn();
+    QDir().mkpath(home.file("Documents"));
+    test::writeFile(home.file("Documents/lunaroo.sqlite"),
+                    QByteArray("not a database at all ").repeated(400));
+    QString aside;
+    {
+        Registry registry(overrides);
+        ASSERT_TRUE(registry.setAsideDamagedDatabase());
+        aside = registry.setAsideDatabase();
+        ASSERT_TRUE(QFile::exists(aside));
+    }
+    for (int day = 0; day < 3; ++day) { // three more starts, a day apart
+        clock.advanceDays(1);
+        Registry registry(overrides);
+        EXPECT_EQ(registry.setAsideDatabase(), aside);
+        await(registry.takeDailyCopy());
+        EXPECT_TRUE(registry.automaticCopies().isEmpty());
+        if (day == 2)
+            registry.forgetSetAsideDatabase(); // the parent keeps the fresh start
+    }
+    clock.advanceDays(1);
+    Registry registry(overrides);
+    EXPECT_TRUE(registry.setAsideDatabase().isEmpty());
+    await(registry.takeDailyCopy());
+    EXPECT_EQ(registry.automaticCopies().size(), 1);
+    EXPECT_TRUE(QFile::exists(aside)); // kept whatever the choice
 }

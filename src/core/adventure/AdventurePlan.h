@@ -31,6 +31,12 @@ struct AdventureStop {
 
 namespace AdventurePlan {
 
+// The preferences key of the child's count of finished adventures.
+inline QString counterKey(const QString& profileId)
+{
+    return QStringLiteral("adventures_done_") + profileId;
+}
+
 // The stops for a child of `band` (3 for 2–3 years, 5 otherwise); the first game is one draw
 // below 3 from `random` (memory, missing, follow).
 QList<AdventureStop> build(AgeBand band, const std::optional<QString>& missionId,

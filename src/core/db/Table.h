@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace lunaroo {
 
@@ -129,17 +130,18 @@ public:
         connection_.write(sql, bound);
     }
 
+    // The row whose primary key has these values, in key order.
+    std::optional<Row> find(const QVariantList& key) const
+    {
+        QList<Row> rows = select(QStringLiteral(" WHERE ") + keyCondition(key), key);
+        return rows.isEmpty() ? std::nullopt : std::optional<Row>(std::move(rows.first()));
+    }
+
     // Deletes the row whose primary key has these values, in key order.
     void remove(const QVariantList& key) const
     {
-        const TableDef& def = Row::table();
-        if (key.size() != static_cast<qsizetype>(def.primaryKey.size()))
-            throw DbError("wrong number of key values");
-        QStringList conditions;
-        for (const char* name : def.primaryKey)
-            conditions.append(QString::fromLatin1(name) + QStringLiteral(" = ?"));
         connection_.write(QStringLiteral("DELETE FROM %1 WHERE %2")
-                              .arg(QString::fromLatin1(def.name), conditions.join(u" AND ")),
+                              .arg(QString::fromLatin1(Row::table().name), keyCondition(key)),
                           key);
     }
 
@@ -153,6 +155,17 @@ public:
     }
 
 private:
+    static QString keyCondition(const QVariantList& key)
+    {
+        const TableDef& def = Row::table();
+        if (key.size() != static_cast<qsizetype>(def.primaryKey.size()))
+            throw DbError("wrong number of key values");
+        QStringList conditions;
+        for (const char* name : def.primaryKey)
+            conditions.append(QString::fromLatin1(name) + QStringLiteral(" = ?"));
+        return conditions.join(u" AND ");
+    }
+
     static void checkColumn(const QString& column)
     {
         if (!Row::table().hasColumn(column))

@@ -1,5 +1,6 @@
 #include "FamilyData.h"
 
+#include "adventure/AdventurePlan.h"
 #include "custom_themes/CustomThemeService.h"
 #include "db/AppDatabase.h"
 #include "family/FamilyNotifier.h"
@@ -30,6 +31,7 @@ void FamilyData::removeProfile(const QString& profileId)
     }
     database_.removeProfileRows(profileId, mediaIds);
     preferences_.remove(CurriculumService::storageKey(profileId));
+    preferences_.remove(AdventurePlan::counterKey(profileId));
     family_.remove(profileId);
 }
 

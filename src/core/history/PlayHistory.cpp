@@ -81,13 +81,8 @@ void PlayHistory::write(const QString& profileId, QDate day, const DayFigures& f
                         int adventures)
 {
     const QString key = history::dayKey(day);
-    std::optional<DayRecordRow> stored;
     database_.inTransaction([&] {
-        for (const DayRecordRow& row :
-             database_.dayRecordRows().where(QStringLiteral("profile_id"), profileId)) {
-            if (row.day == key)
-                stored = row;
-        }
+        const std::optional<DayRecordRow> stored = database_.dayRecordRows().find({profileId, key});
         database_.dayRecordRows().upsert(
             history::updated(stored, profileId, day, figures, seconds, adventures));
     });

@@ -206,8 +206,14 @@ public:
     // A database file SQLite cannot read is never deleted: it is renamed beside itself
     // ("lunaroo-damaged-{date}.sqlite") and the next read starts a fresh one. True when it was.
     bool setAsideDamagedDatabase();
-    // The damaged file set aside in this run, or empty.
-    QString setAsideDatabase() const { return setAsideDatabase_; }
+    // The damaged file set aside and not yet dealt with (in this run or an earlier one), or
+    // empty. Until a copy is restored or the parent keeps the fresh start, no automatic copy is
+    // taken: seven days of the fresh start would push out the family's last good copies.
+    QString setAsideDatabase();
+    // The damaged file is dealt with (a copy restored, or the parent keeps the fresh start): it
+    // stays where it is, the banner goes and the automatic copies resume.
+    void forgetSetAsideDatabase();
+    static constexpr const char* setAsideKey = "damaged_database_set_aside";
     // Finishes or drops a restore that a crash cut off; run before anything reads the data.
     void finishInterruptedRestore();
     // Keys of the preferences that belong to this computer, never copied over.
@@ -237,6 +243,7 @@ private:
     std::function<void(const QString&)> writeRefusedHook();
     QString databaseFolder() const;
     QString setAsideDatabase_;
+    bool setAsideRead_ = false;
     QCoro::Task<CopyHeader> writeCopyOffThread(QString file);
     QString automaticCopyName() const;
     void pruneAutomaticCopies() const;

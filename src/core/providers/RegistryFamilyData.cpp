@@ -49,7 +49,33 @@ CopyOutcome saveWithOwnConnection(QString folder, QList<QPair<QString, QString>>
 
 QStringList Registry::machinePreferenceKeys()
 {
-    return {QStringLiteral("window_state")};
+    // The damaged file lies on this computer; a copy taken here says nothing of another.
+    return {QStringLiteral("window_state"), QLatin1String(setAsideKey)};
+}
+
+QString Registry::setAsideDatabase()
+{
+    if (!setAsideRead_) {
+        setAsideRead_ = true;
+        const QString stored =
+            sharedPreferences().getString(QLatin1String(setAsideKey)).value_or(QString());
+        // A file the parent has since removed by hand leaves nothing to deal with.
+        if (!stored.isEmpty() && QFile::exists(stored))
+            setAsideDatabase_ = stored;
+    }
+    return setAsideDatabase_;
+}
+
+void Registry::forgetSetAsideDatabase()
+{
+    setAsideRead_ = true;
+    setAsideDatabase_.clear();
+    try {
+        sharedPreferences().remove(QLatin1String(setAsideKey));
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Database messo da parte: scelta non salvata (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+    }
 }
 
 QCoro::Task<> Registry::removeProfile(QString profileId)
@@ -120,6 +146,13 @@ bool Registry::setAsideDamagedDatabase()
                                            "si riparte da un database nuovo")
                                 .arg(verdict, aside);
     setAsideDatabase_ = aside;
+    setAsideRead_ = true;
+    try {
+        sharedPreferences().setString(QLatin1String(setAsideKey), aside);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Database messo da parte: nome non salvato (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+    }
     return true;
 }
 
@@ -209,7 +242,7 @@ QCoro::Task<> Registry::takeDailyCopy()
 {
     // After a damaged file was set aside, the data is empty: today's copy would push out the
     // family's last good one.
-    if (!setAsideDatabase_.isEmpty())
+    if (!setAsideDatabase().isEmpty())
         co_return;
     QPointer<Registry> self(this);
     const QString today = kAutomaticPrefix + now().toString(QStringLiteral("yyyy-MM-dd"));
@@ -241,7 +274,7 @@ QCoro::Task<CopyHeader> Registry::restoreFamilyCopy(QString file)
     FamilyCopy::inspect(file);
     // The data about to be replaced stays at hand as an automatic copy, unless it is the fresh
     // start after a damaged file (it would push out a good copy).
-    if (setAsideDatabase_.isEmpty()) {
+    if (setAsideDatabase().isEmpty()) {
         const QString folder = automaticCopiesFolder();
         makePrivateFolder(folder);
         co_await writeCopyOffThread(QDir(folder).filePath(automaticCopyName()));
@@ -251,7 +284,7 @@ QCoro::Task<CopyHeader> Registry::restoreFamilyCopy(QString file)
     }
     const CopyHeader header =
         FamilyCopy::restore(file, appDatabase(), sharedPreferences(), machinePreferenceKeys());
-    setAsideDatabase_.clear();
+    forgetSetAsideDatabase();
     co_await reloadFamilyData();
     co_return header;
 }

@@ -223,7 +223,7 @@ QCoro::Task<> AdventureController::finish()
 
     const QString profile = profileId();
     app.adventureDone(profile);
-    const QString key = counterPrefix + profile;
+    const QString key = AdventurePlan::counterKey(profile);
     Preferences& preferences = app.preferences();
     const qint64 count = preferences.getInt(key).value_or(0) + 1;
     try {

@@ -31,7 +31,6 @@ class AdventureController : public lunaroo::ScreenController {
     Q_PROPERTY(lunaroo::SurprisePresenter* surprise READ surprise CONSTANT)
 
 public:
-    static inline const QString counterPrefix = QStringLiteral("adventures_done_");
     // How long the end's sticker surprise waits for the path to be back on top.
     static constexpr int surpriseWaitMs = 3000;
     static inline const QString badgeId = QStringLiteral("adventures_7");

@@ -69,6 +69,7 @@ ScreenServices ScreenServices::of(Registry& registry)
     s.restoreFamilyCopy = [r](QString file) { return r->restoreFamilyCopy(std::move(file)); };
     s.automaticCopies = [r] { return r->automaticCopies(); };
     s.setAsideDatabase = [r] { return r->setAsideDatabase(); };
+    s.keepFreshStart = [r] { r->forgetSetAsideDatabase(); };
     s.watch = [r](Change change, QObject* context, std::function<void()> react) {
         QObject::connect(r, signalOf(change), context, std::move(react));
     };

@@ -67,8 +67,10 @@ struct ScreenServices : GameServices {
     std::function<QCoro::Task<CopyHeader>(QString file)> restoreFamilyCopy;
     // The automatic copies, newest first.
     std::function<QStringList()> automaticCopies;
-    // The damaged database set aside at start-up, or empty.
+    // The damaged database set aside and not yet dealt with, or empty; and the parent keeping
+    // the fresh start instead of a copy.
     std::function<QString()> setAsideDatabase;
+    std::function<void()> keepFreshStart;
     std::function<Router&()> router;
     // The child's days, oldest first, the active child's written first; throws DbError.
     std::function<QList<DayRecordRow>(const QString& profileId)> playHistory;

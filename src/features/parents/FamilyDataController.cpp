@@ -31,24 +31,25 @@ QString FamilyDataController::reasonOf(CopyProblem problem)
 {
     switch (problem) {
     case CopyProblem::notACopy:
-        return parentsText("This file is not a Lunaroo copy");
+        return parentsText(QT_TRANSLATE_NOOP("ParentsPage", "This file is not a Lunaroo copy"));
     case CopyProblem::newer:
-        return parentsText("This copy was made by a newer Lunaroo");
+        return parentsText(
+            QT_TRANSLATE_NOOP("ParentsPage", "This copy was made by a newer Lunaroo"));
     case CopyProblem::damaged:
-        return parentsText("This copy is damaged");
+        return parentsText(QT_TRANSLATE_NOOP("ParentsPage", "This copy is damaged"));
     case CopyProblem::unwritable:
         break;
     }
-    return parentsText("Could not save. Try again.");
+    return parentsText(QT_TRANSLATE_NOOP("ParentsPage", "Could not save. Try again."));
 }
 
 QString FamilyDataController::describe(const CopyHeader& header, const QString& language)
 {
     const QLocale locale(language);
     QString children = header.summary.children.isEmpty()
-                           ? parentsText("no children")
+                           ? parentsText(QT_TRANSLATE_NOOP("ParentsPage", "no children"))
                            : locale.createSeparatedList(header.summary.children);
-    return parentsText("Made on %1: %2, %3 stars, %4 photos.")
+    return parentsText(QT_TRANSLATE_NOOP("ParentsPage", "Made on %1: %2, %3 stars, %4 photos."))
         .arg(locale.toString(header.createdAt.date(), QStringLiteral("d MMMM yyyy")), children)
         .arg(header.summary.stars)
         .arg(header.summary.photos);
@@ -83,9 +84,10 @@ QVariantList FamilyDataController::automaticCopies() const
                                        QStringLiteral(", ") +
                                        locale.toString(made.time(), QLocale::ShortFormat)
                                  : QFileInfo(path).fileName();
-        rows.append(
-            QVariantMap{{QStringLiteral("path"), path},
-                        {QStringLiteral("title"), parentsText("Automatic copy of %1").arg(when)}});
+        rows.append(QVariantMap{
+            {QStringLiteral("path"), path},
+            {QStringLiteral("title"),
+             parentsText(QT_TRANSLATE_NOOP("ParentsPage", "Automatic copy of %1")).arg(when)}});
     }
     return rows;
 }
@@ -93,6 +95,14 @@ QVariantList FamilyDataController::automaticCopies() const
 bool FamilyDataController::damaged() const
 {
     return attached() && !services().setAsideDatabase().isEmpty();
+}
+
+void FamilyDataController::keepFreshStart()
+{
+    if (!attached())
+        return;
+    services().keepFreshStart();
+    Q_EMIT copiesChanged();
 }
 
 QString FamilyDataController::newestCopy() const
@@ -126,11 +136,13 @@ QCoro::Task<> FamilyDataController::saveTask(QString file)
     QString text;
     try {
         co_await services.saveFamilyCopy(file);
-        text = parentsText("Copy saved in %1").arg(QDir::toNativeSeparators(file));
+        text = parentsText(QT_TRANSLATE_NOOP("ParentsPage", "Copy saved in %1"))
+                   .arg(QDir::toNativeSeparators(file));
     } catch (const std::exception& error) {
         qWarning().noquote() << QStringLiteral("Dati della famiglia: copia non salvata (%1)")
                                     .arg(QString::fromUtf8(error.what()));
-        text = parentsText("The copy could not be saved there. Try another folder.");
+        text = parentsText(QT_TRANSLATE_NOOP(
+            "ParentsPage", "The copy could not be saved there. Try another folder."));
     }
     if (!self)
         co_return;
@@ -146,10 +158,11 @@ void FamilyDataController::check(const QString& pathOrUrl)
     try {
         const CopyHeader header = FamilyCopy::inspect(path);
         Q_EMIT confirmRestore(
-            path,
-            describe(header, language()) + u' ' +
-                parentsText("It replaces everything Lunaroo holds now; what it replaces is kept as "
-                            "an automatic copy."));
+            path, describe(header, language()) + u' ' +
+                      parentsText(QT_TRANSLATE_NOOP(
+                          "ParentsPage",
+                          "It replaces everything Lunaroo holds now; what it replaces is kept as "
+                          "an automatic copy.")));
     } catch (const CopyError& error) {
         qWarning().noquote() << QStringLiteral("Dati della famiglia: copia rifiutata (%1)")
                                     .arg(QString::fromUtf8(error.what()));
@@ -172,7 +185,7 @@ QCoro::Task<> FamilyDataController::restoreTask(QString path)
     QString text;
     try {
         co_await services.restoreFamilyCopy(path);
-        text = parentsText("The copy is back in place.");
+        text = parentsText(QT_TRANSLATE_NOOP("ParentsPage", "The copy is back in place."));
     } catch (const CopyError& error) {
         qWarning().noquote() << QStringLiteral("Dati della famiglia: copia non ripristinata (%1)")
                                     .arg(QString::fromUtf8(error.what()));

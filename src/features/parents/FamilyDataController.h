@@ -46,6 +46,8 @@ public:
     // Checks the copy; a good one gives confirmRestore(path, question), a refused one a message.
     Q_INVOKABLE void check(const QString& pathOrUrl);
     Q_INVOKABLE void restore(const QString& path);
+    // The parent keeps what started afresh: the banner goes, the damaged file stays aside.
+    Q_INVOKABLE void keepFreshStart();
 
 Q_SIGNALS:
     void busyChanged();

@@ -44,6 +44,13 @@ AdultPage {
             text: qsTr("Restore the newest automatic copy")
             onClicked: page.familyData.check(page.familyData.newestCopy)
         }
+
+        OutlinedButton {
+            objectName: "keepFreshStartButton"
+            enabled: !page.familyData.busy
+            text: qsTr("Keep the fresh start")
+            onClicked: page.familyData.keepFreshStart()
+        }
     }
 
     SectionHeading {

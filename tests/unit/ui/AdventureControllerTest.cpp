@@ -53,9 +53,7 @@ protected:
     }
     qint64 counter() const
     {
-        return registry->sharedPreferences()
-            .getInt(AdventureController::counterPrefix + kid)
-            .value_or(0);
+        return registry->sharedPreferences().getInt(AdventurePlan::counterKey(kid)).value_or(0);
     }
 
     const QString kid = QStringLiteral("k1");
@@ -179,7 +177,7 @@ TEST_F(AdventureControllerTest, TheEndsStickerWaitsForThePathToBeBackOnTop)
 // move: each of the end's writes stands on its own.
 TEST_F(AdventureControllerTest, StarsTheDiskRefusesCostNeitherTheBadgeNorTheWeek)
 {
-    registry->sharedPreferences().setInt(AdventureController::counterPrefix + kid, 6);
+    registry->sharedPreferences().setInt(AdventurePlan::counterKey(kid), 6);
     const QString lang = localeCode(registry->settings().targetLanguage);
     for (const char* item : {"cat", "dog"})
         registry->appDatabase().wordProgressRows().upsert(

@@ -130,6 +130,40 @@ TEST_F(FollowGameControllerTest, AFiveStepSequenceEarnsTheBadge)
         [&] { return registry->rewardService().badges(kAda).contains("follow_5"); }));
 }
 
+// The badge is earned with the fifth step, not with the praise after it: a child who leaves
+// while it is said (the page sliding away, or gone) keeps it.
+TEST_F(FollowGameControllerTest, LeavingDuringTheBadgesPraiseKeepsTheBadge)
+{
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "screen gone" : "screen hidden");
+        // Each case on a child of its own, who has no badge yet.
+        const QString child = destroyed ? QStringLiteral("ugo") : QString(kAda);
+        registry->familyNotifier().upsert(test::child(child));
+        registry->familyNotifier().selectChild(child);
+        tts->utterance = {};
+        auto game = givenGame(FollowMode::child);
+        for (int length = 2; length < 5; ++length) {
+            waitFor(*game, Phase::Waiting);
+            const int before = registry->rewardService().stars(child);
+            repeat(*game);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return registry->rewardService().stars(child) == before + 1; }));
+            game->next();
+        }
+        waitFor(*game, Phase::Waiting);
+        ASSERT_EQ(game->round().sequence().size(), 5);
+        tts->utterance = std::chrono::milliseconds(400);
+        repeat(*game);
+        QTest::qWait(60);
+        if (destroyed)
+            game.reset();
+        else
+            game->setShown(false);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return registry->rewardService().badges(child).contains("follow_5"); }, 3000));
+    }
+}
+
 TEST_F(FollowGameControllerTest, TheGrownUpRecordsAndHandsOverToTheChild)
 {
     registry->familyNotifier().upsert(test::adult("7", "Nonna"));

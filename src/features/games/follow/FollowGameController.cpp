@@ -166,19 +166,18 @@ QCoro::Task<> FollowGameController::completed()
         co_return;
     }
     const std::optional<RewardOutcome> outcome = co_await grantStars(1);
-    if (!self || !shown())
-        co_return;
+    // The badge comes with the star, whatever became of the screen meanwhile (hidden while the
+    // page slides away, or gone): the reward service outlives it.
     if (length >= sequenceForBadge) {
         try {
-            auto rewards = services().rewards();
             co_await rewards->awardBadge(QStringLiteral("follow_5"));
         } catch (const std::exception& e) {
             warnOncePerKind(QStringLiteral("Segui me: medaglia non assegnata"),
                             QString::fromUtf8(e.what()));
         }
-        if (!self || !shown())
-            co_return;
     }
+    if (!self || !shown())
+        co_return;
     // The surprise belongs to the success that earned it: "Next", the space bar or the
     // grown-up's button during the praise start a newer round but do not cost the sticker.
     if (outcome)
