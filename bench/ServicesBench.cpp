@@ -179,7 +179,7 @@ void BM_SquarePhoto(benchmark::State& state)
 BENCHMARK(BM_SquarePhoto)->Args({4000, 3000})->Args({8160, 6120})->Unit(benchmark::kMillisecond);
 
 // 12 custom themes of 12 photos (each a normalised 512×512 JPEG) with a voice on every
-// third photo, plus the rest of a family's data: two children with 300 words each.
+// third photo, plus the rest of a family's data: three children with 200 words each.
 struct StartupData {
     QTemporaryDir documents;
     QTemporaryDir prefs;
@@ -187,7 +187,7 @@ struct StartupData {
 
     StartupData()
     {
-        bulkInsertWordProgress(documents.path(), 2, 300);
+        bulkInsertWordProgress(documents.path(), 3, 200);
         AppDatabase db([path = documents.path()] { return path; });
         const QByteArray voice(22050 * 2 * 1, '\x10'); // one second of 16-bit mono at 22050 Hz
         for (int t = 0; t < 12; ++t) {
@@ -306,6 +306,21 @@ void BM_FamilyCopySave(benchmark::State& state)
     state.counters["file_MB"] = double(QFileInfo(file).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_FamilyCopySave)->Unit(benchmark::kMillisecond);
+
+// What "Restore a copy" does before it asks: the file's own check and its header.
+void BM_FamilyCopyCheck(benchmark::State& state)
+{
+    StartupData& data = startupData();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("family.lunaroo"));
+    {
+        AppDatabase db([path = data.documents.path()] { return path; });
+        FamilyCopy::save(db, {}, file, benchNow);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FamilyCopy::inspect(file));
+}
+BENCHMARK(BM_FamilyCopyCheck)->Unit(benchmark::kMillisecond);
 
 void BM_FamilyCopyRestore(benchmark::State& state)
 {

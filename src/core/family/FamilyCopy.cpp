@@ -347,20 +347,26 @@ CopyHeader inspect(const QString& file)
 CopyHeader restore(const QString& file, AppDatabase& database, Preferences& preferences,
                    const QStringList& keep)
 {
-    const CopyHeader header = inspect(file);
     try {
         database.open();
     } catch (const DbError& error) {
         throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
     }
-    const QFileInfo current(database.filePath());
+    return commitRestore(prepareRestore(file, database.filePath()), database, preferences, keep);
+}
+
+PreparedRestore prepareRestore(const QString& file, const QString& databaseFile)
+{
+    PreparedRestore prepared;
+    prepared.header = inspect(file);
+    const QFileInfo current(databaseFile);
+    prepared.database = current.absoluteFilePath();
     const QDir folder = current.absoluteDir();
     const QString pending = folder.filePath(QString::fromLatin1(pendingDatabase));
     const QString pendingPrefs = folder.filePath(QString::fromLatin1(pendingPreferences));
     removeDatabaseFile(pending);
     removeQuietly(pendingPrefs);
 
-    QList<QPair<QString, QString>> entries;
     try {
         if (!QFile::copy(file, pending))
             throw CopyError(CopyProblem::unwritable,
@@ -380,24 +386,32 @@ CopyHeader restore(const QString& file, AppDatabase& database, Preferences& pref
             CopyConnection copy(pending, false);
             if (!copy.opened())
                 throw CopyError(CopyProblem::damaged, copy.error());
-            entries = preferencesOf(copy);
+            prepared.preferences = preferencesOf(copy);
             copy.must(CopyProblem::unwritable,
                       QStringLiteral("DROP TABLE %1").arg(QLatin1String(kHeaderTable)));
             copy.must(CopyProblem::unwritable,
                       QStringLiteral("DROP TABLE %1").arg(QLatin1String(kPreferencesTable)));
         }
         syncFile(pending);
-        writePendingPreferences(pendingPrefs, entries);
+        writePendingPreferences(pendingPrefs, prepared.preferences);
     } catch (...) {
         removeDatabaseFile(pending);
         removeQuietly(pendingPrefs);
         throw;
     }
+    return prepared;
+}
 
+CopyHeader commitRestore(const PreparedRestore& prepared, AppDatabase& database,
+                         Preferences& preferences, const QStringList& keep)
+{
+    const QDir folder = QFileInfo(prepared.database).absoluteDir();
+    const QString pending = folder.filePath(QString::fromLatin1(pendingDatabase));
+    const QString pendingPrefs = folder.filePath(QString::fromLatin1(pendingPreferences));
     // From the rename on, the restore is decided: a start after a crash finishes it.
     database.close();
     try {
-        renameOver(pending, current.absoluteFilePath());
+        renameOver(pending, prepared.database);
     } catch (...) {
         removeDatabaseFile(pending);
         removeQuietly(pendingPrefs);
@@ -405,13 +419,13 @@ CopyHeader restore(const QString& file, AppDatabase& database, Preferences& pref
     }
     syncFile(folder.absolutePath());
     try {
-        preferences.replaceAll(entries, keep);
+        preferences.replaceAll(prepared.preferences, keep);
     } catch (const std::exception& error) {
         // The next start applies them from the file left beside the database.
         throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
     }
     removeQuietly(pendingPrefs);
-    return header;
+    return prepared.header;
 }
 
 void finishInterruptedRestore(const QString& databaseFolder, Preferences& preferences,

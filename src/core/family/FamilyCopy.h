@@ -75,6 +75,21 @@ CopyHeader inspect(const QString& file);
 CopyHeader restore(const QString& file, AppDatabase& database, Preferences& preferences,
                    const QStringList& keep);
 
+// The two halves of restore, so that the long one runs off the interface thread.
+struct PreparedRestore {
+    CopyHeader header;
+    QList<QPair<QString, QString>> preferences;
+    QString database; // the file it replaces
+};
+// Checks the copy and makes the upgraded database beside `databaseFile` (which must exist),
+// synced; nothing the app reads changes. Any thread may run it. Throws CopyError, with the
+// half-made files removed.
+PreparedRestore prepareRestore(const QString& file, const QString& databaseFile);
+// Puts a prepared restore in place: the database is closed and the new file renamed over it,
+// then the preferences are replaced. Throws CopyError.
+CopyHeader commitRestore(const PreparedRestore& prepared, AppDatabase& database,
+                         Preferences& preferences, const QStringList& keep);
+
 // Run at start-up before the data is read: a restore cut off before its database was in place
 // is dropped (the old data stays whole); one cut off after it gets its preferences.
 void finishInterruptedRestore(const QString& databaseFolder, Preferences& preferences,

@@ -191,6 +191,9 @@ public:
     // Keeps the data it replaces as an automatic copy, restores `file`, and has every service
     // and screen read the restored data. Throws CopyError with nothing changed.
     QCoro::Task<CopyHeader> restoreFamilyCopy(QString file);
+    // The header of a copy after its whole check, read off the interface thread. Throws
+    // CopyError.
+    QCoro::Task<CopyHeader> inspectFamilyCopy(QString file);
     // Without a window (the command line): a copy of the family, and an automatic copy of what
     // a restore is about to replace. Both throw CopyError.
     CopyHeader saveFamilyCopyNow(const QString& file);

@@ -45,6 +45,29 @@ CopyOutcome saveWithOwnConnection(QString folder, QList<QPair<QString, QString>>
         return CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
     }
 }
+using PreparedOutcome = std::variant<FamilyCopy::PreparedRestore, CopyError>;
+
+CopyOutcome inspectOffThread(QString file)
+{
+    try {
+        return FamilyCopy::inspect(file);
+    } catch (const CopyError& error) {
+        return error;
+    } catch (const std::exception& error) {
+        return CopyError(CopyProblem::damaged, QString::fromUtf8(error.what()));
+    }
+}
+
+PreparedOutcome prepareOffThread(QString file, QString databaseFile)
+{
+    try {
+        return FamilyCopy::prepareRestore(file, databaseFile);
+    } catch (const CopyError& error) {
+        return error;
+    } catch (const std::exception& error) {
+        return CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
+    }
+}
 } // namespace
 
 QStringList Registry::machinePreferenceKeys()
@@ -267,11 +290,22 @@ QCoro::Task<> Registry::takeDailyCopy()
         pruneAutomaticCopies();
 }
 
+QCoro::Task<CopyHeader> Registry::inspectFamilyCopy(QString file)
+{
+    // SQLite's check reads the whole file: a large copy takes longer than a frame.
+    const CopyOutcome outcome = co_await QtConcurrent::run(&inspectOffThread, file);
+    if (const auto* error = std::get_if<CopyError>(&outcome))
+        throw *error;
+    co_return std::get<CopyHeader>(outcome);
+}
+
 QCoro::Task<CopyHeader> Registry::restoreFamilyCopy(QString file)
 {
     QPointer<Registry> self(this);
     // Checked before anything is written, so a refused file leaves no new automatic copy.
-    FamilyCopy::inspect(file);
+    co_await inspectFamilyCopy(file);
+    if (!self)
+        throw CopyError(CopyProblem::unwritable, QStringLiteral("app closing"));
     // The data about to be replaced stays at hand as an automatic copy, unless it is the fresh
     // start after a damaged file (it would push out a good copy).
     if (setAsideDatabase().isEmpty()) {
@@ -282,8 +316,22 @@ QCoro::Task<CopyHeader> Registry::restoreFamilyCopy(QString file)
             throw CopyError(CopyProblem::unwritable, QStringLiteral("app closing"));
         pruneAutomaticCopies();
     }
+    // The copy is checked again, copied, upgraded and synced off the interface thread; only
+    // the swap happens here.
+    try {
+        appDatabase().open();
+    } catch (const DbError& error) {
+        throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
+    }
+    const PreparedOutcome prepared =
+        co_await QtConcurrent::run(&prepareOffThread, file, appDatabase().filePath());
+    if (const auto* error = std::get_if<CopyError>(&prepared))
+        throw *error;
+    if (!self)
+        throw CopyError(CopyProblem::unwritable, QStringLiteral("app closing"));
     const CopyHeader header =
-        FamilyCopy::restore(file, appDatabase(), sharedPreferences(), machinePreferenceKeys());
+        FamilyCopy::commitRestore(std::get<FamilyCopy::PreparedRestore>(prepared), appDatabase(),
+                                  sharedPreferences(), machinePreferenceKeys());
     forgetSetAsideDatabase();
     co_await reloadFamilyData();
     co_return header;

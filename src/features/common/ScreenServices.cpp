@@ -67,6 +67,7 @@ ScreenServices ScreenServices::of(Registry& registry)
     s.profileFootprint = [r](const QString& profileId) { return r->profileFootprint(profileId); };
     s.saveFamilyCopy = [r](QString file) { return r->saveFamilyCopy(std::move(file)); };
     s.restoreFamilyCopy = [r](QString file) { return r->restoreFamilyCopy(std::move(file)); };
+    s.inspectFamilyCopy = [r](QString file) { return r->inspectFamilyCopy(std::move(file)); };
     s.automaticCopies = [r] { return r->automaticCopies(); };
     s.setAsideDatabase = [r] { return r->setAsideDatabase(); };
     s.keepFreshStart = [r] { r->forgetSetAsideDatabase(); };

@@ -65,6 +65,7 @@ struct ScreenServices : GameServices {
     // Copies of the family's data; both throw CopyError.
     std::function<QCoro::Task<CopyHeader>(QString file)> saveFamilyCopy;
     std::function<QCoro::Task<CopyHeader>(QString file)> restoreFamilyCopy;
+    std::function<QCoro::Task<CopyHeader>(QString file)> inspectFamilyCopy;
     // The automatic copies, newest first.
     std::function<QStringList()> automaticCopies;
     // The damaged database set aside and not yet dealt with, or empty; and the parent keeping

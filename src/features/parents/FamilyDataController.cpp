@@ -154,20 +154,39 @@ void FamilyDataController::check(const QString& pathOrUrl)
 {
     if (!attached() || busy_)
         return;
-    const QString path = pathOf(pathOrUrl);
+    setBusy(true);
+    startDetached(checkTask(pathOf(pathOrUrl)), "Dati della famiglia: copia non letta");
+}
+
+QCoro::Task<> FamilyDataController::checkTask(QString path)
+{
+    QPointer<FamilyDataController> self(this);
+    const ScreenServices services = this->services();
+    std::optional<CopyHeader> header;
+    CopyProblem problem = CopyProblem::damaged;
     try {
-        const CopyHeader header = FamilyCopy::inspect(path);
-        Q_EMIT confirmRestore(
-            path, describe(header, language()) + u' ' +
-                      parentsText(QT_TRANSLATE_NOOP(
-                          "ParentsPage",
-                          "It replaces everything Lunaroo holds now; what it replaces is kept as "
-                          "an automatic copy.")));
+        header = co_await services.inspectFamilyCopy(path);
     } catch (const CopyError& error) {
         qWarning().noquote() << QStringLiteral("Dati della famiglia: copia rifiutata (%1)")
                                     .arg(QString::fromUtf8(error.what()));
-        Q_EMIT message(reasonOf(error.problem()));
+        problem = error.problem();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Dati della famiglia: copia non letta (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
     }
+    if (!self)
+        co_return;
+    setBusy(false);
+    if (!header) {
+        Q_EMIT message(reasonOf(problem));
+        co_return;
+    }
+    Q_EMIT confirmRestore(
+        path, describe(*header, language()) + u' ' +
+                  parentsText(QT_TRANSLATE_NOOP(
+                      "ParentsPage",
+                      "It replaces everything Lunaroo holds now; what it replaces is kept as "
+                      "an automatic copy.")));
 }
 
 void FamilyDataController::restore(const QString& path)

@@ -64,6 +64,7 @@ protected:
 
 private:
     QCoro::Task<> saveTask(QString file);
+    QCoro::Task<> checkTask(QString path);
     QCoro::Task<> restoreTask(QString path);
     void setBusy(bool busy);
 
