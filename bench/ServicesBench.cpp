@@ -339,6 +339,31 @@ void BM_FamilyCopyRestore(benchmark::State& state)
 }
 BENCHMARK(BM_FamilyCopyRestore)->Unit(benchmark::kMillisecond);
 
+// The part of a restore left on the interface thread: the files swapped, the preferences
+// replaced.
+void BM_FamilyCopyRestoreSwap(benchmark::State& state)
+{
+    StartupData& data = startupData();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("family.lunaroo"));
+    {
+        AppDatabase db([path = data.documents.path()] { return path; });
+        FamilyCopy::save(db, {}, file, benchNow);
+    }
+    QTemporaryDir home;
+    AppDatabase target([path = home.path()] { return path; });
+    Preferences prefs(home.filePath(QStringLiteral("prefs.ini")));
+    for (auto _ : state) {
+        state.PauseTiming();
+        target.open();
+        const FamilyCopy::PreparedRestore prepared =
+            FamilyCopy::prepareRestore(file, target.filePath());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(FamilyCopy::commitRestore(prepared, target, prefs, {}));
+    }
+}
+BENCHMARK(BM_FamilyCopyRestoreSwap)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

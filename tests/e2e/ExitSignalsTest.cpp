@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -220,6 +221,24 @@ private Q_SLOTS:
             QCOMPARE(integrity.value(0).toString(), QStringLiteral("ok"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("exitCheck"));
+
+        // The children's names and photos: for the owner's eyes only.
+        const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const auto onlyOwner = [](QFileDevice::Permissions permissions) {
+            return !(permissions &
+                     (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                      QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        };
+        QCOMPARE(QFile::permissions(database) & owner, owner);
+        QVERIFY(onlyOwner(QFile::permissions(database)));
+        const QString preferences = home.filePath(QStringLiteral(".config/Lunaroo/Lunaroo.ini"));
+        // Without a window manager nothing moves the window, so nothing may have been stored.
+        if (!destroyWindow)
+            QVERIFY(QFile::exists(preferences));
+        if (QFile::exists(preferences)) {
+            QVERIFY(onlyOwner(QFile::permissions(preferences)));
+            QVERIFY(onlyOwner(QFile::permissions(QFileInfo(preferences).absolutePath())));
+        }
     }
 
     void theCommandsSaveAndRestoreACopyWithoutADisplay()
