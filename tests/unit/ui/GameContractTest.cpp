@@ -438,17 +438,30 @@ TYPED_TEST(GameContract, LeavingDuringThePraiseKeepsWhatWasEarned)
     if constexpr (!rewards<typename TestFixture::Traits>) {
         GTEST_SKIP() << "a game without stars";
     } else {
-        // The praise of the rewarded success takes a while; the child leaves while it is said
-        // and the screen with its controller is gone.
-        TestFixture::Traits::succeed(
-            *this->game, [this] { this->tts->utterance = std::chrono::milliseconds(400); });
-        QTest::qWait(60);
-        this->game.reset();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return this->registry->gameRewards().stars() ==
-                       TestFixture::Traits::starsPerSuccess;
-            },
-            3000));
+        // The praise of the rewarded success takes a while. The child leaves at each moment of
+        // it and after it (the reward being written, the surprise): the page sliding away (the
+        // screen hidden, the controller still there) or gone with its controller.
+        this->tts->utterance = std::chrono::milliseconds(400);
+        int expected = 0;
+        for (const bool gone : {false, true}) {
+            for (const int afterMs : {0, 60, 300, 450}) {
+                SCOPED_TRACE(testing::Message()
+                             << (gone ? "gone" : "hidden") << " after " << afterMs << " ms");
+                auto game = TestFixture::Traits::make(*this->registry);
+                game->start();
+                TestFixture::Traits::succeed(*game, [] {});
+                QTest::qWait(afterMs);
+                if (gone)
+                    game.reset();
+                else
+                    game->setShown(false);
+                expected += TestFixture::Traits::starsPerSuccess;
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return this->registry->gameRewards().stars() == expected; }, 3000))
+                    << this->registry->gameRewards().stars();
+                QTest::qWait(50); // nothing granted twice
+                EXPECT_EQ(this->registry->gameRewards().stars(), expected);
+            }
+        }
     }
 }
