@@ -212,6 +212,30 @@ private Q_SLOTS:
         QVERIFY(
             harness->waitFor([&] { return !harness->find(QStringLiteral("damagedDataBanner")); }));
     }
+
+    // Without a copy to go back to, the parent keeps the fresh start: the banner goes and stays
+    // gone, and the automatic copies resume.
+    void aDamagedDatabaseCanBeLeftAsideForTheFreshStart()
+    {
+        QDir().mkpath(documents());
+        QFile damaged(QDir(documents()).filePath(QLatin1String(AppDatabase::fileName)));
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(QByteArray("not a database at all ").repeated(400));
+        damaged.close();
+
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitForItem(QStringLiteral("homePage")));
+        QVERIFY(openParentsArea());
+        QVERIFY(harness->waitForItem(QStringLiteral("damagedDataBanner")));
+        QVERIFY(!harness->property(QStringLiteral("restoreNewestButton"), "visible").toBool());
+        QVERIFY(harness->click(QStringLiteral("keepFreshStartButton")));
+        QVERIFY(
+            harness->waitFor([&] { return !harness->find(QStringLiteral("damagedDataBanner")); }));
+        QVERIFY(harness->registry().setAsideDatabase().isEmpty());
+        QCoro::waitFor(harness->registry().takeDailyCopy());
+        QCOMPARE(harness->registry().automaticCopies().size(), 1);
+        QCOMPARE(QDir(documents()).entryList({QStringLiteral("lunaroo-damaged-*")}).size(), 1);
+    }
 };
 
 QTEST_MAIN(StorageFailureTest)
