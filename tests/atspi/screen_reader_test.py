@@ -395,6 +395,33 @@ def run(app_process, home):
               and acc.getRoleName() in ("check box", "toggle button")
               and acc.getState().contains(pyatspi.STATE_CHECKED)]
     log("checked controls on the parents' page: %s" % [acc.name for acc in chosen])
+
+    # The progress page: its pictures state their numbers, and "Print a report" makes the PDF.
+    progress = next((acc for acc, _ in nodes(app) if acc.getRoleName() == "push button"
+                     and re.match(r"Progress(,|$)", acc.name or "")), None)
+    if not progress:
+        fail("no 'Progress' row on the parents' page")
+    else:
+        do(progress, "SetFocus")
+        do(progress, "Press")
+        if arrive(app, "Progress", "progress"):
+            charts = [acc.name for acc, _ in nodes(app)
+                      if acc.getRoleName() in ("chart", "image") and re.search(r"\d", acc.name or "")]
+            log("the progress page's pictures: %s" % charts)
+            if len(charts) < 2:
+                fail("the progress page's pictures do not state their numbers: %s" % charts)
+            # A row says its title, then its subtitle.
+            report = next((acc for acc, _ in nodes(app) if acc.getRoleName() == "push button"
+                           and (acc.name or "").startswith("Print a report")), None)
+            if not report:
+                fail("no 'Print a report' row")
+            else:
+                do(report, "SetFocus")
+                do(report, "Press")
+                documents = os.path.join(home, "Documents")
+                wait_for("the report in %s" % documents, lambda: [
+                    name for name in (os.listdir(documents) if os.path.isdir(documents) else [])
+                    if name.startswith("Lunaroo-") and name.endswith(".pdf")], 60)
     if app_process.poll() is not None:
         fail("the app ended during the run")
 

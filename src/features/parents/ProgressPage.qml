@@ -65,7 +65,9 @@ AdultPage {
         title: qsTr("Print a report")
         subtitle: page.progress.reportStatus !== "" ? page.progress.reportStatus
                   : qsTr("An A4 page to print or share: words learned, play time, missions, stars.")
-        clickable: !page.progress.reportBusy
+        // Stays a Tab stop while the report is made (it may hold the focus); a second press
+        // meanwhile does nothing.
+        clickable: true
         onClicked: page.progress.printReport()
     }
 
