@@ -310,8 +310,9 @@ AdultPage {
         emoji: "💾"
         title: qsTr("Save a copy")
         subtitle: qsTr("Everything in one file: children, progress, rewards, home-made themes and settings.")
-        clickable: !page.familyData.busy
-        onClicked: saveDialog.open()
+        // Stays a Tab stop while a copy is under way (it may hold the focus).
+        clickable: true
+        onClicked: if (!page.familyData.busy) saveDialog.open()
     }
 
     ListRow {
@@ -319,8 +320,8 @@ AdultPage {
         emoji: "🗂️"
         title: qsTr("Restore a copy")
         subtitle: qsTr("From a saved file or one of the automatic copies of the last days.")
-        clickable: !page.familyData.busy
-        onClicked: restoreChooser.open()
+        clickable: true
+        onClicked: if (!page.familyData.busy) restoreChooser.open()
     }
 
     SectionHeading {
