@@ -6,6 +6,7 @@
 #include "session/ParentalGateState.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -106,6 +107,34 @@ bool Harness::waitForItem(const QString& objectName, int timeoutMs) const
 bool Harness::waitForLocation(const QString& location, int timeoutMs)
 {
     return waitFor([&] { return this->location() == location; }, timeoutMs);
+}
+
+void Harness::holdKey(Qt::Key key, qint64 ms)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    const ulong start = ++keyTimestamp;
+    const auto send = [&](QEvent::Type type, bool repeat, qint64 at) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        event.setTimestamp(start + static_cast<ulong>(at));
+        QCoreApplication::sendEvent(window(), &event);
+    };
+    send(QEvent::KeyPress, false, 0);
+    qint64 held = std::min<qint64>(660, ms);
+    steadyMs += held;
+    QTest::qWait(20);
+    for (int pair = 1; held + 40 <= ms; ++pair, held += 40) {
+        const bool marked = pair % 8 != 0;
+        send(QEvent::KeyRelease, marked, held);
+        send(QEvent::KeyPress, marked, held);
+        steadyMs += 40;
+        // Time for the frame timer to see the clock.
+        QTest::qWait(2);
+    }
+    steadyMs += ms - held;
+    send(QEvent::KeyRelease, false, ms);
+    keyTimestamp += static_cast<ulong>(ms);
+    // The release of a repeating key is held back a moment.
+    QTest::qWait(150);
 }
 
 bool Harness::settle()

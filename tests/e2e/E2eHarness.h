@@ -70,10 +70,15 @@ public:
     int gateWrongOption() const;
     static QString gateOption(int number) { return QStringLiteral("gateOption_%1").arg(number); }
     qint64 steadyMs = 0;
+    // A key held for `ms` as a keyboard under X sends it: the press, after 660 ms a release and
+    // a press every 40 ms marked as repeats (every eighth pair unmarked, as Qt reports a pair it
+    // reads apart), then the release; steadyMs moves with them.
+    void holdKey(Qt::Key key, qint64 ms);
     // With the fake engines: the microphone of the last recorder made, and whether the next
     // one may be used.
     FakeMicrophone* microphone = nullptr;
     bool microphonePermitted = true;
+    ulong keyTimestamp = 0;
 
     // Saves the window next to the test's log.
     QString screenshot(const QString& name) const;

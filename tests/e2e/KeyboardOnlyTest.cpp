@@ -161,38 +161,7 @@ private Q_SLOTS:
 private:
     void key(Qt::Key k) { QTest::keyClick(harness->window(), k); }
 
-    // A key held as a keyboard under X sends it: the press, after 660 ms a release and a
-    // press every 40 ms marked as repeats (every eighth pair unmarked, as Qt reports a pair it
-    // reads apart), then the release; the app's clock moves with them.
-    void holdKey(Qt::Key k, qint64 ms)
-    {
-        const QString text = k == Qt::Key_Space ? QStringLiteral(" ") : QString();
-        const ulong start = ++timestamp;
-        const auto send = [&](QEvent::Type type, bool repeat, qint64 at) {
-            QKeyEvent event(type, k, Qt::NoModifier, text, repeat);
-            event.setTimestamp(start + static_cast<ulong>(at));
-            QCoreApplication::sendEvent(harness->window(), &event);
-        };
-        send(QEvent::KeyPress, false, 0);
-        qint64 held = std::min<qint64>(660, ms);
-        harness->steadyMs += held;
-        QTest::qWait(20);
-        for (int pair = 1; held + 40 <= ms; ++pair, held += 40) {
-            const bool marked = pair % 8 != 0;
-            send(QEvent::KeyRelease, marked, held);
-            send(QEvent::KeyPress, marked, held);
-            harness->steadyMs += 40;
-            // Time for the frame timer to see the clock.
-            QTest::qWait(2);
-        }
-        harness->steadyMs += ms - held;
-        send(QEvent::KeyRelease, false, ms);
-        timestamp += static_cast<ulong>(ms);
-        // The release of a repeating key is held back a moment.
-        QTest::qWait(150);
-    }
-
-    ulong timestamp = 0;
+    void holdKey(Qt::Key k, qint64 ms) { harness->holdKey(k, ms); }
 
     QString focused() const
     {

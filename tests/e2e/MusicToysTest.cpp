@@ -64,9 +64,7 @@ private Q_SLOTS:
         QVERIFY(first->activeFocusOnTab());
         first->forceActiveFocus(Qt::TabFocusReason);
         audio().plays.clear();
-        QTest::keyPress(harness->window(), Qt::Key_Return);
-        QTest::keyPress(harness->window(), Qt::Key_Return, Qt::NoModifier, -1);
-        QTest::keyRelease(harness->window(), Qt::Key_Return);
+        harness->holdKey(Qt::Key_Return, 1000); // held a second: repeats
         QTest::keyClick(harness->window(), Qt::Key_Down);
         QTest::keyClick(harness->window(), Qt::Key_Space);
         QVERIFY(harness->waitFor([&] { return played().size() >= 2; }));

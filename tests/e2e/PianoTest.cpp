@@ -53,9 +53,7 @@ private Q_SLOTS:
         // Computer keys: Z, then Q held (once), the right arrow, Z again an octave up.
         audio().plays.clear();
         QTest::keyClick(harness->window(), Qt::Key_Z);
-        QTest::keyPress(harness->window(), Qt::Key_Q);
-        QTest::keyPress(harness->window(), Qt::Key_Q, Qt::NoModifier, -1);
-        QTest::keyRelease(harness->window(), Qt::Key_Q);
+        harness->holdKey(Qt::Key_Q, 1000); // held a second: repeats
         QTest::keyClick(harness->window(), Qt::Key_Right);
         QCOMPARE(harness->property(QStringLiteral("octaveCaption"), "text").toString(),
                  QStringLiteral("Octave 5–7"));
@@ -92,9 +90,7 @@ private Q_SLOTS:
         QVERIFY(key->activeFocusOnTab());
         key->forceActiveFocus(Qt::TabFocusReason);
         audio().plays.clear();
-        QTest::keyPress(harness->window(), Qt::Key_Return);
-        QTest::keyPress(harness->window(), Qt::Key_Return, Qt::NoModifier, -1); // auto-repeat
-        QTest::keyRelease(harness->window(), Qt::Key_Return);
+        harness->holdKey(Qt::Key_Return, 1000); // held a second: repeats
         QTest::keyClick(harness->window(), Qt::Key_Right);
         QVERIFY(harness->find(QStringLiteral("pianoKey61"))->hasActiveFocus());
         QTest::keyClick(harness->window(), Qt::Key_Space);
