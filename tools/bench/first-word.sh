@@ -3,7 +3,9 @@
 # folder, so the first request starts its own), the app's warm-up at time 0, a tap after
 # TAP_MS (default 3000, about what the first screens take a family), and the time from the tap
 # to the server saying it speaks. Runs ROUNDS times (default 3), each on a cold server.
-# Usage: [TAP_MS=3000] [ROUNDS=3] tools/bench/first-word.sh build/bench/bench/first_word [locale]
+# NULL_AUDIO=1 gives each round's server ALSA's null device: without a sound server (PulseAudio
+# or PipeWire) speech-dispatcher's default output never opens and the server never answers.
+# Usage: [TAP_MS=3000] [ROUNDS=3] [NULL_AUDIO=1] tools/bench/first-word.sh build/bench/bench/first_word [locale]
 set -euo pipefail
 bin=${1:?path to the first_word binary}
 locale=${2:-en-GB}
@@ -12,6 +14,12 @@ rounds=${ROUNDS:-3}
 for round in $(seq "$rounds"); do
     runtime=$(mktemp -d)
     echo "round $round:"
+    if [[ ${NULL_AUDIO:-0} == 1 ]]; then
+        mkdir -p "$runtime/.config/speech-dispatcher"
+        sed 's/^#\? *AudioOutputMethod .*/AudioOutputMethod "alsa"/' /etc/speech-dispatcher/speechd.conf \
+            >"$runtime/.config/speech-dispatcher/speechd.conf"
+        echo 'pcm.!default { type null }' >"$runtime/.asoundrc"
+    fi
     XDG_RUNTIME_DIR=$runtime HOME=$runtime "$bin" "$tap" "$locale" || true
     # The server this round started goes with its folder.
     if [[ -f $runtime/speech-dispatcher/pid/speech-dispatcher.pid ]]; then
