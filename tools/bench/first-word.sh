@@ -3,8 +3,8 @@
 # folder, so the first request starts its own), the app's warm-up at time 0, a tap after
 # TAP_MS (default 3000, about what the first screens take a family), and the time from the tap
 # to the server saying it speaks. Runs ROUNDS times (default 3), each on a cold server.
-# NULL_AUDIO=1 gives each round's server ALSA's null device: without a sound server (PulseAudio
-# or PipeWire) speech-dispatcher's default output never opens and the server never answers.
+# NULL_AUDIO=1 gives each round's server ALSA's null device, for a machine whose default output
+# cannot open (no sound server, no sound card): a server that cannot speak never says it speaks.
 # Usage: [TAP_MS=3000] [ROUNDS=3] [NULL_AUDIO=1] tools/bench/first-word.sh build/bench/bench/first_word [locale]
 set -euo pipefail
 bin=${1:?path to the first_word binary}
