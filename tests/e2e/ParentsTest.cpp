@@ -182,6 +182,31 @@ private Q_SLOTS:
         QCOMPARE(harness->registry().automaticCopies().size(), 1);
     }
 
+    // The day's automatic copy lands while the page is showing: "Restore a copy" lists it above
+    // the file picker, and choosing it asks before anything changes.
+    void theRestoreChooserListsTheAutomaticCopiesAboveTheFilePicker()
+    {
+        QVERIFY(harness->waitForItem(QStringLiteral("restoreCopyRow")));
+        // The first frame's own daily copy, if it is still being written.
+        (void)harness->waitFor([&] { return !harness->registry().automaticCopies().isEmpty(); },
+                               3000);
+        const auto before = harness->registry().automaticCopies().size();
+        now = now.addSecs(60); // copies are named by the minute and second they were made
+        harness->registry().keepAutomaticCopyNow();
+        QCOMPARE(harness->registry().automaticCopies().size(), before + 1);
+        QVERIFY(harness->click(QStringLiteral("restoreCopyRow")));
+        QVERIFY(harness->waitForItem(QStringLiteral("automaticCopy_%1").arg(before)));
+        QVERIFY(harness->find(QStringLiteral("chooseCopyFileButton")));
+        QVERIFY(harness->property(QStringLiteral("automaticCopy_0"), "title")
+                    .toString()
+                    .startsWith(QStringLiteral("Automatic copy of ")));
+        QVERIFY(harness->click(QStringLiteral("automaticCopy_0")));
+        QVERIFY(harness->waitForItem(QStringLiteral("confirmMessage")));
+        QVERIFY(harness->click(QStringLiteral("confirmCancel")));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("confirmMessage")); }));
+        QCOMPARE(harness->registry().automaticCopies().size(), before + 1);
+    }
+
     void deletingTheLastChildLeadsToOnboarding()
     {
         // The question names what goes; "Cancel" keeps everything.

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQmlEngine>
@@ -144,6 +145,33 @@ void shootParents(e2e::Harness& harness, const QString& folder)
     shoot(harness, folder, QStringLiteral("parents-languages"));
     harness.scrollToEnd(QStringLiteral("parentsScroll"));
     shoot(harness, folder, QStringLiteral("parents-end"));
+    // The family's data: what a restore asks, where it restores from, what a removal names.
+    if (auto* page = harness.find(QStringLiteral("parentsPage"))) {
+        auto* familyData = page->property("familyData").value<QObject*>();
+        const QString copy = QDir(harness.dataPath()).filePath(QStringLiteral("family.lunaroo"));
+        QMetaObject::invokeMethod(familyData, "save", Q_ARG(QUrl, QUrl::fromLocalFile(copy)));
+        (void)harness.waitFor([&] { return QFile::exists(copy); });
+        QMetaObject::invokeMethod(familyData, "check", Q_ARG(QString, copy));
+        if (harness.waitForItem(QStringLiteral("confirmMessage"))) {
+            shoot(harness, folder, QStringLiteral("parents-restore-confirm"));
+            harness.click(QStringLiteral("confirmCancel"));
+            (void)harness.waitFor([&] { return !harness.find(QStringLiteral("confirmMessage")); });
+        }
+    }
+    if (harness.click(QStringLiteral("restoreCopyRow")) &&
+        harness.waitForItem(QStringLiteral("chooseCopyFileButton"))) {
+        shoot(harness, folder, QStringLiteral("parents-restore"));
+        harness.click(QStringLiteral("restoreChooserCancel"));
+        (void)harness.waitFor(
+            [&] { return !harness.find(QStringLiteral("chooseCopyFileButton")); });
+    }
+    if (QQuickItem* list = harness.find(QStringLiteral("parentsScroll")))
+        list->setProperty("contentY", 0);
+    if (harness.click(QStringLiteral("deleteProfile_0")) &&
+        harness.waitForItem(QStringLiteral("confirmMessage"))) {
+        shoot(harness, folder, QStringLiteral("parents-delete-child"));
+        harness.click(QStringLiteral("confirmCancel"));
+    }
     router.push(QStringLiteral("/parents/licences"));
     shoot(harness, folder, QStringLiteral("licences"));
     router.pop();

@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE void restore(const QString& path);
     // The parent keeps what started afresh: the banner goes, the damaged file stays aside.
     Q_INVOKABLE void keepFreshStart();
+    // The copies read again: the day's automatic copy may land while the page is showing.
+    Q_INVOKABLE void refreshCopies() { Q_EMIT copiesChanged(); }
 
 Q_SIGNALS:
     void busyChanged();

@@ -321,7 +321,12 @@ AdultPage {
         title: qsTr("Restore a copy")
         subtitle: qsTr("From a saved file or one of the automatic copies of the last days.")
         clickable: true
-        onClicked: if (!page.familyData.busy) restoreChooser.open()
+        onClicked: {
+            if (page.familyData.busy)
+                return;
+            page.familyData.refreshCopies();
+            restoreChooser.open();
+        }
     }
 
     SectionHeading {
