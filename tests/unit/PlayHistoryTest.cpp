@@ -3,6 +3,7 @@
 #include "history/PlayHistory.h"
 #include "ServiceTestSupport.h"
 #include "family/FamilyNotifier.h"
+#include "history/HistoryCharts.h"
 #include "providers/Registry.h"
 #include "support/Profiles.h"
 
@@ -39,6 +40,44 @@ QList<int> totals(const QList<history::WeekPoint>& weeks)
 }
 
 } // namespace
+
+// The labels under a picture: the newest always written, none outside the picture nor touching
+// another, also where the end ones are pushed inside (a report's narrow column: "28 Dec 4 Jan").
+TEST(PlayHistoryPictures, AxisLabelsStayInsideAndApart)
+{
+    const struct {
+        const char* name;
+        QList<double> widths;
+        double plotWidth;
+        bool centred;
+    } cases[] = {
+        {"twelve weeks, roomy", QList<double>(12, 40), 860, false},
+        {"twelve weeks, narrow", QList<double>(12, 38), 410, false},
+        {"twelve weeks, wide newest", {40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 44, 70}, 420, false},
+        {"fourteen days", QList<double>(14, 14), 400, true},
+        {"fourteen days, tight", QList<double>(14, 30), 200, true},
+        {"one day", {30}, 300, true},
+        {"wider than the picture", {50, 500}, 300, false},
+    };
+    const double plotLeft = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double right = plotLeft + c.plotWidth + 4;
+        const auto placed = charts::placeLabels(c.widths, plotLeft, c.plotWidth, right, c.centred);
+        ASSERT_FALSE(placed.isEmpty());
+        EXPECT_EQ(placed.first().index, c.widths.size() - 1);
+        for (int i = 0; i < placed.size(); ++i) {
+            EXPECT_GE(placed[i].left, plotLeft);
+            if (placed[i].width <= right - plotLeft)
+                EXPECT_LE(placed[i].left + placed[i].width, right);
+            if (i > 0) { // drawn right to left
+                EXPECT_LT(placed[i].index, placed[i - 1].index);
+                EXPECT_LE(placed[i].left + placed[i].width + 8, placed[i - 1].left);
+            }
+        }
+    }
+    EXPECT_TRUE(charts::placeLabels({}, 0, 100, 100, false).isEmpty());
+}
 
 TEST(PlayHistoryFigures, WeeksCarryTheLastRecordOfTheirLanguage)
 {

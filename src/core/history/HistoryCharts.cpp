@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lunaroo::charts {
 
@@ -25,6 +26,31 @@ int labelStride(double slotWidth, double labelWidth)
     if (slotWidth <= 0)
         return 1;
     return std::max(1, int(std::ceil((labelWidth + 8) / slotWidth)));
+}
+
+QList<AxisLabel> placeLabels(const QList<double>& widths, double plotLeft, double plotWidth,
+                             double right, bool centred)
+{
+    QList<AxisLabel> placed;
+    const int n = int(widths.size());
+    if (n == 0)
+        return placed;
+    constexpr double gap = 8;
+    const double widest = *std::max_element(widths.begin(), widths.end());
+    const double slot = centred ? plotWidth / n : plotWidth / std::max(1, n - 1);
+    const int stride = labelStride(slot, widest);
+    // Counting back from the newest; the end ones pushed inside may crowd their neighbours.
+    double nextLeft = std::numeric_limits<double>::infinity();
+    for (int i = n - 1; i >= 0; i -= stride) {
+        const double centre = centred ? plotLeft + slot * (i + 0.5) : plotLeft + slot * i;
+        const double width = widths.at(i);
+        double left = std::max(plotLeft, std::min(centre - width / 2, right - width));
+        if (left + width + gap > nextLeft)
+            continue;
+        placed.append({i, left, width});
+        nextLeft = left;
+    }
+    return placed;
 }
 
 namespace {
@@ -60,26 +86,14 @@ Frame drawFrame(QPainter& painter, const QRectF& area, const QStringList& labels
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
 
-    const int n = int(labels.size());
-    if (n == 0)
-        return frame;
-    double widest = 0;
+    QList<double> widths;
     for (const QString& label : labels)
-        widest = std::max(widest, metrics.horizontalAdvance(label));
-    const double slot = centred ? frame.plot.width() / n : frame.plot.width() / std::max(1, n - 1);
-    const int stride = labelStride(slot, widest);
+        widths.append(metrics.horizontalAdvance(label));
     painter.setPen(look.text);
-    // The newest label is always written: counting back from it.
-    for (int i = n - 1; i >= 0; i -= stride) {
-        const double x =
-            centred ? frame.plot.left() + slot * (i + 0.5) : frame.plot.left() + slot * i;
-        QRectF box(x - widest / 2 - 4, frame.plot.bottom() + 4, widest + 8, metrics.height());
-        if (box.left() < area.left())
-            box.moveLeft(area.left());
-        if (box.right() > area.right())
-            box.moveRight(area.right());
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, labels.at(i));
-    }
+    for (const AxisLabel& label :
+         placeLabels(widths, frame.plot.left(), frame.plot.width(), area.right(), centred))
+        painter.drawText(QRectF(label.left, frame.plot.bottom() + 4, label.width, metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, labels.at(label.index));
     return frame;
 }
 

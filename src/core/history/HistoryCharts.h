@@ -33,6 +33,18 @@ double niceTop(double largest);
 // Every how many labels one is written, so that written ones do not touch.
 int labelStride(double slotWidth, double labelWidth);
 
+// A label written under the plot: its index and where its text starts and how wide it is.
+struct AxisLabel {
+    int index = 0;
+    double left = 0;
+    double width = 0;
+};
+// The labels written under a plot from `plotLeft` to `right`, one slot per label (`centred`
+// under bars, else on the points): the newest always, then every `labelStride` back, each kept
+// within the plot's left and `right` and, once kept there, clear of the one after it.
+QList<AxisLabel> placeLabels(const QList<double>& widths, double plotLeft, double plotWidth,
+                             double right, bool centred);
+
 // Series stacked bottom-up in the given order, one point per label.
 void paintArea(QPainter& painter, const QRectF& area, const QStringList& labels,
                const QList<Series>& stacked, const Look& look);
