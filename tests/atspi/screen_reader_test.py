@@ -396,6 +396,29 @@ def run(app_process, home):
               and acc.getState().contains(pyatspi.STATE_CHECKED)]
     log("checked controls on the parents' page: %s" % [acc.name for acc in chosen])
 
+    # "Restore a copy" opens its chooser, modal for a reader too, and "Cancel" closes it.
+    restore = next((acc for acc, _ in nodes(app) if acc.getRoleName() == "push button"
+                    and (acc.name or "").startswith("Restore a copy")), None)
+    if not restore:
+        fail("no 'Restore a copy' row on the parents' page")
+    else:
+        do(restore, "SetFocus")
+        do(restore, "Press")
+        choose = wait_for("the restore chooser", lambda: find(app, "push button", "Choose a file…"),
+                          10)
+        if choose:
+            if any(showing(acc) and (acc.name or "").startswith("Restore a copy")
+                   and acc.getRoleName() == "push button" for acc, _ in nodes(app)):
+                fail("the parents' page stays in the tree behind the restore chooser")
+            cancel = next((acc for acc, _ in nodes(app) if showing(acc) and acc.name == "Cancel"
+                           and acc.getRoleName() == "push button"), None)
+            if not cancel:
+                fail("no 'Cancel' in the restore chooser")
+            else:
+                do(cancel, "Press")
+                wait_for("the restore chooser closed", lambda: not find(
+                    app, "push button", "Choose a file…"), 10)
+
     # The progress page: its pictures state their numbers, and "Print a report" makes the PDF.
     progress = next((acc for acc, _ in nodes(app) if acc.getRoleName() == "push button"
                      and re.match(r"Progress(,|$)", acc.name or "")), None)

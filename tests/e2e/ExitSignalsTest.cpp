@@ -23,18 +23,6 @@
 
 namespace {
 
-// Mesa's software OpenGL driver, where the distribution keeps it (/usr/lib/<triplet>/dri).
-QString mesaSoftwareDriver()
-{
-    const QDir lib(QStringLiteral("/usr/lib"));
-    for (const QString& triplet : lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString driver = lib.filePath(triplet + QStringLiteral("/dri/swrast_dri.so"));
-        if (QFileInfo::exists(driver))
-            return driver;
-    }
-    return {};
-}
-
 // A home of its own: the app's files, its lock and the speech server it starts all live there.
 QProcessEnvironment isolatedEnvironment(const QTemporaryDir& home)
 {
@@ -155,15 +143,6 @@ private Q_SLOTS:
             sanitizer.remove(QStringLiteral("strict_string_checks=1"));
             if (env.contains(QStringLiteral("ASAN_OPTIONS")))
                 env.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer);
-            // Mesa's software driver is unloaded when the display closes, taking with it the
-            // only pointer to a block its one-time set-up allocated; the leak check then reports
-            // a block of a module it can no longer name. Loaded from the start, it stays, and so
-            // does the pointer.
-            if (env.contains(QStringLiteral("ASAN_OPTIONS"))) {
-                const QString driver = mesaSoftwareDriver();
-                if (!driver.isEmpty())
-                    env.insert(QStringLiteral("LD_PRELOAD"), driver);
-            }
         }
         if (appChoosesBackend) {
             env.remove(QStringLiteral("QT_QUICK_BACKEND"));

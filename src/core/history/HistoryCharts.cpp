@@ -44,7 +44,7 @@ QList<AxisLabel> placeLabels(const QList<double>& widths, double plotLeft, doubl
     for (int i = n - 1; i >= 0; i -= stride) {
         const double centre = centred ? plotLeft + slot * (i + 0.5) : plotLeft + slot * i;
         const double width = widths.at(i);
-        double left = std::max(plotLeft, std::min(centre - width / 2, right - width));
+        const double left = std::max(plotLeft, std::min(centre - width / 2, right - width));
         if (left + width + gap > nextLeft)
             continue;
         placed.append({i, left, width});
