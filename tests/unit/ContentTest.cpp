@@ -92,6 +92,8 @@ TEST(ContentRecords, StrictReadersRejectMissingKeysAndWrongTypes)
         R"({"id": "a", "emoji": "🐱", "word": {"it": "g"}, "tags": [1]})", // non-string in an id
                                                                           // list
         R"(["not", "an", "object"])",
+        R"({"id": "a", "emoji": "🐱", "word": {"it": "g"}, "say": "gi"})", // spoken form not a map
+        R"({"id": "a", "emoji": "🐱", "word": {"it": "g"}, "say": {"it": 1}})",
     };
     for (const char* text : bad)
         EXPECT_THROW(Item::fromJson(parse(text)), JsonError) << text;
@@ -278,6 +280,47 @@ TEST(ContentRecords, AnItemIsAddressedByItsAddressFormElseByItsWord)
     EXPECT_EQ(mum.addressFor(QStringLiteral("it")), QStringLiteral("mamma"));
     EXPECT_EQ(mum.wordFor(QStringLiteral("en-GB")), QStringLiteral("mum"));
     EXPECT_FALSE(mum.addressFor(QStringLiteral("es-ES")).has_value());
+}
+
+TEST(ContentRecords, TheVoiceReadsTheSpokenFormOfTheWordItBelongsTo)
+{
+    // GIVEN a word the voices misread in some variants: a spoken form for all of Portuguese,
+    // one for European Portuguese only, and a regional word of its own in Brazil.
+    const Item skate = Item::fromJson(parse(R"({"id": "skateboard", "emoji": "🛹",
+        "word": {"it": "skateboard", "en": "skateboard", "pt": "skate"},
+        "say": {"it": "skéitbord", "pt": "esqueite", "pt-BR": "isqueite"}})"));
+    const Item blue = Item::fromJson(parse(R"({"id": "blue", "emoji": "🔵",
+        "word": {"it": "blu", "pt": "azul"}, "say": {"pt-PT": "azúl"}})"));
+    const Item puzzle = Item::fromJson(parse(R"({"id": "puzzle", "emoji": "🧩",
+        "word": {"it": "puzzle", "pt": "puzzle", "pt-BR": "quebra-cabeça"},
+        "say": {"pt": "pâzel"}})"));
+    const struct {
+        const Item* item;
+        const char* code;
+        const char* spoken; // nullptr: nothing to say
+    } cases[] = {
+        {&skate, "it", "skéitbord"},
+        {&skate, "pt-PT", "esqueite"},
+        {&skate, "pt-BR", "isqueite"},
+        {&skate, "en-GB", "skateboard"},
+        {&skate, "es-ES", nullptr},
+        {&blue, "pt-PT", "azúl"},
+        {&blue, "pt-BR", "azul"},
+        {&blue, "pt", "azul"},
+        // The Brazilian word is not the one the base's spoken form is for.
+        {&puzzle, "pt-PT", "pâzel"},
+        {&puzzle, "pt-BR", "quebra-cabeça"},
+    };
+    for (const auto& c : cases) {
+        const auto spoken = c.item->spokenFor(QString::fromLatin1(c.code));
+        if (!c.spoken)
+            EXPECT_FALSE(spoken.has_value()) << c.item->id.toStdString() << " " << c.code;
+        else
+            EXPECT_EQ(spoken, QString::fromUtf8(c.spoken))
+                << c.item->id.toStdString() << " " << c.code;
+    }
+    // What is shown stays the word.
+    EXPECT_EQ(skate.wordFor(QStringLiteral("pt-BR")), QStringLiteral("skate"));
 }
 
 TEST_F(RepositoryTest, BasketCriteriaFollowCountsAndLabels)

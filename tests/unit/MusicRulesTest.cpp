@@ -334,3 +334,26 @@ TEST(Lyrics, TheLearnersLanguageThenItsBaseThenTheSongsOwn)
     song.lyrics.reset();
     EXPECT_FALSE(lyrics::chosenFor(song, "en-GB"));
 }
+
+TEST(Lyrics, TheChildsOwnItalianComesBeforeTheSongsLanguage)
+{
+    // GIVEN a French song with English and Italian words, WHEN a learner of Portuguese opens
+    // it, THEN the Italian words the child knows are shown, not the French ones.
+    Song song;
+    song.language = QStringLiteral("fr");
+    song.lyrics = QList<QPair<QString, QList<SongLyric>>>{
+        {"fr", {{"Frè", 0, true}}}, {"en", {{"Are", 0, true}}}, {"it", {{"Fra", 0, true}}}};
+    const struct {
+        const char* target;
+        const char* first;
+    } cases[] = {{"en-US", "Are"}, {"pt-BR", "Fra"}, {"pt-PT", "Fra"}, {"es-419", "Fra"}};
+    for (const auto& c : cases) {
+        const auto chosen = lyrics::chosenFor(song, QString::fromLatin1(c.target));
+        ASSERT_TRUE(chosen) << c.target;
+        EXPECT_EQ(chosen->first().text, QString::fromUtf8(c.first)) << c.target;
+    }
+    // Italian without syllables is no choice: the song's own words stay.
+    song.lyrics->last().second.clear();
+    ASSERT_TRUE(lyrics::chosenFor(song, "pt-BR"));
+    EXPECT_EQ(lyrics::chosenFor(song, "pt-BR")->first().text, QString::fromUtf8("Frè"));
+}

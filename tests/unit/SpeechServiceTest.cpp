@@ -207,6 +207,42 @@ TEST_F(SpeechServiceTest, WordsModesSayTheRightWords)
     EXPECT_EQ(engine->spoken.last(), s("dog"));
 }
 
+TEST_F(SpeechServiceTest, TheVoiceReadsAWordsSpokenFormAndARecordingStillComesFirst)
+{
+    // GIVEN an item whose spelling the voices misread, with spoken forms for Italian, Portuguese
+    // and Brazilian Portuguese, on a device with voices for both variants.
+    engine->installed = {s("it-IT"), s("pt-PT"), s("pt-BR")};
+    Item skate;
+    skate.id = s("skateboard");
+    skate.word = LocalizedText({{s("it"), s("skateboard")}, {s("pt"), s("skate")}});
+    skate.say = LocalizedText(
+        {{s("it"), s("skéitbord")}, {s("pt"), s("esqueite")}, {s("pt-BR"), s("isqueite")}});
+    const struct {
+        WordsMode mode;
+        TargetLanguage target;
+        QStringList expected;
+    } cases[] = {
+        {WordsMode::native, TargetLanguage::ptPt, {s("skéitbord")}},
+        {WordsMode::target, TargetLanguage::ptPt, {s("esqueite")}},
+        {WordsMode::both, TargetLanguage::ptBr, {s("skéitbord"), s("isqueite")}},
+    };
+    for (const auto& c : cases) {
+        engine->spoken.clear();
+        await(speech->sayItem(skate, c.mode, c.target));
+        EXPECT_EQ(engine->spoken, c.expected) << wordsModeName(c.mode).toStdString();
+    }
+    engine->spoken.clear();
+    await(speech->sayItemIn(skate, s("pt-BR")));
+    EXPECT_EQ(engine->spoken, QStringList{s("isqueite")});
+
+    // A parent's recording of the word is played, never the spoken form.
+    engine->spoken.clear();
+    skate.audio = LocalizedText({{s("it"), s("voice_skateboard_it")}});
+    await(speech->sayItem(skate, WordsMode::native, TargetLanguage::ptPt));
+    EXPECT_EQ(playedRecordings, QStringList{s("voice_skateboard_it")});
+    EXPECT_TRUE(engine->spoken.isEmpty());
+}
+
 TEST_F(SpeechServiceTest, BothModePausesBetweenTheLanguages)
 {
     auto task = speech->sayItem(dog(), WordsMode::both, TargetLanguage::enUs);

@@ -104,10 +104,11 @@ QCoro::Task<> SpeechService::sayItem(Item item, WordsMode mode, TargetLanguage t
     QPointer<SpeechService> self(this);
     const quint64 request = ++requests_;
     const QString targetCode = localeCode(targetLanguage);
-    const auto nativeWord = item.wordFor(kNativeCode);
-    auto targetWord = item.wordFor(targetCode);
+    // The spoken forms, not the shown words: some spellings the voices misread.
+    const auto nativeWord = item.spokenFor(kNativeCode);
+    auto targetWord = item.spokenFor(targetCode);
     if (!targetWord)
-        targetWord = item.wordFor(fallbackWordCode(targetLanguage));
+        targetWord = item.spokenFor(fallbackWordCode(targetLanguage));
 
     switch (mode) {
     case WordsMode::native:
@@ -132,7 +133,7 @@ QCoro::Task<> SpeechService::sayItem(Item item, WordsMode mode, TargetLanguage t
 QCoro::Task<> SpeechService::sayItemIn(Item item, QString code)
 {
     ++requests_;
-    const auto word = item.wordFor(code);
+    const auto word = item.spokenFor(code);
     co_await sayWord(std::move(item), word, code, code);
 }
 

@@ -27,6 +27,21 @@ std::optional<QString> Item::addressFor(const QString& code) const
     return wordFor(code);
 }
 
+std::optional<QString> Item::spokenFor(const QString& code) const
+{
+    if (say) {
+        if (auto form = say->exact(code))
+            return form;
+    }
+    if (auto regional = word.exact(code))
+        return regional;
+    if (say) {
+        if (auto form = say->exact(LocalizedText::baseLanguage(code)))
+            return form;
+    }
+    return wordFor(code);
+}
+
 bool itemsClash(const Item& a, const Item& b, const LookAlikeGroups& lookAlikes)
 {
     if (a.id == b.id)
@@ -84,6 +99,7 @@ Item Item::fromJson(const Json& json)
     item.image = optionalString(json, "image");
     item.word = requireText(json, "word");
     item.address = optionalText(json, "address");
+    item.say = optionalText(json, "say");
     item.audio = optionalText(json, "audio");
     item.sound = optionalString(json, "sound");
     item.tags = optionalStringList(json, "tags");

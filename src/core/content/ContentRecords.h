@@ -18,6 +18,9 @@ struct Item {
     LocalizedText word;
     // The form that addresses the item, where it differs from the word ("Mum" for "mum").
     std::optional<LocalizedText> address;
+    // How the voice should read the word where it misreads the spelling ("croassã" for pt
+    // "croissant"); spoken only, never shown.
+    std::optional<LocalizedText> say;
     std::optional<LocalizedText> audio;
     std::optional<QString> sound;
     QStringList tags;
@@ -25,6 +28,9 @@ struct Item {
     std::optional<QString> wordFor(const QString& code) const { return word.lookup(code); }
     // The word as a vocative: the address form for the code when there is one, else the word.
     std::optional<QString> addressFor(const QString& code) const;
+    // The text the voice reads for the word of `code`: the spoken form for the code, else the
+    // word; a regional word of its own ("pt-BR") never takes the base's spoken form.
+    std::optional<QString> spokenFor(const QString& code) const;
     std::optional<QString> audioFor(const QString& code) const;
     // The stored photo's media id when the picture is "custom:{mediaId}".
     std::optional<QString> customMediaId() const;

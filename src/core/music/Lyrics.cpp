@@ -17,6 +17,9 @@ std::optional<QList<SongLyric>> chosenFor(const Song& song, const QString& targe
         return exact;
     if (auto base = find(targetCode.section(u'-', 0, 0)))
         return base;
+    // Words the child already knows come before those of the song's own language.
+    if (auto own = find(QStringLiteral("it")))
+        return own;
     if (!song.language.isEmpty())
         return find(song.language);
     return std::nullopt;

@@ -9,7 +9,8 @@
 
 namespace lunaroo::lyrics {
 
-// The learner's language ("es-419", then "es"), else the song's own, else none.
+// The learner's language ("es-419", then "es"), else the child's own ("it"), else the song's
+// own, else none.
 std::optional<QList<SongLyric>> chosenFor(const Song& song, const QString& targetCode);
 
 struct Sung {

@@ -1,6 +1,7 @@
 // The review checks of the built-in content that a native reader and a music teacher asked for:
 // words that two pictures share, colour tags against the declared picture colours, words that
-// no week teaches, songs too fast or out of a child's voice, and regional words that must differ.
+// no week teaches, songs too fast or out of a child's voice, regional words that must differ,
+// and spoken forms that stand for no word.
 // Each check takes a loaded repository (and, for what the records do not keep, the asset reader
 // it was loaded from) and returns one line per problem, so ShippedContentTest runs them on the
 // shipped content and ContentReviewTest on broken copies of it.
@@ -217,6 +218,42 @@ inline QStringList checkRegionalWords(const ContentRepository& content)
             problems.append(u"divergent word " + id + u" is not an item");
         else if (!item->word.exact(code))
             problems.append(u"item " + id + u": no " + code + u" word (it differs there)");
+    }
+    return problems;
+}
+
+// The keys a spoken form may have: the base languages and every variant a voice speaks.
+inline const QStringList kSpokenFormCodes{QStringLiteral("it"),    QStringLiteral("en"),
+                                          QStringLiteral("es"),    QStringLiteral("pt"),
+                                          QStringLiteral("en-GB"), QStringLiteral("en-US"),
+                                          QStringLiteral("es-ES"), QStringLiteral("es-419"),
+                                          QStringLiteral("pt-PT"), QStringLiteral("pt-BR")};
+
+// Check: every spoken form ("say") stands for a word of the item: its key is a known language
+// with a word, and it differs from that word and from the base language's spoken form.
+inline QStringList checkSpokenForms(const ContentRepository& content)
+{
+    QStringList problems;
+    for (const Item& item : content.allItems()) {
+        if (!item.say)
+            continue;
+        const QString where = u"item " + item.id + u": spoken form";
+        if (item.say->isEmpty())
+            problems.append(where + u"s empty; drop \"say\"");
+        for (const auto& [code, text] : item.say->entries()) {
+            const auto word = item.wordFor(code);
+            if (!kSpokenFormCodes.contains(code))
+                problems.append(where + u" under unknown language " + code);
+            else if (!word)
+                problems.append(where + u" \"" + text + u"\" (" + code + u") has no word");
+            else if (text.trimmed().isEmpty() || text != text.trimmed())
+                problems.append(where + u" under " + code + u" is empty or padded");
+            else if (text == *word)
+                problems.append(where + u" \"" + text + u"\" (" + code + u") repeats the word");
+            const QString base = LocalizedText::baseLanguage(code);
+            if (base != code && item.say->exact(base) == text)
+                problems.append(where + u" under " + code + u" repeats " + base + u"; drop it");
+        }
     }
     return problems;
 }

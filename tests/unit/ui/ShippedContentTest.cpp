@@ -640,6 +640,29 @@ TEST_F(ShippedContent, KnownDivergentWordsHaveTheirRegionalEntry)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }
 
+TEST_F(ShippedContent, EverySpokenFormHasItsWord)
+{
+    const QStringList problems = review::checkSpokenForms(content());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    // The misread words the voice is given: a shared form, one for a single variant, and a
+    // regional word of its own that keeps its spelling.
+    const struct {
+        const char* id;
+        const char* code;
+        const char* spoken;
+    } cases[] = {{"croissant", "pt-BR", "croassã"},
+                 {"blue", "pt-PT", "azúl"},
+                 {"blue", "pt-BR", "azul"},
+                 {"puzzle", "pt-BR", "quebra-cabeça"},
+                 {"croissant", "es-419", "cruasán"}};
+    for (const auto& c : cases) {
+        const auto item = content().item(QString::fromLatin1(c.id));
+        ASSERT_TRUE(item.has_value()) << c.id;
+        EXPECT_EQ(item->spokenFor(QString::fromLatin1(c.code)), QString::fromUtf8(c.spoken))
+            << c.id << " " << c.code;
+    }
+}
+
 TEST_F(ShippedContent, FamilyWordsAreAddressedWithACapitalInEnglishOnly)
 {
     const auto mum = content().item(u"mum"_s);
@@ -710,6 +733,7 @@ TEST_F(ContentReviewCatches, TheUnbrokenCopyPassesTheChecksThatDoNotNeedCycleB)
     EXPECT_TRUE(review::checkSongsForChildren(*content).isEmpty());
     EXPECT_TRUE(review::checkRegionalWords(*content).isEmpty());
     EXPECT_TRUE(review::checkLookAlikes(*content).isEmpty());
+    EXPECT_TRUE(review::checkSpokenForms(*content).isEmpty());
 }
 
 TEST_F(ContentReviewCatches, TwoItemsWithOneWordInATheme)
@@ -774,6 +798,22 @@ TEST_F(ContentReviewCatches, ADivergentWordWithoutItsRegionalEntry)
 {
     change(u"items.json"_s, [](Json& items) { itemById(items, "bucket")["word"].erase("es-419"); });
     EXPECT_TRUE(mentions(review::checkRegionalWords(*load()), u"item bucket: no es-419 word"_s));
+}
+
+TEST_F(ContentReviewCatches, SpokenFormsThatStandForNoWord)
+{
+    change(u"items.json"_s, [](Json& items) {
+        itemById(items, "cat")["say"] = {{"fr", "sha"}, {"it", "gatto"}};
+        itemById(items, "skateboard")["say"]["pt-PT"] = "esqueite";
+    });
+    const QStringList problems = review::checkSpokenForms(*load());
+    const char* expected[] = {"item cat: spoken form under unknown language fr",
+                              "item cat: spoken form \"gatto\" (it) repeats the word",
+                              "item skateboard: spoken form under pt-PT repeats pt; drop it"};
+    for (const char* line : expected)
+        EXPECT_TRUE(mentions(problems, QString::fromUtf8(line)))
+            << line << "\n"
+            << problems.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -85,6 +85,37 @@ TEST_F(WhereIsGameControllerTest, ARoundAsksForTheTargetAmongTheScene)
     ASSERT_TRUE(QTest::qWaitFor([&] { return tts->spoken == QStringList{question}; }));
 }
 
+// The fixture's cat carries a spoken form for English, as a word the voice misreads would.
+class WhereIsSpokenFormTest : public WhereIsGameControllerTest {
+protected:
+    void SetUp() override
+    {
+        Json items =
+            json::parse(content.reader().read(QStringLiteral("assets/content/items.json")));
+        for (Json& item : items.at("items")) {
+            if (item.at("id") == "cat")
+                item["say"] = {{"en", "kat"}};
+        }
+        content.write(QStringLiteral("items.json"), items);
+        WhereIsGameControllerTest::SetUp();
+    }
+};
+
+TEST_F(WhereIsSpokenFormTest, TheVoiceAsksWithTheSpokenFormAndTheScreenShowsTheWord)
+{
+    auto game = givenGame("duo", 2);
+    for (int round = 0; round < 8 && game->targetId() != QStringLiteral("cat"); ++round) {
+        waitForRound(*game, round);
+        if (game->targetId() != QStringLiteral("cat"))
+            game->choose(indexOf(*game, true));
+    }
+    ASSERT_EQ(game->targetId(), QStringLiteral("cat"));
+    EXPECT_EQ(game->question(), QStringLiteral("Where is the cat?"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return tts->spoken.contains(QStringLiteral("Where is the kat?")); }));
+    EXPECT_FALSE(tts->spoken.contains(QStringLiteral("Where is the cat?")));
+}
+
 TEST_F(WhereIsGameControllerTest, AnswersAreCorrectOnlyAtTheFirstTryAndTwoMistakesLightTheHint)
 {
     auto game = givenGame("farm", 4);

@@ -13,14 +13,14 @@ namespace lunaroo {
 namespace {
 
 // The word as the question calls it: the item's address form for the language ("Mum") when it
-// has one, else the word the session speaks.
-std::optional<QString> addressOf(const LanguageSession& session, const Item& item)
+// has one, else the word the session shows, or for the voice the word's spoken form.
+std::optional<QString> addressOf(const LanguageSession& session, const Item& item, bool spoken)
 {
     if (item.address) {
         if (auto form = item.address->lookup(session.tag()))
             return form;
     }
-    return session.wordOf(item);
+    return spoken ? item.spokenFor(session.tag()) : session.wordOf(item);
 }
 constexpr qsizetype kLayoutSeeds = qsizetype(1) << 30;
 } // namespace
@@ -102,8 +102,9 @@ QCoro::Task<> WhereIsGameController::playRound()
         faces.append(face);
     }
     sceneFaces_ = faces;
-    question_ = questionFor(services().repository().promptFor(session->tag()),
-                            addressOf(*session, *target));
+    const auto prompt = services().repository().promptFor(session->tag());
+    question_ = questionFor(prompt, addressOf(*session, *target, false));
+    spokenQuestion_ = questionFor(prompt, addressOf(*session, *target, true));
     wrongTaps_ = 0;
     hint_ = false;
     notEnough_ = false;
@@ -121,8 +122,8 @@ QCoro::Task<> WhereIsGameController::sayTarget()
         co_return;
     noteSpeech();
     const auto session = services().language();
-    if (question_)
-        co_await session->say(*question_);
+    if (spokenQuestion_)
+        co_await session->say(*spokenQuestion_);
     else
         co_await sayInTarget(*target_);
 }

@@ -83,6 +83,8 @@ private:
     QList<Item> sceneItems_;
     QVariantList sceneFaces_;
     std::optional<QString> question_;
+    // The question as the voice reads it (the word's spoken form).
+    std::optional<QString> spokenQuestion_;
     int wrongTaps_ = 0;
     bool hint_ = false;
     bool notEnough_ = false;
