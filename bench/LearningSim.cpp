@@ -16,7 +16,8 @@
 //   test's gain.
 // Children: strong, average, mostly guessing and zero-knowledge (never learns: pure taps).
 //
-// usage: learning_sim [seeds=5] [days=540] [adventures-per-day=1]
+// usage: learning_sim [seeds=5] [days=540] [adventures-per-day=1] [child kind]
+// LEARNING_SIM_TRACE=1 prints every change of week.
 #include "adventure/AdventurePlan.h"
 #include "content/ContentRepository.h"
 #include "db/AppDatabase.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <random>
 
@@ -152,8 +154,12 @@ public:
                 now_ = start_.addSecs(qint64(day) * 86400 + 17 * 3600 + a * 2 * 3600);
                 const int before = weekNumber();
                 adventure();
-                if (day < 365 && weekNumber() > before)
+                if (day < 365 && weekNumber() != before) {
                     ++figures.weeksPassedYearOne;
+                    if (qEnvironmentVariableIsSet("LEARNING_SIM_TRACE"))
+                        std::printf("  day %d: week %d -> %d\n", day + 1, before + 1,
+                                    weekNumber() + 1);
+                }
             }
             const int week = weekNumber();
             if (figures.lastWeekDay < 0 && week == lastWeek)
@@ -187,7 +193,7 @@ private:
     void measure(int day, int& learned, double& meanRecall)
     {
         now_ = start_.addSecs(qint64(day) * 86400 + 20 * 3600);
-        const QList<WordProgress> words = srs_->wordsFrom(kChild, kLang, WordProgress::maxBox);
+        const QList<WordProgress> words = srs_->rememberedWords(kChild, kLang);
         learned = int(words.size());
         double sum = 0;
         for (const auto& word : words)
@@ -210,8 +216,13 @@ private:
             if (!missions.isEmpty())
                 missionId = missions.first().id;
         }
+        // As the adventure screen plans it: the due words of every theme first.
+        QStringList reviewIds;
+        for (const Item& item : curriculum_->wordsToReview(kChild, kLang))
+            if (repository_->themeOf(item.id))
+                reviewIds.append(item.id);
         const QList<AdventureStop> stops =
-            AdventurePlan::build(band_, missionId, random_, songId, week);
+            AdventurePlan::build(band_, missionId, random_, songId, week, reviewIds);
         for (const AdventureStop& stop : stops) {
             switch (stop.kind) {
             case AdventureStopKind::memory:
@@ -226,6 +237,9 @@ private:
                 break;
             case AdventureStopKind::basket:
                 basket(*stop.config);
+                break;
+            case AdventureStopKind::review:
+                review(*stop.config);
                 break;
             case AdventureStopKind::song:
             case AdventureStopKind::mission:
@@ -267,13 +281,26 @@ private:
         if (items.size() < config.size)
             return;
         QString previous;
+        const QStringList focus = curriculum_->weekWords(kChild);
         for (int find = 0; find < 5; ++find) {
-            const auto target = chooseTarget(srs_->orderForPractice(items, kChild, kLang), previous,
-                                             config.size, random_);
+            const auto target = chooseTarget(srs_->orderForPractice(items, kChild, kLang, focus),
+                                             previous, config.size, random_);
             if (!target)
                 return;
             previous = target->id;
             answer(*target, config.size);
+        }
+    }
+
+    // The review: one round for each due word, in a scene of its own theme.
+    void review(const GameConfig& config)
+    {
+        for (const QString& id : config.reviewItemIds) {
+            const auto themeId = repository_->themeOf(id);
+            const qsizetype words = themeId ? wordsOf(*themeId).size() : 0;
+            if (words < 2)
+                continue;
+            answer(*repository_->item(id), int(std::min<qsizetype>(config.size, words)));
         }
     }
 
@@ -295,7 +322,6 @@ private:
             return;
         QList<Item> tray = trayFor(items, criterion->id, config.size, random_);
         const bool sorts = sorts_;
-        QSet<QString> wrong;
         while (anyMatches(tray, criterion->id)) {
             qsizetype pick = child_.draw(tray.size());
             if (sorts) {
@@ -305,12 +331,11 @@ private:
             const Item item = tray.at(pick);
             child_.hear(item.id, simDay());
             if (!item.tags.contains(criterion->id)) {
-                wrong.insert(item.id);
                 tick(5);
                 continue;
             }
             tray.removeAt(pick);
-            QCoro::waitFor(srs_->recordAnswer(kChild, item.id, kLang, !wrong.contains(item.id)));
+            QCoro::waitFor(srs_->recordExposure(kChild, item.id, kLang));
             tick(6);
         }
     }
@@ -360,6 +385,8 @@ int main(int argc, char** argv)
                 "wk@90", "wk@180", "lastwk", "pass@yr1", "lrn@90", "rec@90", "lrn@180", "rec@180");
     for (const AgeBand band : {AgeBand::a23, AgeBand::a45, AgeBand::a67}) {
         for (const ChildKind& kind : kinds) {
+            if (argc > 4 && std::strcmp(argv[4], kind.name) != 0)
+                continue;
             double lastWeekDay = 0;
             int reachedLast = 0;
             double learned90 = 0, learned180 = 0, recall90 = 0, recall180 = 0;

@@ -20,6 +20,10 @@
 <context>
     <name>AdventurePage</name>
     <message>
+        <source>Let&apos;s remember!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../features/adventure/AdventurePage.qml" line="14"/>
         <source>Today&apos;s adventure</source>
         <translation type="unfinished"></translation>
@@ -727,6 +731,10 @@
 </context>
 <context>
     <name>MissionsPage</name>
+    <message>
+        <source>All weeks done: now reviewing</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <location filename="../features/parents/MissionsPage.qml" line="18"/>
         <source>Missions together</source>
@@ -1524,6 +1532,17 @@
 </context>
 <context>
     <name>ProgressPage</name>
+    <message>
+        <source>All weeks done: now reviewing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to review</source>
+        <translation>
+            <numerusform>, %n to review</numerusform>
+            <numerusform>, %n to review</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../features/parents/ProgressPage.qml" line="18"/>
         <source>Progress</source>

@@ -20,6 +20,10 @@
 <context>
     <name>AdventurePage</name>
     <message>
+        <source>Let&apos;s remember!</source>
+        <translation>Ricordiamo!</translation>
+    </message>
+    <message>
         <location filename="../features/adventure/AdventurePage.qml" line="14"/>
         <source>Today&apos;s adventure</source>
         <translation>Avventura del giorno</translation>
@@ -727,6 +731,10 @@
 </context>
 <context>
     <name>MissionsPage</name>
+    <message>
+        <source>All weeks done: now reviewing</source>
+        <translation>Tutte le settimane fatte: ora si ripassa</translation>
+    </message>
     <message>
         <location filename="../features/parents/MissionsPage.qml" line="18"/>
         <source>Missions together</source>
@@ -1524,6 +1532,17 @@
 </context>
 <context>
     <name>ProgressPage</name>
+    <message>
+        <source>All weeks done: now reviewing</source>
+        <translation>Tutte le settimane fatte: ora si ripassa</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to review</source>
+        <translation>
+            <numerusform>, %n da ripassare</numerusform>
+            <numerusform>, %n da ripassare</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../features/parents/ProgressPage.qml" line="18"/>
         <source>Progress</source>

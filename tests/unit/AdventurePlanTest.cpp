@@ -140,3 +140,40 @@ TEST(AdventurePlanTest, ADrawOutOfRangeStillGivesOneOfTheThreeGames)
 }
 
 } // namespace
+
+TEST(AdventurePlanTest, DueWordsOpenThePathWithAReviewOfAtMostTenInMorePictures)
+{
+    const std::optional<QString> song = QStringLiteral("twinkle");
+    const std::optional<QString> mission = QStringLiteral("m1");
+    QStringList due;
+    for (int i = 0; i < 14; ++i)
+        due.append(QStringLiteral("w%1").arg(i));
+    const struct {
+        AgeBand band;
+        QStringList review;
+        QStringList kinds;
+        int size;
+    } cases[] = {
+        {AgeBand::a23, {}, {"memory", "whereIs", "song"}, 0},
+        {AgeBand::a23, {"cat"}, {"review", "memory", "whereIs", "song"}, 6},
+        {AgeBand::a45, due, {"review", "memory", "whereIs", "basket", "song", "mission"}, 8},
+        {AgeBand::a67,
+         {"cat", "dog"},
+         {"review", "memory", "whereIs", "basket", "song", "mission"},
+         8},
+    };
+    for (const auto& c : cases) {
+        const auto stops =
+            AdventurePlan::build(c.band, mission, always(0), song, farmWeek(), c.review);
+        EXPECT_EQ(kindsOf(stops), c.kinds) << ageBandText(c.band).toStdString();
+        if (c.review.isEmpty())
+            continue;
+        const GameConfig& review = *stops.first().config;
+        EXPECT_EQ(review.reviewItemIds, c.review.mid(0, AdventurePlan::reviewRounds));
+        EXPECT_EQ(review.size, c.size);
+        EXPECT_EQ(review.ageBand, c.band);
+        // The week's games ask nothing of the review's words.
+        EXPECT_TRUE(stops.at(1).config->reviewItemIds.isEmpty());
+    }
+    EXPECT_EQ(AdventurePlan::reviewRounds, 10);
+}

@@ -52,11 +52,11 @@ protected:
     }
 
     // GIVEN the child's words w{from}.. in the box.
-    void givenBox(const QString& child, int from, int count, int box)
+    void givenBox(const QString& child, int from, int count, int box, bool mastered = false)
     {
         for (int i = from; i < from + count; ++i) {
             db->wordProgressRows().upsert(WordProgressRow{child, QStringLiteral("w%1").arg(i), en,
-                                                          box, clock.now, clock.now, 0});
+                                                          box, clock.now, clock.now, 0, mastered});
         }
         await(srs->load());
     }
@@ -94,8 +94,11 @@ TEST_F(CurriculumTest, ContentWithoutWeeksHasNoCurrentWeek)
     EXPECT_FALSE(await(none.advanceIfReady(ann, en)).has_value());
 }
 
-TEST_F(CurriculumTest, SeventyPercentOfTheWeekInBoxTwoOrMoreCompletesIt)
+TEST_F(CurriculumTest, SeventyPercentOfTheWeekRecognisedCompletesIt)
 {
+    // Three right answers, each given when due: a day, then three days apart at least.
+    constexpr int recognised = CurriculumService::recognisedBox;
+    static_assert(recognised == 3);
     const auto week = *curriculum->currentWeek(ann);
     const struct {
         int recognised;
@@ -106,9 +109,9 @@ TEST_F(CurriculumTest, SeventyPercentOfTheWeekInBoxTwoOrMoreCompletesIt)
         auto freshSrs = std::make_shared<SrsService>(*fresh, clock.fn());
         CurriculumService service{preferences, repository, freshSrs};
         for (int i = 0; i < 10; ++i) {
-            fresh->wordProgressRows().upsert(WordProgressRow{ann, QStringLiteral("w%1").arg(i), en,
-                                                             i < row.recognised ? 2 + i % 3 : 1,
-                                                             clock.now, clock.now, 0});
+            fresh->wordProgressRows().upsert(WordProgressRow{
+                ann, QStringLiteral("w%1").arg(i), en,
+                i < row.recognised ? recognised + i % 2 : recognised - 1, clock.now, clock.now, 0});
         }
         await(freshSrs->load());
         EXPECT_EQ(service.recognisedCount(ann, week, en), row.recognised);
@@ -135,27 +138,51 @@ TEST_F(CurriculumTest, OnlyTheTargetLanguageCountsAndDuplicatesCountTwice)
 
 TEST_F(CurriculumTest, AdvancingMovesOneWeekOnlyWhenComplete)
 {
-    givenBox(ann, 0, 6, 2);
+    givenBox(ann, 0, 6, CurriculumService::recognisedBox);
     EXPECT_FALSE(await(curriculum->advanceIfReady(ann, en)).has_value());
     EXPECT_EQ(curriculum->currentWeek(ann)->id, "a-1");
 
-    givenBox(ann, 6, 1, 2);
+    givenBox(ann, 6, 1, CurriculumService::recognisedBox);
     EXPECT_EQ(await(curriculum->advanceIfReady(ann, en))->id, "a-2");
     EXPECT_EQ(preferences->getString("curriculum_week_1001"), "a-2");
     // a-2 is not complete yet: one call, one week at most.
     EXPECT_FALSE(await(curriculum->advanceIfReady(ann, en)).has_value());
 
-    givenBox(ann, 10, 1, 2);
+    givenBox(ann, 10, 1, CurriculumService::recognisedBox);
     EXPECT_EQ(await(curriculum->advanceIfReady(ann, en))->id, "a-3");
 }
 
-TEST_F(CurriculumTest, CompletingTheLastWeekLeavesTheChildThere)
+TEST_F(CurriculumTest, CompletingTheLastWeekStartsTheWeeksAgainForReview)
 {
     await(curriculum->setWeek(ann, "a-2"));
     givenBox(ann, 10, 1, 4);
     EXPECT_EQ(await(curriculum->advanceIfReady(ann, en))->id, "a-3");
+    EXPECT_FALSE(curriculum->allWeeksDone(ann));
 
-    // A last week that is complete still goes nowhere.
+    // The last week, complete, leads to the first again: the child goes on, reviewing.
+    content.write("curriculum/cycleA.json", {{"weeks",
+                                              {{{"id", "a-1"},
+                                                {"ageBand", "4-5"},
+                                                {"themeId", "farm"},
+                                                {"targetItemIds", wordIds(0, 10)}},
+                                               {{"id", "a-2"},
+                                                {"ageBand", "4-5"},
+                                                {"themeId", "sea"},
+                                                {"targetItemIds", wordIds(10, 1)}}}}});
+    CurriculumService two{preferences, content.load(), srs};
+    await(two.setWeek(ann, "a-2"));
+    EXPECT_EQ(await(two.advanceIfReady(ann, en))->id, "a-1");
+    EXPECT_TRUE(two.allWeeksDone(ann));
+    EXPECT_EQ(preferences->getInt("curriculum_laps_1001"), 1);
+    EXPECT_FALSE(two.allWeeksDone(ben));
+    // The first week's words are not known: the child stays there until they are.
+    EXPECT_FALSE(await(two.advanceIfReady(ann, en)).has_value());
+    givenBox(ann, 0, 10, 4);
+    EXPECT_EQ(await(two.advanceIfReady(ann, en))->id, "a-2");
+    EXPECT_EQ(await(two.advanceIfReady(ann, en))->id, "a-1");
+    EXPECT_EQ(preferences->getInt("curriculum_laps_1001"), 2);
+
+    // A curriculum of one week has nowhere else to go.
     await(curriculum->setWeek(ann, "a-2"));
     content.write("curriculum/cycleA.json", {{"weeks",
                                               {{{"id", "a-2"},
@@ -167,10 +194,10 @@ TEST_F(CurriculumTest, CompletingTheLastWeekLeavesTheChildThere)
     EXPECT_EQ(single.currentWeek(ann)->id, "a-2");
 }
 
-TEST_F(CurriculumTest, TheLastWeekOfCycleAGoesOnToCycleBWhoseLastWeekKeepsTheChild)
+TEST_F(CurriculumTest, TheLastWeekOfCycleAGoesOnToCycleBWhoseLastWeekLeadsBackToTheFirst)
 {
     // Cycle B follows cycle A in the curriculum order: a-1 (here the last of A) leads to b-1,
-    // and the child stays in b-2, the last week of all.
+    // and b-2, the last week of all, back to a-1.
     content.write("curriculum/cycleA.json", {{"weeks",
                                               {{{"id", "a-1"},
                                                 {"ageBand", "4-5"},
@@ -187,16 +214,17 @@ TEST_F(CurriculumTest, TheLastWeekOfCycleAGoesOnToCycleBWhoseLastWeekKeepsTheChi
                                                 {"targetItemIds", wordIds(11, 1)}}}}});
     content.write("missions/cycleB.json", {{"missions", Json::array()}});
     CurriculumService cycles{preferences, content.load(), srs};
-    givenBox(ann, 0, 12, 2);
+    givenBox(ann, 0, 12, CurriculumService::recognisedBox);
     EXPECT_EQ(await(cycles.advanceIfReady(ann, en))->id, "b-1");
     EXPECT_EQ(await(cycles.advanceIfReady(ann, en))->id, "b-2");
-    EXPECT_FALSE(await(cycles.advanceIfReady(ann, en)).has_value());
-    EXPECT_EQ(cycles.currentWeek(ann)->id, "b-2");
+    EXPECT_FALSE(cycles.allWeeksDone(ann));
+    EXPECT_EQ(await(cycles.advanceIfReady(ann, en))->id, "a-1");
+    EXPECT_TRUE(cycles.allWeeksDone(ann));
 }
 
 TEST_F(CurriculumTest, TwoChildrenAdvanceIndependently)
 {
-    givenBox(ann, 0, 10, 2);
+    givenBox(ann, 0, 10, CurriculumService::recognisedBox);
     EXPECT_EQ(await(curriculum->advanceIfReady(ann, en))->id, "a-2");
     EXPECT_FALSE(await(curriculum->advanceIfReady(ben, en)).has_value());
     EXPECT_EQ(curriculum->currentWeek(ben)->id, "a-1");
@@ -222,13 +250,21 @@ TEST_F(CurriculumTest, WordsToReviewAreTheTwelveDueEarliest)
     EXPECT_EQ(test::idsOf(curriculum->wordsToReview(ann, en)), expected);
 }
 
-TEST_F(CurriculumTest, ProgressFiguresAndMissionsComeFromTheirOwners)
+TEST_F(CurriculumTest, ProgressFiguresCountOnlyRememberedWordsAsLearned)
 {
-    givenBox(ann, 0, 3, 4);
+    givenBox(ann, 0, 3, 4, true); // remembered
     givenBox(ann, 3, 2, 1);
+    givenBox(ann, 5, 1, 4); // at the top, its review still to pass
+    db->wordProgressRows().upsert(
+        WordProgressRow{ann, "w6", en, 4, clock.now, clock.now.addSecs(-22 * 86400), 0, true});
+    await(srs->load());
     EXPECT_EQ(curriculum->learnedTotal(ann, en), 3);
+    EXPECT_EQ(curriculum->toReviewTotal(ann, en), 1);
+    // Box-4 words not remembered are shown as consolidated.
     EXPECT_EQ(curriculum->boxCounts(ann, en),
-              (QMap<int, int>{{0, 0}, {1, 2}, {2, 0}, {3, 0}, {4, 3}}));
+              (QMap<int, int>{{0, 0}, {1, 2}, {2, 0}, {3, 2}, {4, 3}}));
+    EXPECT_EQ(curriculum->weekWords(ann).size(), 10);
+    EXPECT_EQ(curriculum->weekWords(ann).first(), "w0");
     EXPECT_EQ(curriculum->missionsOf(*curriculum->currentWeek(ann)).size(), 2);
 }
 

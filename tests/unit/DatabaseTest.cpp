@@ -84,29 +84,47 @@ TEST_F(DatabaseTest, NothingTouchesTheFileUntilTheFirstQuery)
     EXPECT_TRUE(QFile::exists(file()));
 }
 
+// The tables as a file of the given version had them: word progress gained its mastered mark in
+// version 4.
+QStringList tablesOfVersion(int version)
+{
+    QStringList statements;
+    for (const TableDef* table : AppDatabase::tables()) {
+        const QLatin1String name(table->name);
+        if ((version < 2 && name == QLatin1String("custom_media_rows")) ||
+            (version < 3 && name == QLatin1String("day_record_rows")))
+            continue;
+        if (version < 4 && name == QLatin1String("word_progress_rows")) {
+            statements.append(QStringLiteral(
+                "CREATE TABLE word_progress_rows (profile_id TEXT NOT NULL, item_id TEXT NOT NULL, "
+                "lang TEXT NOT NULL, box INTEGER NOT NULL DEFAULT 0, last_seen INTEGER NOT NULL, "
+                "next_due INTEGER NOT NULL, correct_streak INTEGER NOT NULL DEFAULT 0, "
+                "PRIMARY KEY (profile_id, item_id, lang))"));
+            continue;
+        }
+        statements.append(table->createStatement());
+    }
+    return statements;
+}
+
 TEST_F(DatabaseTest, AFirstRunCreatesEveryTableAtTheLatestVersion)
 {
     db.open();
-    EXPECT_EQ(db.userVersion(), 3);
+    EXPECT_EQ(db.userVersion(), 4);
     db.close();
     EXPECT_EQ(tableNames(file()), kAllTables);
 }
 
 TEST_F(DatabaseTest, AVersionOneFileGainsTheMediaTableAndKeepsItsRows)
 {
-    QStringList v1;
-    for (const TableDef* table : AppDatabase::tables()) {
-        if (QLatin1String(table->name) != QLatin1String("custom_media_rows") &&
-            QLatin1String(table->name) != QLatin1String("day_record_rows"))
-            v1.append(table->createStatement());
-    }
+    QStringList v1 = tablesOfVersion(1);
     v1.append(QStringLiteral("INSERT INTO reward_rows (profile_id, stars_total, seeds_total) "
                              "VALUES ('ada', 7, 2)"));
     v1.append(QStringLiteral("PRAGMA user_version = 1"));
     runRaw(file(), v1);
 
     EXPECT_EQ(db.rewardRows().all(), (QList<RewardRow>{{"ada", 7, 2}}));
-    EXPECT_EQ(db.userVersion(), 3);
+    EXPECT_EQ(db.userVersion(), 4);
     EXPECT_TRUE(db.customMediaRows().all().isEmpty());
     db.close();
     EXPECT_EQ(tableNames(file()), kAllTables);
@@ -114,11 +132,7 @@ TEST_F(DatabaseTest, AVersionOneFileGainsTheMediaTableAndKeepsItsRows)
 
 TEST_F(DatabaseTest, AVersionTwoFileGainsTheDayRecordsAndKeepsEveryRow)
 {
-    QStringList v2;
-    for (const TableDef* table : AppDatabase::tables()) {
-        if (QLatin1String(table->name) != QLatin1String("day_record_rows"))
-            v2.append(table->createStatement());
-    }
+    QStringList v2 = tablesOfVersion(2);
     v2.append(QStringLiteral("INSERT INTO reward_rows (profile_id, stars_total, seeds_total) "
                              "VALUES ('ada', 7, 2)"));
     v2.append(QStringLiteral("INSERT INTO word_progress_rows VALUES "
@@ -128,7 +142,7 @@ TEST_F(DatabaseTest, AVersionTwoFileGainsTheDayRecordsAndKeepsEveryRow)
     runRaw(file(), v2);
 
     EXPECT_EQ(db.rewardRows().all(), (QList<RewardRow>{{"ada", 7, 2}}));
-    EXPECT_EQ(db.userVersion(), 3);
+    EXPECT_EQ(db.userVersion(), 4);
     ASSERT_EQ(db.wordProgressRows().all().size(), 1);
     EXPECT_EQ(db.wordProgressRows().all().at(0).box, 3);
     EXPECT_EQ(db.customMediaRows().all().at(0).bytes, QByteArray::fromHex("00ff"));
@@ -139,9 +153,32 @@ TEST_F(DatabaseTest, AVersionTwoFileGainsTheDayRecordsAndKeepsEveryRow)
     EXPECT_EQ(tableNames(file()), kAllTables);
 }
 
+TEST_F(DatabaseTest, AVersionThreeFileGainsTheMasteredMarkUnsetAndKeepsItsWords)
+{
+    QStringList v3 = tablesOfVersion(3);
+    v3.append(QStringLiteral("INSERT INTO word_progress_rows VALUES "
+                             "('ada', 'cat', 'en', 4, 1709542800, 1709629200, 5)"));
+    v3.append(QStringLiteral("PRAGMA user_version = 3"));
+    runRaw(file(), v3);
+
+    EXPECT_EQ(db.userVersion(), 4);
+    const QList<WordProgressRow> rows = db.wordProgressRows().all();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).box, 4);
+    EXPECT_EQ(rows.at(0).correctStreak, 5);
+    // A word at the top before the mark existed has not shown it is remembered yet.
+    EXPECT_FALSE(rows.at(0).mastered);
+    WordProgressRow marked = rows.at(0);
+    marked.mastered = true;
+    db.wordProgressRows().upsert(marked);
+    EXPECT_TRUE(db.wordProgressRows().all().at(0).mastered);
+    db.close();
+    EXPECT_EQ(tableNames(file()), kAllTables);
+}
+
 TEST_F(DatabaseTest, FilesOfTheLatestVersionAndNewerAreLeftAsTheyAre)
 {
-    for (const int version : {3, 4}) {
+    for (const int version : {4, 5}) {
         test::TempFolder other;
         const QString path = other.file(QStringLiteral("lunaroo.sqlite"));
         runRaw(path, {QStringLiteral("CREATE TABLE keep (x INTEGER)"),

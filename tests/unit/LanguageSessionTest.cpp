@@ -117,6 +117,20 @@ TEST_F(LanguageSessionTest, LearningRewardsOfAnAnswer)
     }
 }
 
+TEST_F(LanguageSessionTest, ARightAnswerBeforeTheWordIsDueGrantsNothing)
+{
+    for (const int box : {1, 3, 4}) {
+        const QString child = QStringLiteral("early%1").arg(box);
+        db->wordProgressRows().upsert(
+            WordProgressRow{child, "cat", "en-GB", box, clock.now, clock.now.addSecs(3600), 0});
+        await(srs->load());
+        await(session("en-GB", child).recordAnswer(cat, true));
+        EXPECT_EQ(srs->progressOf(child, "cat", "en-GB").box, box);
+        EXPECT_EQ(rewards->seeds(child), 0) << box;
+        EXPECT_TRUE(rewards->garden(child).isEmpty()) << box;
+    }
+}
+
 TEST_F(LanguageSessionTest, LearningAWordChecksBadgesWithTheNewCount)
 {
     for (int i = 0; i < 9; ++i)
@@ -127,7 +141,8 @@ TEST_F(LanguageSessionTest, LearningAWordChecksBadgesWithTheNewCount)
     EXPECT_EQ(rewards->badges(kid), QSet<QString>{"words_10"});
     EXPECT_EQ(rewards->garden(kid).first().plantItemId, "cat");
 
-    // Again in box 4: the plant stays single.
+    // Again in box 4 when due: the plant stays single.
+    clock.advanceSecs(21 * 86400);
     await(english.recordAnswer(cat, true));
     EXPECT_EQ(rewards->garden(kid).size(), 1);
     EXPECT_EQ(db->gardenRows().all().size(), 1);

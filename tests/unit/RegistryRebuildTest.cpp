@@ -329,8 +329,13 @@ TEST(RegistryLoads, ARestartOnTheSameFileFindsEverythingAgain)
         waitForContent(*first); // the sticker pool is the built-in content
         first->familyNotifier().upsert(child("1001", "Ada"));
         auto session = first->languageSessionHandle();
-        for (int i = 0; i < 4; ++i) // box 4: learned, planted; one seed on the way
+        // Box 4: planted, one seed on the way; each answer when the word is due again.
+        const QDateTime start = folders.clock.now;
+        for (int i = 0; i < 4; ++i) {
             await(session->recordAnswer(ball, true));
+            folders.clock.now = first->srsService().progressOf("1001", "ball", "en-GB").nextDue;
+        }
+        folders.clock.now = start;
         await(session->recordAnswer(test::item("cup"), false));
         await(first->gameRewards().grantStars(11));
         stickers = first->rewardService().stickers("1001");

@@ -97,6 +97,122 @@ TEST_F(SrsTest, BoxTableForCorrectAndWrongAnswers)
     }
 }
 
+TEST_F(SrsTest, ARightAnswerClimbsOnlyWhenTheWordIsDue)
+{
+    // The stored word is due in `dueIn` seconds (negative: overdue); its streak is 3.
+    const struct {
+        int before;
+        qint64 dueIn;
+        int after;
+        bool climbed; // nextDue moved to now + the new box's interval
+    } table[] = {
+        {1, 3600, 1, false}, {2, day, 2, false}, {3, 6 * day, 3, false}, {4, 20 * day, 4, false},
+        {1, 0, 2, true},     {2, -10, 3, true},  {3, -day, 4, true},     {4, -30 * day, 4, true},
+    };
+    for (const auto& row : table) {
+        const QString id = QStringLiteral("w%1_%2").arg(row.before).arg(row.dueIn);
+        givenStored(id, row.before, row.dueIn);
+        const WordProgress before = srs.progressOf(child, id, en);
+        clock.advanceSecs(1);
+        const WordProgress next = await(srs.recordAnswer(child, id, en, true));
+        EXPECT_EQ(next.box, row.after) << id.toStdString();
+        EXPECT_EQ(next.nextDue, row.climbed ? clock.now.addSecs(WordProgress::intervalOf(row.after))
+                                            : before.nextDue)
+            << id.toStdString();
+        EXPECT_EQ(next.lastSeen, clock.now) << id.toStdString();
+        EXPECT_EQ(next.correctStreak, 4) << id.toStdString();
+        EXPECT_EQ(db->wordProgressRows().all().last().box, row.after) << id.toStdString();
+    }
+}
+
+TEST_F(SrsTest, ANewWordEntersBoxOneAndCannotClimbTwiceInOneDay)
+{
+    EXPECT_EQ(await(srs.recordAnswer(child, "cat", en, true)).box, 1);
+    clock.advanceSecs(3600);
+    EXPECT_EQ(await(srs.recordAnswer(child, "cat", en, true)).box, 1);
+    clock.advanceSecs(day);
+    EXPECT_EQ(await(srs.recordAnswer(child, "cat", en, true)).box, 2);
+    // A wrong answer still counts before the word is due, as ever.
+    EXPECT_EQ(await(srs.recordAnswer(child, "cat", en, false)).box, 1);
+}
+
+TEST_F(SrsTest, AWordIsMasteredByARightAnswerWhileDueInBoxFourAndLosesItByFalling)
+{
+    givenStored("cat", 3, -10);
+    WordProgress p = await(srs.recordAnswer(child, "cat", en, true));
+    EXPECT_EQ(p.box, 4);
+    EXPECT_FALSE(p.mastered); // reaching the top is not yet remembering
+    clock.advanceSecs(10 * day);
+    EXPECT_FALSE(await(srs.recordAnswer(child, "cat", en, true)).mastered); // not due yet
+    clock.advanceSecs(11 * day);
+    p = await(srs.recordAnswer(child, "cat", en, true));
+    EXPECT_TRUE(p.mastered);
+    EXPECT_TRUE(db->wordProgressRows().all().first().mastered);
+    EXPECT_TRUE(await(srs.recordAnswer(child, "cat", en, true)).mastered); // kept while right
+    p = await(srs.recordAnswer(child, "cat", en, false));
+    EXPECT_EQ(p.box, 3);
+    EXPECT_FALSE(p.mastered);
+    clock.advanceSecs(7 * day);
+    EXPECT_FALSE(await(srs.recordAnswer(child, "cat", en, true)).mastered); // back at the top
+}
+
+TEST_F(SrsTest, RememberedAndToReviewAtTheirBoundaries)
+{
+    // Mastered words in box 4, due `dueIn` seconds from now; overdue by more than 21 days is
+    // "to review".
+    const struct {
+        const char* id;
+        int box;
+        bool mastered;
+        qint64 dueIn;
+        bool remembered;
+        bool toReview;
+    } table[] = {
+        {"fresh", 4, true, 21 * day, true, false},
+        {"due", 4, true, 0, true, false},
+        {"oneInterval", 4, true, -21 * day, true, false},
+        {"pastIt", 4, true, -21 * day - 1, false, true},
+        {"notMastered", 4, false, 5 * day, false, false},
+        {"fell", 3, false, 5 * day, false, false},
+    };
+    for (const auto& row : table) {
+        db->wordProgressRows().upsert(WordProgressRow{
+            child, row.id, en, row.box, clock.now, clock.now.addSecs(row.dueIn), 2, row.mastered});
+    }
+    db->wordProgressRows().upsert(
+        WordProgressRow{QStringLiteral("2"), "other", en, 4, clock.now, clock.now, 2, true});
+    await(srs.load());
+    int remembered = 0;
+    int toReview = 0;
+    for (const auto& row : table) {
+        const WordProgress p = srs.progressOf(child, row.id, en);
+        EXPECT_EQ(p.remembered(clock.now), row.remembered) << row.id;
+        EXPECT_EQ(p.toReview(clock.now), row.toReview) << row.id;
+        remembered += row.remembered;
+        toReview += row.toReview;
+    }
+    EXPECT_EQ(srs.rememberedCount(child, en), remembered);
+    EXPECT_EQ(srs.toReviewCount(child, en), toReview);
+    EXPECT_EQ(srs.rememberedWords(child, en).size(), remembered);
+    EXPECT_EQ(srs.learnedCount(child, en), 5); // the garden still follows box 4
+}
+
+TEST_F(SrsTest, TheWeeksWordsComeFirstAfterTheDueWords)
+{
+    givenStored("dueOther", 1, -3600);
+    givenStored("dueWeek", 1, -60);
+    givenStored("lateWeek", 2, 2 * day);
+    givenStored("lateOther", 2, day);
+    const auto input =
+        items({"newOther", "lateOther", "lateWeek", "dueOther", "newWeek", "dueWeek"});
+    const QStringList week{"dueWeek", "lateWeek", "newWeek"};
+    EXPECT_EQ(idsOf(srs.orderForPractice(input, child, en, week)),
+              (QStringList{"dueWeek", "dueOther", "newWeek", "lateWeek", "newOther", "lateOther"}));
+    // Without a week, the order is as ever.
+    EXPECT_EQ(idsOf(srs.orderForPractice(input, child, en)),
+              (QStringList{"dueOther", "dueWeek", "newOther", "newWeek", "lateOther", "lateWeek"}));
+}
+
 TEST_F(SrsTest, AFirstAnswerStartsFromAFreshRecord)
 {
     EXPECT_EQ(await(srs.recordAnswer(child, "cat", en, false)).box, 0);
@@ -182,6 +298,7 @@ TEST_F(SrsTest, StoredBoxesOutsideTheLadderAreClampedOnLoad)
 TEST_F(SrsTest, AFailedWriteReachesTheCallerAndTheMapKeepsTheNewRecord)
 {
     await(srs.recordAnswer(child, "cat", en, true));
+    clock.advanceSecs(day);
     db.breakIt();
     EXPECT_THROW(await(srs.recordAnswer(child, "cat", en, true)), DbError);
     EXPECT_EQ(srs.progressOf(child, "cat", en).box, 2);
@@ -207,6 +324,7 @@ TEST_F(SrsTest, ARestartRestoresBoxesStreaksAndTimesToTheSecond)
 {
     clock.now = clock.now.addMSecs(750);
     await(srs.recordAnswer(child, "cat", en, true));
+    clock.advanceSecs(day);
     await(srs.recordAnswer(child, "cat", en, true));
     await(srs.recordAnswer(child, "dog", en, false));
     await(srs.recordExposure(QStringLiteral("anonimo"), "cow", QStringLiteral("pt-BR")));
@@ -216,6 +334,7 @@ TEST_F(SrsTest, ARestartRestoresBoxesStreaksAndTimesToTheSecond)
     SrsService restarted{*db, clock.fn()};
     await(restarted.load());
     const WordProgress back = restarted.progressOf(child, "cat", en);
+    EXPECT_FALSE(back.mastered);
     EXPECT_EQ(back.box, 2);
     EXPECT_EQ(back.correctStreak, 2);
     EXPECT_EQ(back.nextDue.toSecsSinceEpoch(), cat.nextDue.toSecsSinceEpoch());

@@ -22,6 +22,8 @@ QString adventureStopKindName(AdventureStopKind kind)
         return QStringLiteral("song");
     case AdventureStopKind::mission:
         return QStringLiteral("mission");
+    case AdventureStopKind::review:
+        return QStringLiteral("review");
     }
     return {};
 }
@@ -58,6 +60,9 @@ int sizeFor(AdventureStopKind kind, AgeBand band)
         case AdventureStopKind::whereIs:
         case AdventureStopKind::basket:
             return {4, 6, 8};
+        case AdventureStopKind::review:
+            // More pictures than a week's game: a lucky tap must not pass a word's review.
+            return {6, 8, 8};
         case AdventureStopKind::song:
         case AdventureStopKind::mission:
             break;
@@ -74,7 +79,7 @@ int stopCount(AgeBand band)
 
 QList<AdventureStop> build(AgeBand band, const std::optional<QString>& missionId,
                            const RandomSource& random, const std::optional<QString>& songId,
-                           const std::optional<CurriculumWeek>& week)
+                           const std::optional<CurriculumWeek>& week, const QStringList& reviewIds)
 {
     static constexpr AdventureStopKind firstGames[] = {
         AdventureStopKind::memory, AdventureStopKind::missing, AdventureStopKind::follow};
@@ -95,7 +100,13 @@ QList<AdventureStop> build(AgeBand band, const std::optional<QString>& missionId
             AdventureStop{AdventureStopKind::mission, std::nullopt, std::nullopt, missionId});
     while (stops.size() < count)
         stops.append(gameStop(AdventureStopKind::whereIs, band, themeId));
-    return stops.mid(0, count);
+    stops = stops.mid(0, count);
+    if (!reviewIds.isEmpty()) {
+        AdventureStop review = gameStop(AdventureStopKind::review, band, themeId);
+        review.config->reviewItemIds = reviewIds.mid(0, reviewRounds);
+        stops.prepend(review);
+    }
+    return stops;
 }
 
 } // namespace AdventurePlan

@@ -12,7 +12,7 @@
 
 namespace lunaroo {
 
-enum class AdventureStopKind { memory, missing, follow, whereIs, basket, song, mission };
+enum class AdventureStopKind { memory, missing, follow, whereIs, basket, song, mission, review };
 
 QString adventureStopKindName(AdventureStopKind kind);
 
@@ -37,11 +37,16 @@ inline QString counterKey(const QString& profileId)
     return QStringLiteral("adventures_done_") + profileId;
 }
 
+// The most review rounds an adventure asks.
+inline constexpr int reviewRounds = 10;
+
 // The stops for a child of `band` (3 for 2–3 years, 5 otherwise); the first game is one draw
-// below 3 from `random` (memory, missing, follow).
+// below 3 from `random` (memory, missing, follow). With words to review (due words, earliest
+// first), a review stop of at most ten of them opens the path, before those stops.
 QList<AdventureStop> build(AgeBand band, const std::optional<QString>& missionId,
                            const RandomSource& random, const std::optional<QString>& songId,
-                           const std::optional<CurriculumWeek>& week);
+                           const std::optional<CurriculumWeek>& week,
+                           const QStringList& reviewIds = {});
 
 // The size of a game stop for the band; 0 for a kind that is not a game.
 int sizeFor(AdventureStopKind kind, AgeBand band);

@@ -213,6 +213,15 @@ const ThemeSet* ContentRepository::findTheme(const QString& id) const
     return it == themes_.cend() ? nullptr : &*it;
 }
 
+std::optional<QString> ContentRepository::themeOf(const QString& itemId) const
+{
+    for (const auto& theme : themes_) {
+        if (theme.itemIds.contains(itemId))
+            return theme.id;
+    }
+    return std::nullopt;
+}
+
 std::optional<ThemeSet> ContentRepository::theme(const QString& id) const
 {
     const ThemeSet* found = findTheme(id);

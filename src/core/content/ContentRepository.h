@@ -54,6 +54,8 @@ public:
     std::optional<Item> item(const QString& id) const;
     std::optional<ThemeSet> theme(const QString& id) const;
     QList<Item> itemsOf(const QString& themeId) const;
+    // The first theme, in theme order, that holds the item; none when no theme does.
+    std::optional<QString> themeOf(const QString& itemId) const;
     QList<Item> itemsForLanguage(const QString& themeId, const QString& code) const;
     // Up to count items not excluded, shuffled with `random` (unpredictably when empty), no two
     // of them clashing with each other or with an excluded item (itemsClash).

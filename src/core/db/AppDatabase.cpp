@@ -53,8 +53,23 @@ void toVersion3(DatabaseConnection& connection)
     connection.exec(DayRecordRow::table().createStatement());
 }
 
+// A word's review passed in the top box. Step 1 creates the table as it is defined today, with
+// the column, so the column is added only where it is missing.
+void toVersion4(DatabaseConnection& connection)
+{
+    auto columns = connection.exec(QStringLiteral("PRAGMA table_info(word_progress_rows)"));
+    while (columns.next()) {
+        if (columns.value(1).toString() == QLatin1String("mastered"))
+            return;
+    }
+    columns.finish();
+    connection.exec(QStringLiteral(
+        "ALTER TABLE word_progress_rows ADD COLUMN mastered INTEGER NOT NULL DEFAULT 0"));
+}
+
 using Step = void (*)(DatabaseConnection&);
-constexpr std::array<Step, AppDatabase::schemaVersion> kSteps{toVersion1, toVersion2, toVersion3};
+constexpr std::array<Step, AppDatabase::schemaVersion> kSteps{toVersion1, toVersion2, toVersion3,
+                                                              toVersion4};
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace lunaroo {
 
 class AppDatabase {
 public:
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
     static constexpr const char* fileName = "lunaroo.sqlite";
 
     // The folder resolver runs at the first query, not before. Another file name serves a copy

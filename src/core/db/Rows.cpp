@@ -47,7 +47,8 @@ const TableDef& WordProgressRow::table()
                                {"box", kIntegerZero},
                                {"last_seen", kDateTime},
                                {"next_due", kDateTime},
-                               {"correct_streak", kIntegerZero}},
+                               {"correct_streak", kIntegerZero},
+                               {"mastered", kIntegerZero}},
                               {"profile_id", "item_id", "lang"}};
     return def;
 }

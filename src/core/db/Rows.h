@@ -45,7 +45,8 @@ struct WordProgressRow {
     QDateTime lastSeen{};
     QDateTime nextDue{};
     int correctStreak = 0;
-    LUNAROO_ROW_FIELDS(profileId, itemId, lang, box, lastSeen, nextDue, correctStreak)
+    bool mastered = false;
+    LUNAROO_ROW_FIELDS(profileId, itemId, lang, box, lastSeen, nextDue, correctStreak, mastered)
     bool operator==(const WordProgressRow&) const = default;
 };
 

@@ -28,6 +28,9 @@ struct GameConfig {
     bool showWords = false;
     // A stop of the adventure: the game closes itself after its first reward, back to the path.
     bool endsAfterReward = false;
+    // Find the word as the adventure's review: one round for each of these words, in order,
+    // each in a scene of its own theme, then the reward.
+    QStringList reviewItemIds = {};
 
     // Each given value replaces the old one; the age band, the players and showWords stay.
     GameConfig copyWith(std::optional<QString> themeId = std::nullopt,

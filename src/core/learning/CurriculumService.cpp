@@ -17,6 +17,22 @@ QString CurriculumService::storageKey(const QString& childId)
     return QStringLiteral("curriculum_week_") + childId;
 }
 
+QString CurriculumService::lapsKey(const QString& childId)
+{
+    return QStringLiteral("curriculum_laps_") + childId;
+}
+
+bool CurriculumService::allWeeksDone(const QString& childId) const
+{
+    return preferences_->getInt(lapsKey(childId)).value_or(0) > 0;
+}
+
+QStringList CurriculumService::weekWords(const QString& childId) const
+{
+    const auto week = currentWeek(childId);
+    return week ? week->targetItemIds : QStringList();
+}
+
 std::optional<CurriculumWeek> CurriculumService::currentWeek(const QString& childId) const
 {
     const QList<CurriculumWeek> weeks = repository_->weeks();
@@ -71,9 +87,17 @@ QCoro::Task<std::optional<CurriculumWeek>> CurriculumService::advanceIfReady(QSt
             break;
         }
     }
-    if (position < 0 || position + 1 >= weeks.size())
+    if (position < 0)
         co_return std::nullopt;
-    const CurriculumWeek next = weeks.at(position + 1);
+    if (position + 1 >= weeks.size()) {
+        // Every week done: the weeks come round again, with their songs, missions and themes,
+        // while the adventure's review brings the old words back.
+        const qint64 laps = preferences_->getInt(lapsKey(childId)).value_or(0);
+        preferences_->setInt(lapsKey(childId), laps + 1);
+        if (weeks.size() == 1)
+            co_return std::nullopt;
+    }
+    const CurriculumWeek next = weeks.at((position + 1) % weeks.size());
     co_await setWeek(childId, next.id);
     co_return next;
 }
@@ -102,12 +126,21 @@ QList<Item> CurriculumService::wordsToReview(const QString& childId, const QStri
 
 int CurriculumService::learnedTotal(const QString& childId, const QString& lang) const
 {
-    return srs_->learnedCount(childId, lang);
+    return srs_->rememberedCount(childId, lang);
+}
+
+int CurriculumService::toReviewTotal(const QString& childId, const QString& lang) const
+{
+    return srs_->toReviewCount(childId, lang);
 }
 
 QMap<int, int> CurriculumService::boxCounts(const QString& childId, const QString& lang) const
 {
-    return srs_->countsByBox(childId, lang);
+    QMap<int, int> counts = srs_->countsByBox(childId, lang);
+    const int remembered = srs_->rememberedCount(childId, lang);
+    counts[3] += counts[4] - remembered;
+    counts[4] = remembered;
+    return counts;
 }
 
 } // namespace lunaroo

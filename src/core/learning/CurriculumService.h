@@ -18,7 +18,7 @@ class SrsService;
 
 class CurriculumService {
 public:
-    static constexpr int recognisedBox = 2;
+    static constexpr int recognisedBox = 3;
     static constexpr double completeShare = 0.7;
     static constexpr int reviewLimit = 12;
 
@@ -28,6 +28,8 @@ public:
 
     // "curriculum_week_{childId}"
     static QString storageKey(const QString& childId);
+    // "curriculum_laps_{childId}": how many times the child has completed the last week.
+    static QString lapsKey(const QString& childId);
 
     // The stored week, or the first week when none is stored or the id is gone; nothing when
     // the content has no weeks.
@@ -38,8 +40,11 @@ public:
                         const QString& lang) const;
     int recognisedCount(const QString& childId, const CurriculumWeek& week,
                         const QString& lang) const;
-    // Moves on by one week when the current one is complete and is not the last.
+    // Moves on by one week when the current one is complete; after the last week the child
+    // starts the weeks again, reviewing (the laps count goes up).
     QCoro::Task<std::optional<CurriculumWeek>> advanceIfReady(QString childId, QString lang);
+    // The child has completed every week at least once.
+    bool allWeeksDone(const QString& childId) const;
     QList<Mission> missionsOf(const CurriculumWeek& week) const;
     // Finds an item the content does not hold (a photo of a home-made theme).
     using ItemLookup = std::function<std::optional<Item>(const QString& itemId)>;
@@ -47,8 +52,15 @@ public:
     // are asked of `more`, and skipped when it does not know them either.
     QList<Item> wordsToReview(const QString& childId, const QString& lang,
                               const ItemLookup& more = {}) const;
+    // Words remembered: passed a review in box 4 and not long overdue.
     int learnedTotal(const QString& childId, const QString& lang) const;
+    // Words that were remembered but are more than one interval overdue.
+    int toReviewTotal(const QString& childId, const QString& lang) const;
+    // The words by state as parents see them: state 4 ("learned") holds the remembered words
+    // only; the other words of box 4 are shown with state 3.
     QMap<int, int> boxCounts(const QString& childId, const QString& lang) const;
+    // The week's words, for games that ask them first; empty without a week.
+    QStringList weekWords(const QString& childId) const;
 
 private:
     std::shared_ptr<Preferences> preferences_;

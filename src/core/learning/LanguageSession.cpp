@@ -33,9 +33,9 @@ std::optional<QString> LanguageSession::wordOf(const Item& item) const
     return item.wordFor(tag_);
 }
 
-QList<Item> LanguageSession::order(const QList<Item>& items) const
+QList<Item> LanguageSession::order(const QList<Item>& items, const QStringList& focus) const
 {
-    return srs_->orderForPractice(items, childId_, tag_);
+    return srs_->orderForPractice(items, childId_, tag_, focus);
 }
 
 QCoro::Task<> LanguageSession::recordExposure(Item item)
@@ -50,8 +50,10 @@ QCoro::Task<> LanguageSession::recordAnswer(Item item, bool correct)
     auto rewards = rewards_;
     const QString childId = childId_;
     const QString tag = tag_;
+    const WordProgress before = srs->progressOf(childId, item.id, tag);
     const WordProgress next = co_await srs->recordAnswer(childId, item.id, tag, correct);
-    if (!correct)
+    // A right answer before the word was due moves nothing: no reward either.
+    if (!correct || (next.box == before.box && next.nextDue == before.nextDue))
         co_return;
     if (next.box == 2) {
         co_await rewards->grantSeed(childId);

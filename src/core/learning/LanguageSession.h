@@ -35,10 +35,12 @@ public:
     QCoro::Task<> say(QString text);
     QCoro::Task<> sayInTarget(Item item);
     std::optional<QString> wordOf(const Item& item) const;
-    QList<Item> order(const QList<Item>& items) const;
+    // The practice order; `focus` (the week's words) comes before the other words.
+    QList<Item> order(const QList<Item>& items, const QStringList& focus = {}) const;
     QCoro::Task<> recordExposure(Item item);
-    // Records the answer; a correct one that reaches box 2 grants a seed, one that reaches
-    // box 4 plants the word and checks the word badges. Errors reach the caller.
+    // Records the answer; a correct one that lifts the word to box 2 grants a seed, one that
+    // lifts it to box 4 plants the word and checks the word badges (a right answer before the
+    // word was due moves nothing and grants nothing). Errors reach the caller.
     QCoro::Task<> recordAnswer(Item item, bool correct);
 
 private:

@@ -27,8 +27,13 @@ QCoro::Task<> SrsService::load()
         QString k = key(row.profileId, row.itemId, row.lang);
         // A box off the ladder (a damaged file) would count under a box that does not exist.
         const int box = std::clamp(row.box, 0, WordProgress::maxBox);
-        WordProgress progress{row.itemId,   row.lang,    box,
-                              row.lastSeen, row.nextDue, row.correctStreak};
+        WordProgress progress{row.itemId,
+                              row.lang,
+                              box,
+                              row.lastSeen,
+                              row.nextDue,
+                              row.correctStreak,
+                              row.mastered && box == WordProgress::maxBox};
         if (const auto found = index.constFind(k); found != index.cend()) {
             entries[*found].progress = std::move(progress);
             continue;
@@ -74,9 +79,9 @@ void SrsService::put(const QString& childId, const WordProgress& progress)
 
 void SrsService::write(const QString& childId, const WordProgress& progress)
 {
-    database_.wordProgressRows().upsert(WordProgressRow{childId, progress.itemId, progress.lang,
-                                                        progress.box, progress.lastSeen,
-                                                        progress.nextDue, progress.correctStreak});
+    database_.wordProgressRows().upsert(
+        WordProgressRow{childId, progress.itemId, progress.lang, progress.box, progress.lastSeen,
+                        progress.nextDue, progress.correctStreak, progress.mastered});
 }
 
 QCoro::Task<> SrsService::recordExposure(QString childId, QString itemId, QString lang)
@@ -95,13 +100,21 @@ QCoro::Task<WordProgress> SrsService::recordAnswer(QString childId, QString item
     const QDateTime now = clock_();
     const WordProgress* stored = find(key(childId, itemId, lang));
     const WordProgress before = stored ? *stored : fresh(itemId, lang, now);
-    int box = 0;
-    if (correct)
-        box = std::clamp(before.box + 1, 0, WordProgress::maxBox);
-    else
-        box = before.box == 0 ? 0 : std::clamp(before.box - 1, 1, WordProgress::maxBox);
-    const WordProgress next = before.copyWith(now, box, now.addSecs(WordProgress::intervalOf(box)),
-                                              correct ? before.correctStreak + 1 : 0);
+    WordProgress next;
+    if (correct && !before.isDue(now)) {
+        // Right again before the word was due: minutes after it was last asked the answer shows
+        // the word is still fresh, not that it has been kept, so it climbs only when due.
+        next = before.copyWith(now, std::nullopt, std::nullopt, before.correctStreak + 1);
+    } else {
+        const int box = correct           ? std::clamp(before.box + 1, 0, WordProgress::maxBox)
+                        : before.box == 0 ? 0
+                                          : std::clamp(before.box - 1, 1, WordProgress::maxBox);
+        next = before.copyWith(now, box, now.addSecs(WordProgress::intervalOf(box)),
+                               correct ? before.correctStreak + 1 : 0);
+        // Passed after the longest interval; a word that falls from the top must pass it again.
+        next.mastered = box == WordProgress::maxBox &&
+                        (before.mastered || (correct && before.box == WordProgress::maxBox));
+    }
     put(childId, next);
     write(childId, next);
     co_return next;
@@ -133,7 +146,7 @@ QList<WordProgress> SrsService::wordsFrom(const QString& childId, const QString&
 }
 
 QList<Item> SrsService::orderForPractice(const QList<Item>& items, const QString& childId,
-                                         const QString& lang) const
+                                         const QString& lang, const QStringList& focus) const
 {
     const QDateTime now = clock_();
     struct Ranked {
@@ -169,6 +182,19 @@ QList<Item> SrsService::orderForPractice(const QList<Item>& items, const QString
             return a.progress->nextDue < b.progress->nextDue;
         return false;
     });
+    if (!focus.isEmpty()) {
+        // Due words first, as ever, the focus words among them first; then the rest of the
+        // focus words before the other words.
+        const QSet<QString> focused(focus.cbegin(), focus.cend());
+        const auto group = [&](const Ranked& r) {
+            const bool inFocus = focused.contains(r.item->id);
+            if (r.rank == 0)
+                return inFocus ? 0 : 1;
+            return inFocus ? 2 : 3;
+        };
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [&](const Ranked& a, const Ranked& b) { return group(a) < group(b); });
+    }
     QList<Item> result;
     result.reserve(ranked.size());
     for (const auto& r : ranked)
@@ -182,6 +208,33 @@ int SrsService::learnedCount(const QString& childId, const QString& lang) const
     return static_cast<int>(std::count_if(records.cbegin(), records.cend(), [](const auto* p) {
         return p->box >= WordProgress::maxBox;
     }));
+}
+
+int SrsService::rememberedCount(const QString& childId, const QString& lang) const
+{
+    const QDateTime now = clock_();
+    const auto records = of(childId, lang);
+    return static_cast<int>(std::count_if(records.cbegin(), records.cend(),
+                                          [&](const auto* p) { return p->remembered(now); }));
+}
+
+int SrsService::toReviewCount(const QString& childId, const QString& lang) const
+{
+    const QDateTime now = clock_();
+    const auto records = of(childId, lang);
+    return static_cast<int>(std::count_if(records.cbegin(), records.cend(),
+                                          [&](const auto* p) { return p->toReview(now); }));
+}
+
+QList<WordProgress> SrsService::rememberedWords(const QString& childId, const QString& lang) const
+{
+    const QDateTime now = clock_();
+    QList<WordProgress> words;
+    for (const WordProgress* progress : of(childId, lang)) {
+        if (progress->remembered(now))
+            words.append(*progress);
+    }
+    return words;
 }
 
 QStringList SrsService::dueItemIds(const QString& childId, const QString& lang) const

@@ -33,15 +33,23 @@ public:
     // The word was shown or spoken: the first time stores a box-0 record, later only lastSeen
     // moves. The map changes before the write; a failed write throws and the map keeps it.
     QCoro::Task<> recordExposure(QString childId, QString itemId, QString lang);
-    // Moves the word along the box ladder and yields the new record, after the write.
+    // Moves the word along the box ladder and yields the new record, after the write. A right
+    // answer climbs only when the word is due; before that it only refreshes lastSeen.
     QCoro::Task<WordProgress> recordAnswer(QString childId, QString itemId, QString lang,
                                            bool correct);
 
     // Due words, then at most four new ones (the smallest unseen ids), then words not yet
-    // due, then the other new words; stable within a rank.
+    // due, then the other new words; stable within a rank. With `focus` (the week's words),
+    // due focus words, other due words, the other focus words, then the rest.
     QList<Item> orderForPractice(const QList<Item>& items, const QString& childId,
-                                 const QString& lang) const;
+                                 const QString& lang, const QStringList& focus = {}) const;
+    // Records in box 4: what the garden and the word badges follow.
     int learnedCount(const QString& childId, const QString& lang) const;
+    // What parents are told: words that passed a review in box 4 and are not long overdue,
+    // and those that are (WordProgress::remembered, toReview).
+    int rememberedCount(const QString& childId, const QString& lang) const;
+    int toReviewCount(const QString& childId, const QString& lang) const;
+    QList<WordProgress> rememberedWords(const QString& childId, const QString& lang) const;
     // Due words, earliest nextDue first (equal times keep insertion order).
     QStringList dueItemIds(const QString& childId, const QString& lang) const;
     // Always holds the keys 0 to 4.

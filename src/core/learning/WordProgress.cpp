@@ -26,6 +26,16 @@ qint64 WordProgress::intervalOf(int box)
     return intervals[std::clamp(box, 0, maxBox)];
 }
 
+bool WordProgress::remembered(const QDateTime& now) const
+{
+    return mastered && box >= maxBox && now <= nextDue.addSecs(intervalOf(maxBox));
+}
+
+bool WordProgress::toReview(const QDateTime& now) const
+{
+    return mastered && box >= maxBox && !remembered(now);
+}
+
 Json WordProgress::toJson() const
 {
     return Json{{"itemId", json::fromQString(itemId)},
@@ -33,7 +43,8 @@ Json WordProgress::toJson() const
                 {"box", box},
                 {"lastSeen", json::fromQString(lastSeen.toString(Qt::ISODate))},
                 {"nextDue", json::fromQString(nextDue.toString(Qt::ISODate))},
-                {"correctStreak", correctStreak}};
+                {"correctStreak", correctStreak},
+                {"mastered", mastered}};
 }
 
 } // namespace lunaroo

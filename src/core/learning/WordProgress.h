@@ -18,6 +18,9 @@ struct WordProgress {
     QDateTime lastSeen;
     QDateTime nextDue;
     int correctStreak = 0;
+    // Answered right while due in box 4 since it last reached box 4: what parents are told is
+    // learned has been remembered after the longest interval, not only climbed to it.
+    bool mastered = false;
 
     // A copy seen at `lastSeen`, with each given value replaced; itemId and lang never change.
     WordProgress copyWith(QDateTime lastSeen, std::optional<int> box = std::nullopt,
@@ -27,6 +30,10 @@ struct WordProgress {
     bool isDue(const QDateTime& now) const { return nextDue <= now; }
     // Seconds until due after entering the box (clamped to 0..4): 0, 1, 3, 7, 21 days.
     static qint64 intervalOf(int box);
+    // Mastered, in box 4 and at most one interval overdue.
+    bool remembered(const QDateTime& now) const;
+    // Mastered and in box 4 but more than one interval overdue: worth asking again.
+    bool toReview(const QDateTime& now) const;
 
     // Diagnostic form; storage uses the word_progress_rows columns.
     Json toJson() const;

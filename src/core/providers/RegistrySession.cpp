@@ -35,7 +35,8 @@ DayFigures Registry::dayFigures(const QString& profileId)
 {
     DayFigures figures;
     figures.lang = localeCode(settings().targetLanguage);
-    figures.boxes = srsService().countsByBox(profileId, figures.lang);
+    // As parents see them: only remembered words count as learned.
+    figures.boxes = curriculumService().boxCounts(profileId, figures.lang);
     figures.stars = rewardService().stars(profileId);
     const QMap<QString, int> stickers = rewardService().stickers(profileId);
     for (const int count : stickers)

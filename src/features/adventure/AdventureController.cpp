@@ -2,6 +2,7 @@
 
 #include "common/Detached.h"
 #include "common/Log.h"
+#include "content/ContentRepository.h"
 #include "features/Catalog.h"
 #include "learning/CurriculumService.h"
 #include "navigation/Router.h"
@@ -38,6 +39,8 @@ KindLook lookOf(AdventureStopKind kind)
         return {"🎶", QT_TRANSLATE_NOOP("AdventurePage", "Song")};
     case AdventureStopKind::mission:
         return {"🤝", QT_TRANSLATE_NOOP("AdventurePage", "Mission together")};
+    case AdventureStopKind::review:
+        return {"🧠", QT_TRANSLATE_NOOP("AdventurePage", "Let's remember!")};
     }
     return {"", ""};
 }
@@ -124,7 +127,15 @@ void AdventureController::makePlan()
         if (!missions.isEmpty())
             missionId = missions.first().id;
     }
-    plan_ = AdventurePlan::build(band, missionId, random_, songId, week);
+    // The words due again, from every theme the content holds, earliest due first.
+    QStringList reviewIds;
+    const ContentRepository& repository = services().repository();
+    for (const Item& item :
+         curriculum.wordsToReview(profileId(), localeCode(services().settings().targetLanguage))) {
+        if (repository.themeOf(item.id))
+            reviewIds.append(item.id);
+    }
+    plan_ = AdventurePlan::build(band, missionId, random_, songId, week, reviewIds);
     current_ = 0;
     finished_ = false;
     waitingDepth_ = -1;
@@ -142,6 +153,7 @@ QString AdventureController::gamePageOf(AdventureStopKind kind)
         case AdventureStopKind::follow:
             return catalog::activity("follow").gamePage;
         case AdventureStopKind::whereIs:
+        case AdventureStopKind::review:
             return catalog::activity("whereIs").gamePage;
         case AdventureStopKind::basket:
             return catalog::activity("basket").gamePage;

@@ -78,9 +78,11 @@ void MissionsController::rebuild()
     const bool loaded = loadedFor_ == profileId;
 
     const std::optional<CurriculumWeek> week = services().curriculum().currentWeek(profileId);
-    weekLine_ = week ? pageText(QT_TRANSLATE_NOOP("MissionsPage", "Current week")) +
-                           QStringLiteral(": ") + week->id
-                     : QString();
+    weekLine_ = services().curriculum().allWeeksDone(profileId)
+                    ? pageText(QT_TRANSLATE_NOOP("MissionsPage", "All weeks done: now reviewing"))
+                : week ? pageText(QT_TRANSLATE_NOOP("MissionsPage", "Current week")) +
+                             QStringLiteral(": ") + week->id
+                       : QString();
     weekMissions_ = week ? content.missionsOfWeek(week->id) : QList<Mission>();
 
     missions_.clear();

@@ -87,10 +87,17 @@ void ProgressController::rebuild()
     learned_ = curriculum.learnedTotal(profileId, code);
     heading_ = ParentsController::languageLabel(language) + QStringLiteral(" · ") +
                QCoreApplication::translate("ProgressPage", "%n word(s) learned", nullptr, learned_);
+    // Words once remembered and long not asked: the parent is told, not the count inflated.
+    if (const int toReview = curriculum.toReviewTotal(profileId, code); toReview > 0)
+        heading_ +=
+            QCoreApplication::translate("ProgressPage", ", %n to review", nullptr, toReview);
     const std::optional<CurriculumWeek> week = curriculum.currentWeek(profileId);
-    weekLine_ = week ? QCoreApplication::translate("ProgressPage", "Current week") +
-                           QStringLiteral(": ") + week->id
-                     : QString();
+    if (curriculum.allWeeksDone(profileId))
+        weekLine_ = QCoreApplication::translate("ProgressPage", "All weeks done: now reviewing");
+    else
+        weekLine_ = week ? QCoreApplication::translate("ProgressPage", "Current week") +
+                               QStringLiteral(": ") + week->id
+                         : QString();
     rebuildStates(curriculum.boxCounts(profileId, code));
     const CustomThemeService& custom = services().customThemes();
     reviewItems_ = curriculum.wordsToReview(

@@ -134,7 +134,10 @@ std::optional<ProgressReportData> reportData(Registry& registry, const QString& 
     data.from = view.weeks.isEmpty() ? now.date() : view.weeks.first().weekStart;
     data.to = now.date();
     data.language = ParentsController::languageLabel(registry.settings().targetLanguage);
-    if (const auto week = registry.curriculumService().currentWeek(profileId))
+    if (registry.curriculumService().allWeeksDone(profileId))
+        data.weekLine =
+            QCoreApplication::translate("ProgressPage", "All weeks done: now reviewing");
+    else if (const auto week = registry.curriculumService().currentWeek(profileId))
         data.weekLine = QCoreApplication::translate("ProgressPage", "Current week") +
                         QStringLiteral(": ") + week->id;
     data.weeks = view.weeks;

@@ -58,6 +58,12 @@ protected:
         return -1;
     }
 
+    bool heard(const QString& itemId) const
+    {
+        const auto rows = registry->appDatabase().wordProgressRows().all();
+        return std::any_of(rows.cbegin(), rows.cend(),
+                           [&](const WordProgressRow& row) { return row.itemId == itemId; });
+    }
     int boxOf(const QString& itemId) const
     {
         return registry->srsService().progressOf(kAda, itemId, "en-GB").box;
@@ -90,7 +96,9 @@ TEST_F(BasketGameControllerTest, ARoundPutRightIsSpokenRecordedAndEarnsAStar)
         EXPECT_GE(notes(), before + 1); // the jingle of the last put may follow at once
         put.append(item.id);
         ASSERT_TRUE(QTest::qWaitFor([&] { return tts->spoken.contains(*item.wordFor("en")); }));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxOf(item.id) == 1; }));
+        // Heard, not answered: the basket never names the word it asks about.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard(item.id); }));
+        EXPECT_EQ(boxOf(item.id), 0);
     }
     EXPECT_EQ(test::idsOf(game->basketItems()), put);
     EXPECT_TRUE(game->full());

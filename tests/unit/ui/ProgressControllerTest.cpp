@@ -5,6 +5,8 @@
 #include "features/parents/ProgressController.h"
 #include "features/parents/ProgressHistory.h"
 #include "l10n/Localization.h"
+#include "learning/CurriculumService.h"
+#include "preferences/Preferences.h"
 #include "support/Profiles.h"
 #include "unit/ui/GameRegistryFixture.h"
 
@@ -36,8 +38,14 @@ protected:
                    const QString& childId = kAda)
     {
         await(registry->srsService().recordExposure(childId, itemId, lang));
-        for (int i = 0; i < correct; ++i)
+        // Each answer when the word is due again (a word climbs only then), the clock put back
+        // after.
+        const QDateTime start = clock.now;
+        for (int i = 0; i < correct; ++i) {
             await(registry->srsService().recordAnswer(childId, itemId, lang, true));
+            clock.now = registry->srsService().progressOf(childId, itemId, lang).nextDue;
+        }
+        clock.now = start;
     }
     void showAgain(ProgressController& progress)
     {
@@ -160,12 +168,12 @@ TEST_F(ProgressControllerTest, AnswersShowInTheStatesWhenThePageIsShownAgain)
 {
     ProgressController progress;
     progress.attach(ScreenServices::of(*registry));
-    // Three seen, six recognised, one learned: counts 3, 0, 6, 0, 1.
+    // Three seen, six recognised, one learned (its review in box 4 passed): 3, 0, 6, 0, 1.
     for (const char* id : {"cow", "duck", "hen"})
         givenWord(id, 0);
     for (const char* id : {"dog", "owl", "pig", "horse", "fish", "crab"})
         givenWord(id, 2);
-    givenWord("whale", 4);
+    givenWord("whale", 5);
     await(registry->curriculumService().setWeek(kAda, "a-2"));
     EXPECT_FALSE(progress.hasWords()); // nothing says the words moved
 
@@ -183,8 +191,8 @@ TEST_F(ProgressControllerTest, AnswersShowInTheStatesWhenThePageIsShownAgain)
     EXPECT_EQ(reviews(progress),
               (QStringList{"cow cow/mucca", "duck duck/anatra", "hen hen/gallina"}));
 
-    // Three days on, the recognised words are due as well.
-    clock.advanceDays(3);
+    // Four days on (three after their second answer), the recognised words are due as well.
+    clock.advanceDays(4);
     showAgain(progress);
     EXPECT_EQ(progress.reviews().size(), 9);
 }
@@ -261,7 +269,7 @@ TEST_F(ProgressControllerTest, ListenSaysTheWordInTheTargetLanguage)
 
 TEST_F(ProgressControllerTest, FiguresFollowTheTargetLanguageAndTheActiveChild)
 {
-    givenWord("cow", 4);
+    givenWord("cow", 5);
     givenWord("dog", 0);
     givenWord("cat", 1, "es-ES");
     ProgressController progress;
@@ -287,6 +295,36 @@ TEST_F(ProgressControllerTest, FiguresFollowTheTargetLanguageAndTheActiveChild)
     EXPECT_EQ(reviews(progress), (QStringList{"pig cerdo/maiale"}));
 }
 
+TEST_F(ProgressControllerTest, LearnedCountsOnlyWordsRememberedAndSaysWhatIsDueForReview)
+{
+    givenWord("cow", 4); // at the top, its review not yet passed
+    givenWord("dog", 5); // passed it
+    givenWord("pig", 5);
+    Localization english;
+    english.install(*QCoreApplication::instance(), QStringLiteral("en"));
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
+    EXPECT_EQ(progress.learned(), 2);
+    EXPECT_EQ(counts(progress), (QList<int>{0, 0, 0, 1, 2}));
+    EXPECT_EQ(progress.heading(), "English · 2 words learned");
+
+    // Long unasked, the remembered words are to be reviewed again, not counted as learned.
+    clock.advanceDays(100);
+    showAgain(progress);
+    EXPECT_EQ(progress.learned(), 0);
+    EXPECT_EQ(progress.heading(), "English · 0 words learned, 2 to review");
+}
+
+TEST_F(ProgressControllerTest, AfterTheLastWeekThePageSaysTheChildIsReviewing)
+{
+    const auto weeks = registry->loadedContent().weeks();
+    ASSERT_FALSE(weeks.isEmpty());
+    registry->sharedPreferences().setInt(CurriculumService::lapsKey(kAda), 1);
+    ProgressController progress;
+    progress.attach(ScreenServices::of(*registry));
+    EXPECT_EQ(progress.weekLine(), "All weeks done: now reviewing");
+}
+
 TEST_F(ProgressControllerTest, TheHeadingCountsWordsInTheInterfacesPluralForms)
 {
     const struct {
@@ -309,7 +347,7 @@ TEST_F(ProgressControllerTest, TheHeadingCountsWordsInTheInterfacesPluralForms)
         registry->familyNotifier().upsert(test::child(child));
         registry->familyNotifier().selectChild(child);
         for (int i = 0; i < c.learned; ++i)
-            givenWord(QStringList{"cow", "dog"}.at(i), 4, "en-GB", child);
+            givenWord(QStringList{"cow", "dog"}.at(i), 5, "en-GB", child);
         ProgressController progress;
         progress.attach(ScreenServices::of(*registry));
         EXPECT_EQ(progress.heading().toStdString(), c.heading.toStdString())
@@ -406,7 +444,7 @@ TEST_F(ProgressControllerTest, ThePicturesShowTheDaysAndTheReportPrintsThem)
     Localization english;
     english.install(*QCoreApplication::instance(), QStringLiteral("en"));
     clock.now = QDateTime(QDate(2024, 3, 6), QTime(18, 0));
-    givenWord("cat", 4);
+    givenWord("cat", 5);
     givenWord("dog", 3);
     givenWord("cow", 1);
     registry->familyNotifier().upsert(test::adult("mum", "Mamma"));

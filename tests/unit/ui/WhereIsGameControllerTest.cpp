@@ -205,3 +205,44 @@ TEST(SceneBackground, TheMoonFromEightInTheEveningToBeforeSix)
     EXPECT_EQ(first, second);
     EXPECT_EQ(first.pixelColor(qRound(0.82 * 320), qRound(0.28 * 0.62 * 200)), moon);
 }
+
+TEST_F(WhereIsGameControllerTest, AReviewAsksEachWordOnceInASceneOfItsOwnThemeThenEnds)
+{
+    GameConfig config;
+    config.themeId = "farm";
+    config.size = 6;
+    config.endsAfterReward = true;
+    config.reviewItemIds = {"crab", "cow", "ghost", "whale"}; // ghost: in no theme
+    auto game = std::make_unique<WhereIsGameController>(*registry, "it");
+    bool closed = false;
+    QObject::connect(game.get(), &GameController::closeRequested, [&] { closed = true; });
+    game->setGameConfig(config);
+    game->setPace(0.05);
+    game->setArea(QSizeF(800, 500));
+    game->start();
+
+    const QStringList sea{"fish", "duck", "crab", "whale"};
+    const QStringList farm{"cat", "dog", "cow", "duck", "hen", "owl", "pig", "horse", "unicorn"};
+    const struct {
+        const char* target;
+        qsizetype scene;
+        const QStringList& theme;
+    } rounds[] = {{"crab", 4, sea}, {"cow", 6, farm}, {"whale", 4, sea}};
+    int solved = 0;
+    for (const auto& round : rounds) {
+        waitForRound(*game, solved);
+        EXPECT_EQ(game->targetId(), round.target);
+        EXPECT_EQ(game->sceneItems().size(), round.scene) << round.target;
+        for (const Item& item : game->sceneItems())
+            EXPECT_TRUE(round.theme.contains(item.id))
+                << round.target << " " << item.id.toStdString();
+        EXPECT_EQ(registry->gameRewards().stars(), 0);
+        game->choose(indexOf(*game, true));
+        ++solved;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game->solved() == solved; }));
+        EXPECT_EQ(boxOf(round.target), 1);
+    }
+    // Its one star comes after its last word, and the stop closes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }));
+    EXPECT_EQ(registry->gameRewards().stars(), 1);
+}

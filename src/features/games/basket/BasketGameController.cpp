@@ -124,8 +124,7 @@ void BasketGameController::chooseOption(int index)
         // The put that empties the tray of matches is the one that ends the round.
         const bool last = !anyMatches(tray_, criterion_->id);
         publishTray();
-        startDetached(putRight(currentRound(), item, !wrongIds_.contains(item.id), last),
-                      "Cestino: risposta interrotta");
+        startDetached(putRight(currentRound(), item, last), "Cestino: risposta interrotta");
         return;
     }
     wrongIds_.insert(item.id);
@@ -133,17 +132,19 @@ void BasketGameController::chooseOption(int index)
     startDetached(wrongTap(item.id, sayInTarget(item)), "Cestino: parola non detta");
 }
 
-QCoro::Task<> BasketGameController::putRight(Round round, Item item, bool correct, bool last)
+QCoro::Task<> BasketGameController::putRight(Round round, Item item, bool last)
 {
     QPointer<BasketGameController> self(this);
     services().audio().play(Instrument::xylophone, kRightNote);
     const auto session = services().language();
     const std::shared_ptr<GameRewards> rewards = services().rewards();
     co_await sayInTarget(item);
+    // The basket asks about a colour or a kind, never the word: a drop is the word heard with
+    // its picture, not an answer about it.
     try {
-        co_await session->recordAnswer(item, correct);
+        co_await session->recordExposure(item);
     } catch (const std::exception& e) {
-        warnOncePerKind(QStringLiteral("Cestino: risposta non registrata"),
+        warnOncePerKind(QStringLiteral("Cestino: parola non registrata"),
                         QString::fromUtf8(e.what()));
     }
     // The star is earned even if the screen was covered or closed meanwhile; the rest waits

@@ -1,8 +1,8 @@
 // The basket screen's controller: endless rounds, each naming a property in the target language;
 // the child puts every picture on the tray that has it into the basket (tap, digit key or drag).
-// Right puts are spoken and recorded as answers (correct unless tried wrongly first); wrong puts
-// shake and are spoken; a full basket earns a star. QML draws it (BasketGamePage.qml); the
-// rules are in BasketGame.
+// Right puts are spoken and recorded as the word heard (the basket asks about a property, not the
+// word); wrong puts shake and are spoken; a full basket earns a star. QML draws it
+// (BasketGamePage.qml); the rules are in BasketGame.
 #pragma once
 
 #include "features/games/common/GameController.h"
@@ -74,7 +74,7 @@ private:
     void publishTray();
     QCoro::Task<> playRound();
     QCoro::Task<> speakPrompt();
-    QCoro::Task<> putRight(Round round, Item item, bool correct, bool last);
+    QCoro::Task<> putRight(Round round, Item item, bool last);
     QCoro::Task<> finishRound(Round round);
 
     std::optional<ItemTag> criterion_;

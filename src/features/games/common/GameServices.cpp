@@ -1,5 +1,6 @@
 #include "GameServices.h"
 
+#include "learning/CurriculumService.h"
 #include "providers/Registry.h"
 
 namespace lunaroo {
@@ -16,6 +17,7 @@ GameServices GameServices::of(Registry& registry)
     s.content = [r] { return r->gameContentHandle(); };
     s.language = [r] { return r->languageSessionHandle(); };
     s.rewards = [r] { return r->gameRewardsHandle(); };
+    s.weekWords = [r] { return r->curriculumService().weekWords(r->activeProfileId()); };
     s.speech = [r]() -> SpeechService& { return r->speechService(); };
     s.audio = [r]() -> AudioService& { return r->audioService(); };
     s.recorder = [r] { return r->makeVoiceRecorder(); };

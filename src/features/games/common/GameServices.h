@@ -37,6 +37,8 @@ struct GameServices {
     std::function<std::shared_ptr<GameContent>()> content;
     std::function<std::shared_ptr<LanguageSession>()> language;
     std::function<std::shared_ptr<GameRewards>()> rewards;
+    // The active child's week's words: the words the games ask first.
+    std::function<QStringList()> weekWords;
     std::function<SpeechService&()> speech;
     std::function<AudioService&()> audio;
     // A voice recorder on the default microphone, for the screen that makes it to own.

@@ -6,6 +6,8 @@
 #include "features/games/common/ItemFaces.h"
 #include "learning/LanguageSession.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace lunaroo {
@@ -69,17 +71,46 @@ void WhereIsGameController::startGame()
     startDetached(playRound(), "Dov'è: turno interrotto");
 }
 
+std::optional<Item> WhereIsGameController::nextReviewTarget(QList<Item>& items, int& size)
+{
+    const GameConfig config = gameConfig();
+    const auto session = services().language();
+    const ContentRepository& repository = services().repository();
+    // A word whose theme no longer offers a scene is passed over.
+    while (reviewIndex_ < config.reviewItemIds.size()) {
+        const QString id = config.reviewItemIds.at(reviewIndex_);
+        const auto themeId = repository.themeOf(id);
+        items = themeId ? services().content()->itemsForLanguage(*themeId, session->tag())
+                        : QList<Item>();
+        const auto target = std::find_if(items.cbegin(), items.cend(),
+                                         [&](const Item& item) { return item.id == id; });
+        if (target != items.cend() && items.size() >= 2) {
+            size = int(std::min<qsizetype>(config.size, items.size()));
+            return *target;
+        }
+        ++reviewIndex_;
+    }
+    return std::nullopt;
+}
+
 QCoro::Task<> WhereIsGameController::playRound()
 {
     newRound();
     const GameConfig config = gameConfig();
     const auto session = services().language();
-    const QList<Item> items =
-        services().content()->itemsForLanguage(config.themeId, session->tag());
-    const std::optional<Item> target =
-        items.size() < config.size
-            ? std::nullopt
-            : chooseTarget(session->order(items), previousId_, config.size, services().random);
+    QList<Item> items;
+    int size = config.size;
+    std::optional<Item> target;
+    if (reviewing()) {
+        target = nextReviewTarget(items, size);
+    } else {
+        items = services().content()->itemsForLanguage(config.themeId, session->tag());
+        // The week's words first, so that the week's answers fall on its words.
+        const QStringList focus = services().weekWords ? services().weekWords() : QStringList();
+        if (items.size() >= config.size)
+            target = chooseTarget(session->order(items, focus), previousId_, config.size,
+                                  services().random);
+    }
     if (!target) {
         notEnough_ = true;
         Q_EMIT stateChanged();
@@ -93,8 +124,7 @@ QCoro::Task<> WhereIsGameController::playRound()
     pool.removeIf([&](const Item& item) { return item.id == target->id; });
     shuffleWith(pool, services().random);
     pool.prepend(*target);
-    sceneItems_ =
-        sceneAround(*target, services().content()->apart(pool), config.size, services().random);
+    sceneItems_ = sceneAround(*target, services().content()->apart(pool), size, services().random);
     QVariantList faces;
     for (const Item& item : sceneItems_) {
         QVariantMap face = itemFace(item);
@@ -165,7 +195,17 @@ QCoro::Task<> WhereIsGameController::found(Round round, Item target, int wrongTa
         co_return;
     jingle();
     ++solved_;
-    if (countSuccess()) {
+    if (reviewing()) {
+        // The review's one reward comes after its last word.
+        ++reviewIndex_;
+        if (reviewIndex_ >= gameConfig().reviewItemIds.size()) {
+            co_await reward(1, round);
+            if (!self || !round.live())
+                co_return;
+            co_await sayPraise(wrongTaps > 0);
+            co_return; // every word asked: the stop is over
+        }
+    } else if (countSuccess()) {
         co_await reward(1, round);
         if (!self)
             co_return;

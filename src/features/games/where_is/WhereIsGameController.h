@@ -74,6 +74,10 @@ protected:
 
 private:
     QCoro::Task<> playRound();
+    bool reviewing() const { return !gameConfig().reviewItemIds.isEmpty(); }
+    // The next review word that its theme can show, with that theme's words and the scene's
+    // size; none when every review word is done.
+    std::optional<Item> nextReviewTarget(QList<Item>& items, int& size);
     QCoro::Task<> sayTarget();
     QCoro::Task<> found(Round round, Item target, int wrongTaps);
     void relayout();
@@ -90,6 +94,8 @@ private:
     bool notEnough_ = false;
     QString foundId_;
     int solved_ = 0;
+    // The review word being asked (a review stop of the adventure).
+    qsizetype reviewIndex_ = 0;
     quint64 layoutSeed_ = 0;
     QSizeF area_;
     SceneLayout layout_;
