@@ -154,6 +154,9 @@ public:
                 now_ = start_.addSecs(qint64(day) * 86400 + 17 * 3600 + a * 2 * 3600);
                 const int before = weekNumber();
                 adventure();
+                // Reached after any adventure: with two a day a lap can pass it before evening.
+                if (figures.lastWeekDay < 0 && weekNumber() == lastWeek)
+                    figures.lastWeekDay = day + 1;
                 if (day < 365 && weekNumber() != before) {
                     ++figures.weeksPassedYearOne;
                     if (qEnvironmentVariableIsSet("LEARNING_SIM_TRACE"))
@@ -162,8 +165,6 @@ public:
                 }
             }
             const int week = weekNumber();
-            if (figures.lastWeekDay < 0 && week == lastWeek)
-                figures.lastWeekDay = day + 1;
             if (day + 1 == 30)
                 figures.weekAt30 = week + 1;
             if (day + 1 == 90) {

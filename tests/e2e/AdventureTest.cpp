@@ -4,6 +4,7 @@
 // counter, the week moving on once its words are known, and another adventure planned. Once with
 // the mouse in the large window, once with the keyboard in the small one.
 #include "AppFlow.h"
+#include "db/AppDatabase.h"
 #include "features/adventure/AdventureController.h"
 #include "features/music/SongPlayerController.h"
 #include "learning/CurriculumService.h"
@@ -43,11 +44,14 @@ private Q_SLOTS:
         CurriculumService& curriculum = harness->registry().curriculumService();
         const auto week = curriculum.currentWeek(ada().id);
         QVERIFY(week);
+        // Recognised and not due again yet, so the path has no review stop.
+        const QDateTime now = harness->registry().now();
         for (const QString& item : week->targetItemIds) {
-            for (int i = 0; i < CurriculumService::recognisedBox; ++i)
-                QCoro::waitFor(harness->registry().srsService().recordAnswer(
-                    ada().id, item, QStringLiteral("en-GB"), true));
+            harness->registry().appDatabase().wordProgressRows().upsert(
+                WordProgressRow{ada().id, item, QStringLiteral("en-GB"),
+                                CurriculumService::recognisedBox, now, now.addDays(7), 3});
         }
+        QCoro::waitFor(harness->registry().srsService().load());
         QVERIFY(harness->click(QStringLiteral("tile_adventure")));
         QVERIFY(harness->waitForItem(QStringLiteral("adventurePage")));
         QVERIFY(harness->waitForItem(QStringLiteral("stop_4")));
@@ -128,7 +132,12 @@ private Q_SLOTS:
         else
             QVERIFY(harness->click(QStringLiteral("anotherAdventureButton")));
         QVERIFY(harness->waitForItem(QStringLiteral("stop_0")));
-        QCOMPARE(text(QStringLiteral("adventureProgress")), QStringLiteral("0 of 5"));
+        // The words the games showed are due now: when there are some, a review opens the path.
+        const bool review =
+            !harness->registry().srsService().dueItemIds(ada().id, "en-GB").isEmpty();
+        QCOMPARE(adventure->plan().first().kind == AdventureStopKind::review, review);
+        QCOMPARE(text(QStringLiteral("adventureProgress")),
+                 review ? QStringLiteral("0 of 6") : QStringLiteral("0 of 5"));
     }
 
 private:

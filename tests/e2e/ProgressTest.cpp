@@ -5,6 +5,8 @@
 // their readings, and the report is printed from the page.
 #include "AppFlow.h"
 #include "MemoryTable.h"
+#include "db/AppDatabase.h"
+#include "learning/SrsService.h"
 #include "support/Profiles.h"
 
 #include <QDir>
@@ -75,9 +77,11 @@ private Q_SLOTS:
         // Back to the parents page; one word learned meanwhile shows when the page opens again.
         QVERIFY(harness->click(QStringLiteral("backButton")));
         QVERIFY(harness->waitForLocation(QStringLiteral("/parents")));
-        for (int i = 0; i < 4; ++i)
-            QCoro::waitFor(harness->registry().srsService().recordAnswer(
-                kAda, met.first(), QStringLiteral("en-GB"), true));
+        // Its review in the top box passed: remembered, due again in three weeks.
+        const QDateTime now = harness->registry().now();
+        harness->registry().appDatabase().wordProgressRows().upsert(WordProgressRow{
+            kAda, met.first(), QStringLiteral("en-GB"), 4, now, now.addDays(21), 5, true});
+        QCoro::waitFor(harness->registry().srsService().load());
         QVERIFY(harness->settle());
         QVERIFY(harness->click(QStringLiteral("progressLink")));
         QVERIFY(harness->waitForLocation(QStringLiteral("/parents/progress")));

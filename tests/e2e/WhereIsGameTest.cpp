@@ -7,6 +7,7 @@
 
 #include "db/AppDatabase.h"
 #include "features/games/where_is/WhereIsGameController.h"
+#include "learning/CurriculumService.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -64,11 +65,18 @@ private Q_SLOTS:
         QCOMPARE(
             db.rewardRows().where(QStringLiteral("profile_id"), test::ada().id).value(0).starsTotal,
             5);
+        // Every find is an answer, on the week's words (the first week is on animals too).
+        const QStringList weekWords =
+            harness->registry().curriculumService().weekWords(test::ada().id);
+        QVERIFY(!weekWords.isEmpty());
         QVERIFY(harness->waitFor([&] {
             return db.wordProgressRows()
                        .where(QStringLiteral("profile_id"), test::ada().id)
-                       .size() >= 4;
+                       .size() >= 2; // never the same word twice in a row
         }));
+        for (const WordProgressRow& row :
+             db.wordProgressRows().where(QStringLiteral("profile_id"), test::ada().id))
+            QVERIFY2(weekWords.contains(row.itemId), qPrintable(row.itemId));
         QVERIFY(tts().spoken.contains(QStringLiteral("You looked and you found it!")));
 
         // Leaving with the next question on the screen: nothing more is said.
