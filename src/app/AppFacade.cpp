@@ -1,5 +1,6 @@
 #include "AppFacade.h"
 
+#include "l10n/Localization.h"
 #include "preferences/Preferences.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,7 @@ ParentalGateState* AppFacade::newParentalGateState()
 {
     // No parent: the engine takes it and drops it once the dialog lets go.
     auto* state = registry_.makeParentalGateState().release();
+    state->setLanguage(Localization::current());
     QJSEngine::setObjectOwnership(state, QJSEngine::JavaScriptOwnership);
     return state;
 }

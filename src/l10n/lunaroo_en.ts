@@ -527,18 +527,50 @@
 <context>
     <name>GoodNightScreen</name>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="63"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="66"/>
         <source>Time to say goodbye</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="76"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="79"/>
         <source>The mascot is going to sleep. See you tomorrow!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="91"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="95"/>
         <source>Grown-ups only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="140"/>
+        <source>What shall we do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/session/GoodNightScreen.qml" line="157"/>
+        <source>%n more minute(s)</source>
+        <extracomment>A new play period of the parents&apos; limit, in minutes.</extracomment>
+        <translation>
+            <numerusform>%n more minute</numerusform>
+            <numerusform>%n more minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/session/GoodNightScreen.qml" line="161"/>
+        <source>%n more minute(s) of play</source>
+        <translation>
+            <numerusform>%n more minute of play</numerusform>
+            <numerusform>%n more minutes of play</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="167"/>
+        <source>Parents&apos; area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="177"/>
+        <source>Good night</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -677,7 +709,7 @@
 <context>
     <name>MessageBar</name>
     <message>
-        <location filename="../app/AppFacade.cpp" line="33"/>
+        <location filename="../app/AppFacade.cpp" line="34"/>
         <source>Could not save. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,22 +798,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="81"/>
+        <location filename="../features/parents/MissionsController.cpp" line="82"/>
         <source>Current week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="97"/>
+        <location filename="../features/parents/MissionsController.cpp" line="98"/>
         <source>Phrase to say</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="99"/>
+        <location filename="../features/parents/MissionsController.cpp" line="100"/>
         <source>Counts double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="130"/>
+        <location filename="../features/parents/MissionsController.cpp" line="131"/>
         <source>Done with</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1076,7 +1108,7 @@
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="311"/>
-        <location filename="../features/parents/ParentsPage.qml" line="368"/>
+        <location filename="../features/parents/ParentsPage.qml" line="374"/>
         <source>Save a copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1086,52 +1118,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="320"/>
+        <location filename="../features/parents/ParentsPage.qml" line="321"/>
         <source>Restore a copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="321"/>
+        <location filename="../features/parents/ParentsPage.qml" line="322"/>
         <source>From a saved file or one of the automatic copies of the last days.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="334"/>
+        <location filename="../features/parents/ParentsPage.qml" line="340"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="341"/>
+        <location filename="../features/parents/ParentsPage.qml" line="347"/>
         <source>Credits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="346"/>
+        <location filename="../features/parents/ParentsPage.qml" line="352"/>
         <source>Artwork</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="347"/>
+        <location filename="../features/parents/ParentsPage.qml" line="353"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="353"/>
+        <location filename="../features/parents/ParentsPage.qml" line="359"/>
         <source>All licences</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="370"/>
+        <location filename="../features/parents/ParentsPage.qml" line="376"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="374"/>
+        <location filename="../features/parents/ParentsPage.qml" line="380"/>
         <source>Lunaroo copies (*.lunaroo)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="390"/>
+        <location filename="../features/parents/ParentsPage.qml" line="396"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1326,12 +1358,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="162"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="186"/>
         <source>It replaces everything Lunaroo holds now; what it replaces is kept as an automatic copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="188"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="207"/>
         <source>The copy is back in place.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1569,28 +1601,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="73"/>
+        <location filename="../features/parents/ProgressPage.qml" line="75"/>
         <source>Words by state</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="78"/>
-        <location filename="../features/parents/ProgressPage.qml" line="101"/>
+        <location filename="../features/parents/ProgressPage.qml" line="80"/>
+        <location filename="../features/parents/ProgressPage.qml" line="103"/>
         <source>Words will show up here as you play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="96"/>
+        <location filename="../features/parents/ProgressPage.qml" line="98"/>
         <source>Words to review together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="131"/>
+        <location filename="../features/parents/ProgressPage.qml" line="133"/>
         <source>Listen again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="144"/>
+        <location filename="../features/parents/ProgressPage.qml" line="146"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2135,7 +2167,7 @@
     <message>
         <location filename="../features/games/where_is/WhereIsGamePage.qml" line="55"/>
         <source>Where is %1?</source>
-        <extracomment>%1 is the Italian word of the picture to find</extracomment>
+        <extracomment>%1 is the word of the picture to find, in the interface language</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

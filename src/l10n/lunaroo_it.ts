@@ -527,19 +527,51 @@
 <context>
     <name>GoodNightScreen</name>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="63"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="66"/>
         <source>Time to say goodbye</source>
         <translation>È ora di salutarsi</translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="76"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="79"/>
         <source>The mascot is going to sleep. See you tomorrow!</source>
         <translation>La mascotte va a dormire. A domani!</translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="91"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="95"/>
         <source>Grown-ups only</source>
         <translation>Solo per adulti</translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="140"/>
+        <source>What shall we do?</source>
+        <translation>Che cosa facciamo?</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/session/GoodNightScreen.qml" line="157"/>
+        <source>%n more minute(s)</source>
+        <extracomment>A new play period of the parents&apos; limit, in minutes.</extracomment>
+        <translation>
+            <numerusform>Ancora %n minuto</numerusform>
+            <numerusform>Ancora %n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/session/GoodNightScreen.qml" line="161"/>
+        <source>%n more minute(s) of play</source>
+        <translation>
+            <numerusform>Ancora %n minuto di gioco</numerusform>
+            <numerusform>Ancora %n minuti di gioco</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="167"/>
+        <source>Parents&apos; area</source>
+        <translation>Area genitori</translation>
+    </message>
+    <message>
+        <location filename="../app/session/GoodNightScreen.qml" line="177"/>
+        <source>Good night</source>
+        <translation>Buonanotte</translation>
     </message>
 </context>
 <context>
@@ -677,7 +709,7 @@
 <context>
     <name>MessageBar</name>
     <message>
-        <location filename="../app/AppFacade.cpp" line="33"/>
+        <location filename="../app/AppFacade.cpp" line="34"/>
         <source>Could not save. Try again.</source>
         <translation>Non sono riuscito a salvare. Riprova.</translation>
     </message>
@@ -766,22 +798,22 @@
         <translation>Missioni fatte</translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="81"/>
+        <location filename="../features/parents/MissionsController.cpp" line="82"/>
         <source>Current week</source>
         <translation>Settimana attiva</translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="97"/>
+        <location filename="../features/parents/MissionsController.cpp" line="98"/>
         <source>Phrase to say</source>
         <translation>Frase da dire</translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="99"/>
+        <location filename="../features/parents/MissionsController.cpp" line="100"/>
         <source>Counts double</source>
         <translation>Vale doppio</translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="130"/>
+        <location filename="../features/parents/MissionsController.cpp" line="131"/>
         <source>Done with</source>
         <translation>Fatta con</translation>
     </message>
@@ -1076,7 +1108,7 @@
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="311"/>
-        <location filename="../features/parents/ParentsPage.qml" line="368"/>
+        <location filename="../features/parents/ParentsPage.qml" line="374"/>
         <source>Save a copy</source>
         <translation>Salva una copia</translation>
     </message>
@@ -1086,52 +1118,52 @@
         <translation>Tutto in un file: bambini, progressi, premi, temi fatti in casa e impostazioni.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="320"/>
+        <location filename="../features/parents/ParentsPage.qml" line="321"/>
         <source>Restore a copy</source>
         <translation>Ripristina una copia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="321"/>
+        <location filename="../features/parents/ParentsPage.qml" line="322"/>
         <source>From a saved file or one of the automatic copies of the last days.</source>
         <translation>Da un file salvato o da una delle copie automatiche degli ultimi giorni.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="334"/>
+        <location filename="../features/parents/ParentsPage.qml" line="340"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation>Tutti i dati restano su questo dispositivo. Nessun account, nessuna pubblicità, nessun tracciamento.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="341"/>
+        <location filename="../features/parents/ParentsPage.qml" line="347"/>
         <source>Credits</source>
         <translation>Crediti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="346"/>
+        <location filename="../features/parents/ParentsPage.qml" line="352"/>
         <source>Artwork</source>
         <translation>Figure</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="347"/>
+        <location filename="../features/parents/ParentsPage.qml" line="353"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation>Le figure sono le Fluent Emoji di Microsoft, con licenza MIT.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="353"/>
+        <location filename="../features/parents/ParentsPage.qml" line="359"/>
         <source>All licences</source>
         <translation>Tutte le licenze</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="370"/>
+        <location filename="../features/parents/ParentsPage.qml" line="376"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="374"/>
+        <location filename="../features/parents/ParentsPage.qml" line="380"/>
         <source>Lunaroo copies (*.lunaroo)</source>
         <translation>Copie di Lunaroo (*.lunaroo)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="390"/>
+        <location filename="../features/parents/ParentsPage.qml" line="396"/>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>
@@ -1326,12 +1358,12 @@
         <translation>Non è stato possibile salvare la copia lì. Prova un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="162"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="186"/>
         <source>It replaces everything Lunaroo holds now; what it replaces is kept as an automatic copy.</source>
         <translation>Sostituisce tutto ciò che Lunaroo contiene ora; ciò che sostituisce viene conservato come copia automatica.</translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="188"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="207"/>
         <source>The copy is back in place.</source>
         <translation>La copia è stata ripristinata.</translation>
     </message>
@@ -1569,28 +1601,28 @@
         <translation>Un foglio A4 da stampare o condividere: parole imparate, tempo di gioco, missioni, stelle.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="73"/>
+        <location filename="../features/parents/ProgressPage.qml" line="75"/>
         <source>Words by state</source>
         <translation>Parole per stato</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="78"/>
-        <location filename="../features/parents/ProgressPage.qml" line="101"/>
+        <location filename="../features/parents/ProgressPage.qml" line="80"/>
+        <location filename="../features/parents/ProgressPage.qml" line="103"/>
         <source>Words will show up here as you play</source>
         <translation>Qui compariranno le parole appena giocate</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="96"/>
+        <location filename="../features/parents/ProgressPage.qml" line="98"/>
         <source>Words to review together</source>
         <translation>Parole da ripassare insieme</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="131"/>
+        <location filename="../features/parents/ProgressPage.qml" line="133"/>
         <source>Listen again</source>
         <translation>Riascolta</translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressPage.qml" line="144"/>
+        <location filename="../features/parents/ProgressPage.qml" line="146"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation>Tutti i dati restano su questo dispositivo. Nessun account, nessuna pubblicità, nessun tracciamento.</translation>
     </message>
@@ -2135,7 +2167,7 @@
     <message>
         <location filename="../features/games/where_is/WhereIsGamePage.qml" line="55"/>
         <source>Where is %1?</source>
-        <extracomment>%1 is the Italian word of the picture to find</extracomment>
+        <extracomment>%1 is the word of the picture to find, in the interface language</extracomment>
         <translation>Dov&apos;è %1?</translation>
     </message>
     <message>

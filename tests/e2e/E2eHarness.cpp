@@ -240,7 +240,7 @@ int Harness::gateAnswer() const
     const QQuickItem* prompt = find(QStringLiteral("gateNumberPrompt"));
     const QString text = prompt ? prompt->property("text").toString() : QString();
     for (const auto& row : gateNumbers()) {
-        if (text.endsWith(u' ' + row.word))
+        if (text.endsWith(u' ' + row.word) || text.endsWith(u' ' + row.english))
             return row.number;
     }
     return -1;

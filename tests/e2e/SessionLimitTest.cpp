@@ -82,17 +82,55 @@ private Q_SLOTS:
         playFor(60);
         QVERIFY(harness->waitForItem(goodNight));
 
-        QVERIFY(openTheGateAndHold());
-        QVERIFY(harness->click(e2e::Harness::gateOption(harness->gateAnswer())));
+        QVERIFY(passTheGate());
+        // Nothing changes until the grown-up chooses.
+        QVERIFY(harness->find(goodNight));
+        QVERIFY(!harness->registry().sessionTimer().state().restartedAt);
+        QCOMPARE(text(QStringLiteral("goodNightMoreTimeButton")), QStringLiteral("1 more minute"));
+        QVERIFY(harness->click(QStringLiteral("goodNightMoreTimeButton")));
 
         QVERIFY(harness->waitFor([&] { return !harness->find(goodNight); }));
         QVERIFY(!harness->find(QStringLiteral("gateHoldCircle")));
         QCOMPARE(harness->registry().sessionTimer().state().restartedAt, std::optional(now));
+        QVERIFY(harness->waitFor([&] { return !text(QStringLiteral("messageText")).isEmpty(); }));
 
         playFor(59);
         QVERIFY(!harness->find(goodNight));
         playFor(1);
         QVERIFY(harness->waitForItem(goodNight));
+    }
+
+    void theParentsAreaOpensOverAnEndedPeriodAndHomeStaysAsleep()
+    {
+        playFor(60);
+        QVERIFY(harness->waitForItem(goodNight));
+        QVERIFY(passTheGate());
+        QVERIFY(harness->click(QStringLiteral("goodNightParentsButton")));
+
+        QVERIFY(harness->waitForItem(QStringLiteral("route:/parents")));
+        QVERIFY(harness->settle());
+        QVERIFY(!harness->registry().sessionTimer().state().restartedAt);
+        QVERIFY(!harness->find(goodNight)); // home's is hidden under the parents' page
+        playFor(30);
+        QVERIFY(!harness->find(goodNight));
+
+        harness->registry().router().pop();
+        QVERIFY(harness->waitForLocation(QStringLiteral("/")));
+        QVERIFY(harness->waitForItem(goodNight, 1000));
+        QVERIFY(harness->find(QStringLiteral("goodNightGrownUpsButton")));
+    }
+
+    void goodNightKeepsTheScreenAndAsksTheGateAgain()
+    {
+        playFor(60);
+        QVERIFY(harness->waitForItem(goodNight));
+        QVERIFY(passTheGate());
+        QVERIFY(harness->click(QStringLiteral("goodNightSleepButton")));
+
+        QVERIFY(harness->waitForItem(QStringLiteral("goodNightGrownUpsButton")));
+        QVERIFY(!harness->find(QStringLiteral("goodNightMoreTimeButton")));
+        QVERIFY(harness->find(goodNight));
+        QVERIFY(!harness->registry().sessionTimer().state().restartedAt);
     }
 
     void releasingEarlyNeverAsksTheNumber()
@@ -165,6 +203,13 @@ private:
     bool openTheGateAndHold()
     {
         return harness->click(QStringLiteral("goodNightGrownUpsButton")) && hold();
+    }
+
+    bool passTheGate()
+    {
+        return openTheGateAndHold() &&
+               harness->click(e2e::Harness::gateOption(harness->gateAnswer())) &&
+               harness->waitForItem(QStringLiteral("goodNightMoreTimeButton"));
     }
 
     QDateTime now;

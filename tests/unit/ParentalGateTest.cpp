@@ -58,6 +58,33 @@ TEST(ParentalGateTable, TenFixedNumbersWithTheirItalianWords)
     EXPECT_EQ(gateWordFor(13), QString());
 }
 
+TEST(ParentalGateTable, TheQuestionFollowsTheInterfaceLanguage)
+{
+    const struct {
+        const char* language;
+        int number;
+        const char* word;
+    } cases[] = {
+        {"it", 23, "ventitré"},    {"en", 23, "twenty-three"}, {"en", 12, "twelve"},
+        {"en", 89, "eighty-nine"}, {"it", 89, "ottantanove"},  {"en", 13, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gateWordFor(c.number, QString::fromUtf8(c.language)), QString::fromUtf8(c.word))
+            << c.language << c.number;
+    }
+    // Every number has a word in both languages, and no two numbers share one.
+    QSet<QString> words;
+    for (const auto& row : gateNumbers()) {
+        EXPECT_FALSE(row.word.isEmpty() || row.english.isEmpty()) << row.number;
+        words << row.word << row.english;
+    }
+    EXPECT_EQ(words.size(), 2 * gateNumbers().size());
+
+    ParentalGateState gate([](qsizetype) { return qsizetype(0); }, [] { return qint64(0); });
+    gate.setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(gate.word(), QStringLiteral("fourteen"));
+}
+
 TEST(ParentalGateDraw, FourDistinctNumbersOfTheTableAndOneOfThemAsked)
 {
     for (quint64 seed : {1, 2, 3, 42, 1000}) {

@@ -752,7 +752,10 @@ int main(int argc, char** argv)
     harness.waitForItem(QStringLiteral("gateNumberPrompt"));
     harness.release();
     shoot(harness, folder, QStringLiteral("session-gate-number"));
-    harness.click(QStringLiteral("gateCancel"));
+    harness.click(e2e::Harness::gateOption(harness.gateAnswer()));
+    harness.waitForItem(QStringLiteral("goodNightMoreTimeButton"));
+    shoot(harness, folder, QStringLiteral("session-good-night-choices"));
+    harness.click(QStringLiteral("goodNightSleepButton"));
     harness.registry().settingsNotifier().setSessionMinutes(std::nullopt);
     harness.registry().sessionTimer().restart();
     shootGallery(folder);

@@ -1,5 +1,5 @@
 // Shown over the whole window once the play time is over: the mascot goes to sleep, and only a
-// grown-up, through the parental gate, starts a new play period.
+// grown-up, through the parental gate, chooses: more play, the parents' area or good night.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -7,6 +7,9 @@ import Lunaroo
 
 Rectangle {
     id: screen
+
+    // A grown-up has passed the gate and chooses what comes next.
+    property bool unlocked: false
 
     objectName: "goodNightScreen"
     color: Theme.night
@@ -84,6 +87,7 @@ Rectangle {
             objectName: "goodNightGrownUpsButton"
             Layout.topMargin: 28
             Layout.alignment: Qt.AlignHCenter
+            visible: !screen.unlocked
             implicitWidth: Math.max(220, implicitContentWidth + leftPadding + rightPadding)
             implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
             leftPadding: 24
@@ -124,14 +128,66 @@ Rectangle {
                 color: grownUps.down ? Qt.darker(Theme.berry, 1.15) : grownUps.hovered ? Qt.lighter(Theme.berry, 1.08) : Theme.berry
             }
         }
+
+        // Once a grown-up has passed the gate: what happens now is theirs to say.
+        Label {
+            objectName: "goodNightChoicePrompt"
+            visible: screen.unlocked
+            Layout.topMargin: 28
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("What shall we do?")
+            color: Theme.moonlight
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+        }
+
+        Flow {
+            visible: screen.unlocked
+            Layout.topMargin: 12
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 12
+
+            FilledButton {
+                objectName: "goodNightMoreTimeButton"
+                //: A new play period of the parents' limit, in minutes.
+                text: qsTr("%n more minute(s)", "", App.sessionTimer ? App.sessionTimer.limitMinutes : 0)
+                onClicked: {
+                    const minutes = App.sessionTimer.limitMinutes;
+                    App.sessionTimer.restart();
+                    App.showMessage(qsTr("%n more minute(s) of play", "", minutes));
+                }
+            }
+
+            FilledButton {
+                objectName: "goodNightParentsButton"
+                text: qsTr("Parents' area")
+                onClicked: {
+                    screen.unlocked = false;
+                    App.sessionTimer.openParents();
+                    App.router.push("/parents");
+                }
+            }
+
+            FilledButton {
+                objectName: "goodNightSleepButton"
+                text: qsTr("Good night")
+                onClicked: {
+                    screen.unlocked = false;
+                    grownUps.forceActiveFocus();
+                }
+            }
+        }
     }
 
     ParentalGate {
         id: gate
 
         onFinished: passed => {
-            if (passed)
-                App.sessionTimer.restart();
+            screen.unlocked = passed;
         }
     }
 }

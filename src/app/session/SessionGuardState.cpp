@@ -30,10 +30,15 @@ void SessionGuardState::setPath(const QString& path)
 void SessionGuardState::recheck()
 {
     const bool over = timer_ && timer_->isOver();
-    if (over == over_)
+    const bool parentsOpen = timer_ && timer_->parentsOpen();
+    if (over == over_ && parentsOpen == parentsOpen_)
         return;
+    const bool overChanged = over != over_;
+    const bool before = goodNight();
     over_ = over;
-    Q_EMIT coverChanged();
+    parentsOpen_ = parentsOpen;
+    if (overChanged || before != goodNight())
+        Q_EMIT coverChanged();
 }
 
 } // namespace lunaroo

@@ -30,7 +30,7 @@ public:
     bool over() const { return over_; }
     bool busy() const { return isBusy(path_); }
     bool sleepingCat() const { return over_ && busy(); }
-    bool goodNight() const { return over_ && !busy(); }
+    bool goodNight() const { return over_ && !busy() && !(parentsOpen_ && isParentsArea(path_)); }
 
     // Asks the timer again (the screen is being drawn anew).
     Q_INVOKABLE void recheck();
@@ -45,6 +45,7 @@ private:
     QMetaObject::Connection watch_;
     QString path_;
     bool over_ = false;
+    bool parentsOpen_ = false;
 };
 
 } // namespace lunaroo

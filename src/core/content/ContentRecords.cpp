@@ -192,6 +192,13 @@ QString Mission::description() const
     return text.isEmpty() ? QString() : text.entries().first().second;
 }
 
+QString Mission::textIn(const QString& language) const
+{
+    if (auto shown = text.lookup(language))
+        return *shown;
+    return description();
+}
+
 Mission Mission::fromJson(const Json& json)
 {
     requireObject(json, "mission");

@@ -136,6 +136,8 @@ struct Mission {
 
     // The Italian text when there is one, else the first text in file order.
     QString description() const;
+    // The text a grown-up reads in this interface language, else the description.
+    QString textIn(const QString& language) const;
     static Mission fromJson(const Json& json);
     bool operator==(const Mission&) const = default;
 };

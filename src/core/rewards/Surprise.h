@@ -15,7 +15,7 @@ struct SurpriseContent {
     // False: the item is missing and a medal is shown instead.
     bool sticker = false;
     QString emoji = {};
-    // The item's Italian word, or empty.
+    // The item's word in the interface language (its Italian one when it has none), or empty.
     QString word = {};
 
     bool operator==(const SurpriseContent&) const = default;
@@ -23,6 +23,7 @@ struct SurpriseContent {
 
 // Nothing when the outcome won no sticker; only the first sticker is presented.
 std::optional<SurpriseContent> surpriseFor(const RewardOutcome& outcome,
-                                           const ContentRepository& repository);
+                                           const ContentRepository& repository,
+                                           const QString& language = QStringLiteral("it"));
 
 } // namespace lunaroo

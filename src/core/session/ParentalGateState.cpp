@@ -8,20 +8,25 @@ namespace lunaroo {
 const QList<GateNumber>& gateNumbers()
 {
     static const QList<GateNumber> table{
-        {12, QStringLiteral("dodici")},          {14, QStringLiteral("quattordici")},
-        {17, QStringLiteral("diciassette")},     {23, QStringLiteral("ventitré")},
-        {31, QStringLiteral("trentuno")},        {45, QStringLiteral("quarantacinque")},
-        {58, QStringLiteral("cinquantotto")},    {62, QStringLiteral("sessantadue")},
-        {74, QStringLiteral("settantaquattro")}, {89, QStringLiteral("ottantanove")},
+        {12, QStringLiteral("dodici"), QStringLiteral("twelve")},
+        {14, QStringLiteral("quattordici"), QStringLiteral("fourteen")},
+        {17, QStringLiteral("diciassette"), QStringLiteral("seventeen")},
+        {23, QStringLiteral("ventitré"), QStringLiteral("twenty-three")},
+        {31, QStringLiteral("trentuno"), QStringLiteral("thirty-one")},
+        {45, QStringLiteral("quarantacinque"), QStringLiteral("forty-five")},
+        {58, QStringLiteral("cinquantotto"), QStringLiteral("fifty-eight")},
+        {62, QStringLiteral("sessantadue"), QStringLiteral("sixty-two")},
+        {74, QStringLiteral("settantaquattro"), QStringLiteral("seventy-four")},
+        {89, QStringLiteral("ottantanove"), QStringLiteral("eighty-nine")},
     };
     return table;
 }
 
-QString gateWordFor(int number)
+QString gateWordFor(int number, const QString& language)
 {
     for (const auto& row : gateNumbers()) {
         if (row.number == number)
-            return row.word;
+            return language == QLatin1String("en") ? row.english : row.word;
     }
     return {};
 }

@@ -1,4 +1,5 @@
-// One opening of the parental gate: a long press, then the number read out as an Italian word.
+// One opening of the parental gate: a long press, then the number read out as a word in the
+// grown-up's language.
 // Made when the dialog opens and dropped when it closes; nothing is stored or counted.
 #pragma once
 
@@ -16,12 +17,14 @@ namespace lunaroo {
 struct GateNumber {
     int number = 0;
     QString word = {};
+    QString english = {};
 };
 
-// The fixed table of numbers and their Italian words.
+// The fixed table of numbers and their Italian and English words.
 const QList<GateNumber>& gateNumbers();
-// The Italian word of a number of the table, or an empty text.
-QString gateWordFor(int number);
+// The word of a number of the table in the interface language ("en" English, anything else
+// Italian), or an empty text.
+QString gateWordFor(int number, const QString& language = QStringLiteral("it"));
 
 class ParentalGateState : public QObject {
     Q_OBJECT
@@ -48,7 +51,9 @@ public:
     int secondsShown() const;
     QList<int> options() const { return options_; }
     int answer() const { return answer_; }
-    QString word() const { return gateWordFor(answer_); }
+    QString word() const { return gateWordFor(answer_, language_); }
+    // The interface language the question is asked in; Italian until told.
+    void setLanguage(const QString& language) { language_ = language; }
 
     // The press on the hold circle starts, ends, or slides away.
     Q_INVOKABLE void press();
@@ -78,6 +83,7 @@ private:
     qint64 pressedAt_ = 0;
     QList<int> options_;
     int answer_ = 0;
+    QString language_ = QStringLiteral("it");
 };
 
 } // namespace lunaroo

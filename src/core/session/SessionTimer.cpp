@@ -43,7 +43,20 @@ bool SessionTimer::isOverFor(std::optional<int> minutes, const QDateTime& now,
 void SessionTimer::restart()
 {
     state_.restartedAt = clock_();
+    parentsOpen_ = false;
     Q_EMIT changed();
+}
+
+void SessionTimer::openParents()
+{
+    parentsOpen_ = true;
+    Q_EMIT changed();
+}
+
+int SessionTimer::limitMinutes() const
+{
+    const std::optional<int> minutes = limit_();
+    return minutes && *minutes > 0 ? *minutes : 0;
 }
 
 void SessionTimer::dispose()
@@ -60,6 +73,11 @@ bool isBusy(const QString& path)
 {
     return path.startsWith(QLatin1String("/games")) || path.startsWith(QLatin1String("/music")) ||
            path.startsWith(QLatin1String("/adventure"));
+}
+
+bool isParentsArea(const QString& path)
+{
+    return path == QLatin1String("/parents") || path.startsWith(QLatin1String("/parents/"));
 }
 
 } // namespace lunaroo

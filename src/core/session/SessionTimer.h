@@ -16,6 +16,8 @@ class SessionTimer : public QObject {
     Q_OBJECT
     // Read at each check; changed() is the moment to check again.
     Q_PROPERTY(bool over READ isOver NOTIFY changed)
+    Q_PROPERTY(bool parentsOpen READ parentsOpen NOTIFY changed)
+    Q_PROPERTY(int limitMinutes READ limitMinutes NOTIFY changed)
 
 public:
     static constexpr std::chrono::seconds tickInterval{30};
@@ -35,6 +37,12 @@ public:
     static bool isOverFor(std::optional<int> minutes, const QDateTime& now, const QDateTime& since);
     // A grown-up allowed more time: a new period from now, published at once.
     Q_INVOKABLE void restart();
+    // A grown-up passed the gate to reach the parents' area: its pages stay open over an ended
+    // period, and nothing else does, until the next restart.
+    Q_INVOKABLE void openParents();
+    bool parentsOpen() const { return parentsOpen_; }
+    // The current limit, 0 for none.
+    int limitMinutes() const;
     // Cancels the tick.
     void dispose();
     bool ticking() const { return tick_.isActive(); }
@@ -49,9 +57,12 @@ private:
     Limit limit_;
     SessionState state_;
     QTimer tick_;
+    bool parentsOpen_ = false;
 };
 
 // The routes where a child is in the middle of something and may finish.
 bool isBusy(const QString& path);
+// The parents' area, the only place a grown-up may stay once the period is over.
+bool isParentsArea(const QString& path);
 
 } // namespace lunaroo

@@ -191,7 +191,7 @@ void AdventureController::openStop(int index)
             return;
         }
         missionCard_ = QVariantMap{{QStringLiteral("icon"), mission->icon},
-                                   {QStringLiteral("description"), mission->description()}};
+                                   {QStringLiteral("description"), mission->textIn(language())}};
         Q_EMIT missionCardChanged();
     }
 }
@@ -282,7 +282,7 @@ QCoro::Task<> AdventureController::finish()
         co_await QCoro::sleepFor(std::chrono::milliseconds(50));
     if (!self || !self->shown() || !app.alive())
         co_return;
-    co_await surprise_.showSurprise(outcome, app.repository());
+    co_await surprise_.showSurprise(outcome, app.repository(), self->language());
 }
 
 } // namespace lunaroo

@@ -40,10 +40,11 @@ QString pageText(const char* text)
     return QCoreApplication::translate("MissionsPage", text);
 }
 
-QString describe(const ContentRepository& content, const QString& missionId)
+QString describe(const ContentRepository& content, const QString& missionId,
+                 const QString& language)
 {
     const std::optional<Mission> mission = content.mission(missionId);
-    return mission ? mission->description() : missionId;
+    return mission ? mission->textIn(language) : missionId;
 }
 } // namespace
 
@@ -94,7 +95,7 @@ void MissionsController::rebuild()
         missions_.append(QVariantMap{
             {QStringLiteral("id"), mission.id},
             {QStringLiteral("icon"), mission.icon},
-            {QStringLiteral("title"), mission.description()},
+            {QStringLiteral("title"), mission.textIn(language())},
             {QStringLiteral("subtitle"),
              said ? pageText(QT_TRANSLATE_NOOP("MissionsPage", "Phrase to say")) +
                         QStringLiteral(": \"") + *said + QStringLiteral("\"")
@@ -131,8 +132,9 @@ void MissionsController::rebuildHistory()
             subtitle += QStringLiteral(" · ") +
                         pageText(QT_TRANSLATE_NOOP("MissionsPage", "Done with")) +
                         QLatin1Char(' ') + adult->name;
-        history_.append(QVariantMap{{QStringLiteral("title"), describe(content, row.missionId)},
-                                    {QStringLiteral("subtitle"), subtitle}});
+        history_.append(
+            QVariantMap{{QStringLiteral("title"), describe(content, row.missionId, language())},
+                        {QStringLiteral("subtitle"), subtitle}});
     }
 }
 

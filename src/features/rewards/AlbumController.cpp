@@ -46,7 +46,9 @@ void AlbumController::rebuild()
     for (const Item& item : items_) {
         const int count = stickers.value(item.id);
         const album::Slot slot = album::slotFor(count);
-        const QString word = item.wordFor(italian).value_or(QString());
+        // The name a grown-up reads, in the interface language where the item has it.
+        const QString word =
+            item.wordFor(language()).value_or(item.wordFor(italian).value_or(QString()));
         slots_.append(QVariantMap{
             {QStringLiteral("id"), item.id},
             {QStringLiteral("emoji"), item.emoji},

@@ -64,7 +64,7 @@ TEST_F(MissionsControllerTest, APhraseIsTheWeeksChunkInTheLanguageWhenEveryStepI
 TEST_F(MissionsControllerTest, ListsTheCurrentWeeksMissionsWithTheirPhrasesAndSaysThem)
 {
     MissionsController page;
-    page.attach(ScreenServices::of(*registry));
+    page.attach(ScreenServices::of(*registry), QStringLiteral("it"));
 
     EXPECT_EQ(page.weekLine(), QStringLiteral("Current week: a-1"));
     ASSERT_EQ(page.missions().size(), 3);
@@ -95,10 +95,36 @@ TEST_F(MissionsControllerTest, ListsTheCurrentWeeksMissionsWithTheirPhrasesAndSa
     EXPECT_TRUE(tts->calls.contains(QStringLiteral("language en-GB")));
 }
 
+TEST_F(MissionsControllerTest, MissionTextsFollowTheInterfaceLanguageWhereTheyHaveIt)
+{
+    const struct {
+        const char* language;
+        QStringList titles;
+    } cases[] = {
+        {"en", {"Say hello", "Find a dog", "Gonfiate"}},
+        {"it", {"Dite ciao", "Find a dog", "Gonfiate"}},
+    };
+    for (const auto& c : cases) {
+        MissionsController page;
+        page.attach(ScreenServices::of(*registry), QString::fromUtf8(c.language));
+        QStringList titles;
+        for (int i = 0; i < page.missions().size(); ++i)
+            titles << missionAt(page, i).value("title").toString();
+        EXPECT_EQ(titles, c.titles) << c.language;
+
+        // The history names the mission in the same language.
+        EXPECT_FALSE(page.confirm(QStringLiteral("m1")));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return missionAt(page, 0).value("done").toBool(); }, 2000));
+        ASSERT_FALSE(page.history().isEmpty());
+        EXPECT_EQ(page.history()[0].toMap().value("title").toString(), c.titles[0]);
+    }
+}
+
 TEST_F(MissionsControllerTest, WithoutGrownUpsDoneRecordsAtOnceWithNobodyNamed)
 {
     MissionsController page;
-    page.attach(ScreenServices::of(*registry));
+    page.attach(ScreenServices::of(*registry), QStringLiteral("it"));
 
     EXPECT_FALSE(page.confirm(QStringLiteral("m1")));
 
@@ -119,7 +145,7 @@ TEST_F(MissionsControllerTest, WithoutGrownUpsDoneRecordsAtOnceWithNobodyNamed)
 TEST_F(MissionsControllerTest, AMissionWhoseStarsCannotBeStoredStaysToDo)
 {
     MissionsController page;
-    page.attach(ScreenServices::of(*registry));
+    page.attach(ScreenServices::of(*registry), QStringLiteral("it"));
     QSignalSpy refused(registry.get(), &Registry::writeRefused);
     ASSERT_TRUE(test::refuseWrites(registry->appDatabase(), QStringLiteral("reward_rows")));
 
@@ -136,7 +162,7 @@ TEST_F(MissionsControllerTest, WithGrownUpsTheChoiceComesFirstAndNamesThemWhileT
     registry->familyNotifier().upsert(test::adult(QStringLiteral("a1"), QStringLiteral("Mamma")));
     registry->familyNotifier().upsert(test::adult(QStringLiteral("a2"), QStringLiteral("Nonno")));
     MissionsController page;
-    page.attach(ScreenServices::of(*registry));
+    page.attach(ScreenServices::of(*registry), QStringLiteral("it"));
     ASSERT_EQ(page.adults().size(), 2);
     EXPECT_EQ(page.adults()[1].toMap().value("name").toString(), QStringLiteral("Nonno"));
 
@@ -169,7 +195,7 @@ TEST_F(MissionsControllerTest, AMissionDoneInAnotherWeekCountsAndTheHistoryIsNew
                                                     QStringLiteral("old"), QString()));
     clock.advanceDays(1);
     MissionsController page;
-    page.attach(ScreenServices::of(*registry));
+    page.attach(ScreenServices::of(*registry), QStringLiteral("it"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return missionAt(page, 0).value("done").toBool(); }, 2000));
 
     page.confirm(QStringLiteral("m2"));
@@ -187,7 +213,7 @@ TEST_F(MissionsControllerTest, AMissionDoneInAnotherWeekCountsAndTheHistoryIsNew
 TEST_F(MissionsControllerTest, AnotherChildSeesOnlyItsOwnMissionsDone)
 {
     MissionsController page;
-    page.attach(ScreenServices::of(*registry));
+    page.attach(ScreenServices::of(*registry), QStringLiteral("it"));
     page.confirm(QStringLiteral("m1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.history().size() == 1; }, 2000));
 
@@ -210,7 +236,7 @@ protected:
 TEST_F(MissionsWithoutWeeksTest, WithoutAWeekThereIsNothingLeftToDo)
 {
     MissionsController page;
-    page.attach(ScreenServices::of(*registry));
+    page.attach(ScreenServices::of(*registry), QStringLiteral("it"));
 
     EXPECT_EQ(page.weekLine(), QString());
     EXPECT_TRUE(page.missions().isEmpty());

@@ -26,12 +26,13 @@ protected:
         registry->familyNotifier().upsert(test::child(kAda));
     }
 
-    std::unique_ptr<WhereIsGameController> givenGame(const QString& theme, int size)
+    std::unique_ptr<WhereIsGameController> givenGame(const QString& theme, int size,
+                                                     const QString& language = "it")
     {
         GameConfig config;
         config.themeId = theme;
         config.size = size;
-        auto game = std::make_unique<WhereIsGameController>(*registry, "it");
+        auto game = std::make_unique<WhereIsGameController>(*registry, language);
         game->setGameConfig(config);
         game->setPace(0.05);
         game->setArea(QSizeF(800, 500));
@@ -64,6 +65,16 @@ protected:
 
 } // namespace
 
+TEST_F(WhereIsGameControllerTest, TheGrownUpsLineNamesTheTargetInTheInterfaceLanguage)
+{
+    auto game = givenGame("farm", 4, "en");
+    waitForRound(*game, 0);
+    const Item target = game->sceneItems().at(indexOf(*game, true));
+    ASSERT_TRUE(target.wordFor("en"));
+    EXPECT_NE(*target.wordFor("en"), *target.wordFor("it"));
+    EXPECT_EQ(game->grownUpWord(), *target.wordFor("en"));
+}
+
 TEST_F(WhereIsGameControllerTest, ARoundAsksForTheTargetAmongTheScene)
 {
     auto game = givenGame("farm", 4);
@@ -76,7 +87,7 @@ TEST_F(WhereIsGameControllerTest, ARoundAsksForTheTargetAmongTheScene)
     // "Doggy"), else by its word.
     const QString question = "Where is the " + *target.addressFor("en-GB") + "?";
     EXPECT_EQ(game->question(), question);
-    EXPECT_EQ(game->italianWord(), *target.wordFor("it"));
+    EXPECT_EQ(game->grownUpWord(), *target.wordFor("it"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tts->spoken.contains(question); }));
 
     // "Listen again" says it again.

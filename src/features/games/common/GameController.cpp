@@ -259,7 +259,7 @@ QCoro::Task<> GameController::presentSurprise(RewardOutcome outcome, Round round
     // The sticker is presented only on the screen and round that earned it.
     if (!round.live() || !attached())
         co_return;
-    co_await surprise_.showSurprise(outcome, services_.repository());
+    co_await surprise_.showSurprise(outcome, services_.repository(), language_);
 }
 
 QString GameController::praiseText(bool afterRetry) const

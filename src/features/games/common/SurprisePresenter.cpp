@@ -25,11 +25,12 @@ SurprisePresenter::~SurprisePresenter()
 }
 
 QCoro::Task<> SurprisePresenter::showSurprise(RewardOutcome outcome,
-                                              const ContentRepository& repository)
+                                              const ContentRepository& repository,
+                                              const QString& language)
 {
     // Not a coroutine itself: the repository is read now, and no reference to it waits in a
     // suspended frame.
-    return present(surpriseFor(outcome, repository));
+    return present(surpriseFor(outcome, repository, language));
 }
 
 QCoro::Task<> SurprisePresenter::present(std::optional<SurpriseContent> content)

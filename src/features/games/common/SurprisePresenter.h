@@ -32,7 +32,9 @@ public:
 
     // Completes at once when the outcome won no sticker, otherwise when the dialog is closed
     // (or the presenter goes away with its screen).
-    QCoro::Task<> showSurprise(RewardOutcome outcome, const ContentRepository& repository);
+    // The sticker's word is shown in `language`, the interface's.
+    QCoro::Task<> showSurprise(RewardOutcome outcome, const ContentRepository& repository,
+                               const QString& language = QStringLiteral("it"));
     Q_INVOKABLE void close();
 
 Q_SIGNALS:

@@ -37,9 +37,12 @@ WhereIsGameController::WhereIsGameController(Registry& registry, QString languag
     attach(GameServices::of(registry), std::move(language));
 }
 
-QString WhereIsGameController::italianWord() const
+QString WhereIsGameController::grownUpWord() const
 {
-    return target_ ? target_->wordFor(QStringLiteral("it")).value_or(QString()) : QString();
+    if (!target_)
+        return {};
+    return target_->wordFor(language())
+        .value_or(target_->wordFor(QStringLiteral("it")).value_or(QString()));
 }
 
 void WhereIsGameController::setArea(QSizeF area)

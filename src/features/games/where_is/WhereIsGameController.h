@@ -27,8 +27,9 @@ class WhereIsGameController : public lunaroo::GameController {
     Q_PROPERTY(QString targetId READ targetId NOTIFY stateChanged)
     // The question in the target language, or empty when there is none.
     Q_PROPERTY(QString question READ question NOTIFY stateChanged)
-    // The target's Italian word, for the grown-up's line; empty when it has none.
-    Q_PROPERTY(QString italianWord READ italianWord NOTIFY stateChanged)
+    // The target's word for the grown-up's line, in the interface language (else Italian);
+    // empty when it has none.
+    Q_PROPERTY(QString grownUpWord READ grownUpWord NOTIFY stateChanged)
     Q_PROPERTY(bool hint READ hint NOTIFY stateChanged)
     Q_PROPERTY(QString foundId READ foundId NOTIFY stateChanged)
     // The play area; the layout follows it.
@@ -48,7 +49,7 @@ public:
     QVariantList scene() const { return sceneFaces_; }
     QString targetId() const { return target_ ? target_->id : QString(); }
     QString question() const { return question_.value_or(QString()); }
-    QString italianWord() const;
+    QString grownUpWord() const;
     bool hint() const { return hint_; }
     QString foundId() const { return foundId_; }
     QSizeF area() const { return area_; }

@@ -50,9 +50,9 @@ GamePage {
         Text {
             objectName: "whereIsAdultLine"
             Layout.alignment: Qt.AlignHCenter
-            visible: controller.italianWord !== ""
-            //: %1 is the Italian word of the picture to find
-            text: qsTr("Where is %1?").arg(controller.italianWord)
+            visible: controller.grownUpWord !== ""
+            //: %1 is the word of the picture to find, in the interface language
+            text: qsTr("Where is %1?").arg(controller.grownUpWord)
             color: Theme.fade(Theme.ink, 0.7)
             font.pixelSize: 16
             font.family: Theme.fontFamily
