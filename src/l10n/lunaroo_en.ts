@@ -1878,56 +1878,71 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="40"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="41"/>
         <source>The microphone permission is needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="40"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="41"/>
         <source>Repeat after me!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="93"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="105"/>
+        <source>That was every word!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="120"/>
+        <source>Again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="126"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="137"/>
         <source>This theme has no words in the chosen language yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="113"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="115"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="158"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="160"/>
         <source>I&apos;m listening</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="113"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="115"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="158"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="160"/>
         <source>Hold and speak</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="155"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="158"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="201"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="204"/>
         <source>Listen again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="165"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="167"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="211"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="213"/>
         <source>Hear your voice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="173"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="219"/>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGameController.cpp" line="127"/>
+        <location filename="../features/games/repeat/RepeatGameController.cpp" line="145"/>
         <source>The microphone would not start: another program may be using it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGameController.cpp" line="130"/>
+        <location filename="../features/games/repeat/RepeatGameController.cpp" line="148"/>
         <source>No microphone was found: connect one to record.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1878,56 +1878,71 @@
         <translation>Ripeti con me</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="40"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="41"/>
         <source>The microphone permission is needed</source>
         <translation>Serve il permesso del microfono</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="40"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="41"/>
         <source>Repeat after me!</source>
         <translation>Ripeti dopo di me!</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="93"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="105"/>
+        <source>That was every word!</source>
+        <translation>Erano tutte le parole!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="120"/>
+        <source>Again!</source>
+        <translation>Ancora!</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="126"/>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="137"/>
         <source>This theme has no words in the chosen language yet</source>
         <translation>Per questo tema mancano le parole nella lingua scelta</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="113"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="115"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="158"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="160"/>
         <source>I&apos;m listening</source>
         <translation>Ti sto ascoltando</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="113"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="115"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="158"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="160"/>
         <source>Hold and speak</source>
         <translation>Tieni premuto e parla</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="155"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="158"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="201"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="204"/>
         <source>Listen again</source>
         <translation>Riascolta</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="165"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="167"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="211"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="213"/>
         <source>Hear your voice</source>
         <translation>Riascolta la tua voce</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="173"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="219"/>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGameController.cpp" line="127"/>
+        <location filename="../features/games/repeat/RepeatGameController.cpp" line="145"/>
         <source>The microphone would not start: another program may be using it.</source>
         <translation>Il microfono non si è avviato: forse lo sta usando un altro programma.</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGameController.cpp" line="130"/>
+        <location filename="../features/games/repeat/RepeatGameController.cpp" line="148"/>
         <source>No microphone was found: connect one to record.</source>
         <translation>Non ho trovato un microfono: collegane uno per registrare.</translation>
     </message>

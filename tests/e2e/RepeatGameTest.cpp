@@ -84,13 +84,25 @@ private Q_SLOTS:
         QVERIFY(harness->click(QStringLiteral("holdToTalkButton")));
         QVERIFY(harness->waitFor([&] { return game->permissionRefused(); }));
         QCOMPARE(game->phase(), RepeatGameController::Listen);
-        QCOMPARE(harness->property(QStringLiteral("repeatMascot"), "speech").toString(),
-                 QStringLiteral("The microphone permission is needed"));
-        // The grown-up reads, and a screen reader says, why.
+        // One message: the mascot leaves it to the reason, which the grown-up reads and a
+        // screen reader says.
+        QCOMPARE(harness->property(QStringLiteral("repeatMascot"), "speech").toString(), QString());
         QVERIFY(harness->waitForItem(QStringLiteral("microphoneHint")));
         QCOMPARE(harness->property(QStringLiteral("microphoneHint"), "text").toString(),
                  QStringLiteral("No microphone was found: connect one to record."));
         QCOMPARE(recordingsPlayed(), 0);
+
+        // "Next" through the deck ends the game; "Menu" leaves it.
+        const qsizetype words = game->deck().size();
+        QVERIFY(words > 1);
+        for (qsizetype i = 1; i < words; ++i)
+            QVERIFY(harness->click(QStringLiteral("nextButton")));
+        QVERIFY(!harness->find(QStringLiteral("repeatEndPanel")));
+        QVERIFY(harness->click(QStringLiteral("nextButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("repeatEndPanel")));
+        QVERIFY(!harness->find(QStringLiteral("holdToTalkButton")));
+        QVERIFY(harness->click(QStringLiteral("repeatMenuButton")));
+        QVERIFY(harness->waitFor([&] { return !harness->find(QStringLiteral("repeatGamePage")); }));
     }
 
 private:

@@ -153,7 +153,7 @@ TEST_F(RepeatGameControllerTest, PressingDuringThePlaybackDoesNothing)
     waitFor(*game, RepeatGameController::Listen);
 }
 
-TEST_F(RepeatGameControllerTest, TheSpaceBarTogglesAndNextGoesRound)
+TEST_F(RepeatGameControllerTest, TheSpaceBarTogglesAndNextPastTheLastWordEndsTheDeck)
 {
     auto game = givenGame(4);
     game->toggle();
@@ -163,13 +163,41 @@ TEST_F(RepeatGameControllerTest, TheSpaceBarTogglesAndNextGoesRound)
     waitFor(*game, RepeatGameController::Playing);
     waitFor(*game, RepeatGameController::Listen);
 
-    QStringList said;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 1; i < 4; ++i) {
         game->next();
-        said.append(game->deck().at(game->position()).id);
+        EXPECT_EQ(game->position(), i);
+        EXPECT_FALSE(game->finished());
     }
+    // Past the last word: done, silent, and the button records nothing.
+    QTest::qWait(50);
+    tts->spoken.clear();
+    game->next();
+    EXPECT_TRUE(game->finished());
+    game->toggle();
+    game->next();
+    QTest::qWait(50);
+    EXPECT_EQ(microphone->starts, 1);
+    EXPECT_TRUE(tts->spoken.isEmpty());
+    EXPECT_EQ(game->phase(), RepeatGameController::Listen);
+
+    // "Again!": the first word once more, said.
+    game->again();
+    EXPECT_FALSE(game->finished());
     EXPECT_EQ(game->position(), 0);
-    EXPECT_EQ(said.last(), game->deck().at(0).id);
+    const Item first = game->deck().at(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tts->spoken.contains(*first.wordFor("en")); }));
+}
+
+TEST_F(RepeatGameControllerTest, WithoutAMicrophoneTheDeckStillEnds)
+{
+    microphonePermitted = false;
+    auto game = givenGame(2);
+    game->press();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->permissionRefused(); }));
+    game->release();
+    game->next();
+    game->next();
+    EXPECT_TRUE(game->finished());
 }
 
 TEST_F(RepeatGameControllerTest, ACoveredScreenTurnsTheMicrophoneOffAndKeepsNothing)

@@ -73,6 +73,7 @@ void RepeatGameController::startGame()
                        services().random);
     position_ = 0;
     dealt_ = true;
+    finished_ = false;
     lastRecording_.reset();
     Q_EMIT currentChanged();
     Q_EMIT phaseChanged();
@@ -92,17 +93,34 @@ void RepeatGameController::listenAgain()
 
 void RepeatGameController::next()
 {
+    if (finished_ || deck_.isEmpty())
+        return;
     position_ = nextPosition(position_, deck_.size());
     lastRecording_.reset();
+    // Round the whole deck: the game ends here rather than going round for ever.
+    finished_ = position_ == 0;
+    if (finished_ && (phase_ == Recording || starting_))
+        release();
     Q_EMIT currentChanged();
     Q_EMIT phaseChanged();
+    if (!finished_)
+        startDetached(sayCurrent(), "Ripeti: parola non detta");
+}
+
+void RepeatGameController::again()
+{
+    if (!finished_)
+        return;
+    finished_ = false;
+    position_ = 0;
+    Q_EMIT currentChanged();
     startDetached(sayCurrent(), "Ripeti: parola non detta");
 }
 
 void RepeatGameController::press()
 {
     held_ = true;
-    if (phase_ != Listen || starting_ || stopping_ || !attached())
+    if (phase_ != Listen || starting_ || stopping_ || finished_ || !attached())
         return;
     startDetached(startRecording(), "Ripeti: registrazione non avviata");
 }

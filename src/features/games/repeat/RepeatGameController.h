@@ -28,6 +28,8 @@ class RepeatGameController : public lunaroo::GameController {
     Q_PROPERTY(QVariantMap current READ current NOTIFY currentChanged)
     // Dealt, and nothing to practise.
     Q_PROPERTY(bool noWords READ noWords NOTIFY currentChanged)
+    // "Next" went past the last word: the deck is done, until "Again!".
+    Q_PROPERTY(bool finished READ finished NOTIFY currentChanged)
 
 public:
     enum Phase { Listen, Recording, Playing };
@@ -48,6 +50,7 @@ public:
     bool hasCurrent() const { return !deck_.isEmpty(); }
     QVariantMap current() const;
     bool noWords() const { return dealt_ && deck_.isEmpty(); }
+    bool finished() const { return finished_; }
 
     const QList<Item>& deck() const { return deck_; }
     qsizetype position() const { return position_; }
@@ -61,8 +64,10 @@ public:
     Q_INVOKABLE void listenAgain();
     // "Hear your voice": the last recording played again.
     Q_INVOKABLE void hearYourVoice();
-    // "Next": the following word, the first after the last.
+    // "Next": the following word; after the last one the deck is finished.
     Q_INVOKABLE void next();
+    // "Again!": the deck once more from its first word.
+    Q_INVOKABLE void again();
 
 Q_SIGNALS:
     void phaseChanged();
@@ -81,6 +86,7 @@ private:
     QList<Item> deck_;
     qsizetype position_ = 0;
     bool dealt_ = false;
+    bool finished_ = false;
     Phase phase_ = Listen;
     std::optional<QByteArray> lastRecording_;
     bool permissionRefused_ = false;

@@ -37,7 +37,8 @@ GamePage {
             Layout.alignment: Qt.AlignHCenter
             size: 88
             mood: controller.phase === RepeatGame.Recording ? MascotMood.Think : controller.phase === RepeatGame.Playing ? MascotMood.Happy : MascotMood.Idle
-            speech: controller.permissionRefused ? qsTr("The microphone permission is needed") : qsTr("Repeat after me!")
+            // One message at a time: the reason below, when there is one, says it all.
+            speech: !controller.permissionRefused ? qsTr("Repeat after me!") : controller.microphoneHint === "" ? qsTr("The microphone permission is needed") : ""
         }
 
         // Why recording could not start, for the grown-up beside the child.
@@ -63,7 +64,7 @@ GamePage {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 spacing: 8
-                visible: controller.hasCurrent
+                visible: controller.hasCurrent && !controller.finished
 
                 ItemFace {
                     objectName: "repeatPicture"
@@ -85,6 +86,49 @@ GamePage {
                 }
             }
 
+            // The deck is done: once more, or back to the games.
+            Column {
+                objectName: "repeatEndPanel"
+                anchors.centerIn: parent
+                width: parent.width - 32
+                spacing: 16
+                visible: controller.finished
+
+                EmojiArt {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    emoji: "🎉"
+                    size: 72
+                }
+
+                Text {
+                    width: parent.width
+                    text: qsTr("That was every word!")
+                    color: Theme.ink
+                    font.pixelSize: 26
+                    font.bold: true
+                    font.family: Theme.fontFamily
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 16
+
+                    PinkButton {
+                        objectName: "repeatAgainButton"
+                        text: qsTr("Again!")
+                        onClicked: controller.again()
+                    }
+
+                    OutlinedButton {
+                        objectName: "repeatMenuButton"
+                        text: qsTr("Menu")
+                        onClicked: App.router.pop()
+                    }
+                }
+            }
+
             Text {
                 objectName: "repeatNoWords"
                 anchors.centerIn: parent
@@ -103,6 +147,7 @@ GamePage {
             id: talk
 
             objectName: "holdToTalkButton"
+            visible: !controller.finished
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
@@ -146,6 +191,7 @@ GamePage {
         }
 
         Flow {
+            visible: !controller.finished
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: page.width - 24
             spacing: 12
