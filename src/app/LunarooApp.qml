@@ -47,12 +47,32 @@ ApplicationWindow {
         RouteHost {}
     }
 
+    // A replaced screen comes at once, with no transition to hold input as a pushed one does:
+    // for as long as a push would take, the second tap of a double tap that went through
+    // (onboarding's Save) must not land on what is now under the pointer.
+    MouseArea {
+        objectName: "screenChangeGuard"
+        anchors.fill: parent
+        z: 1
+        visible: replaceSettle.running
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+
+        Timer {
+            id: replaceSettle
+
+            interval: 400
+        }
+    }
+
     Connections {
         function onReplaced(entry: var) {
             stack.clear(StackView.Immediate);
             stack.push(routeHost, {
                 "entry": entry
             }, StackView.Immediate);
+            replaceSettle.restart();
         }
 
         function onPushed(entry: var) {

@@ -139,9 +139,11 @@ void Harness::holdKey(Qt::Key key, qint64 ms)
 
 bool Harness::settle()
 {
+    // A pushed screen holds input while it slides in, a replaced one for as long.
     const bool still = waitFor([&] {
         auto* stack = find(QStringLiteral("routerStack"));
-        return !stack || !stack->property("busy").toBool();
+        return (!stack || !stack->property("busy").toBool()) &&
+               !find(QStringLiteral("screenChangeGuard"));
     });
     // Items just made by a repeater are placed by their row at the next polish.
     return still && (!window() || QQuickTest::qWaitForPolish(window()));

@@ -45,6 +45,23 @@ private Q_SLOTS:
         QCOMPARE(harness->location(), QStringLiteral("/"));
     }
 
+    void aDoubleTapOnSaveStopsAtHome()
+    {
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitForItem(QStringLiteral("route:/onboarding")));
+        QVERIFY(harness->typeText(QStringLiteral("nameField"), QStringLiteral("Mia")));
+        QVERIFY(harness->click(QStringLiteral("saveButton")));
+        // The second tap of a child's double tap, 30 to 100 ms after the first, lands on the
+        // home screen that replaced onboarding.
+        QVERIFY(harness->waitFor([&] { return harness->find(QStringLiteral("tile_style")); }, 100));
+        const QQuickItem* tile = harness->find(QStringLiteral("tile_style"));
+        harness->clickAt(
+            tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
+        QTest::qWait(600);
+        QCOMPARE(harness->location(), QStringLiteral("/"));
+        QCOMPARE(harness->registry().router().depth(), 1);
+    }
+
     void anAdultAloneStillNeedsOnboarding()
     {
         AdultProfile mum;

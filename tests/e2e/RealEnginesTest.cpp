@@ -262,9 +262,12 @@ private Q_SLOTS:
         harness->release();
         QVERIFY(harness->waitFor([&] { return repeat->phase() == RepeatGameController::Listen; },
                                  30000));
-        if (repeat->permissionRefused())
+        // Refused, the one message is the reason, under a quiet mascot.
+        if (repeat->permissionRefused()) {
             QCOMPARE(harness->property(QStringLiteral("repeatMascot"), "speech").toString(),
-                     QStringLiteral("The microphone permission is needed"));
+                     QString());
+            QVERIFY(!repeat->microphoneHint().isEmpty());
+        }
         QVERIFY(leave(repeatPage));
     }
 

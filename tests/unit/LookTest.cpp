@@ -43,6 +43,19 @@ TEST(Customization, JsonWritesSixKeysInOrderAndReadsMissingOrNullAsDefault)
         EXPECT_FALSE(Customization::fromJsonText(QString::fromUtf8(bad)).has_value()) << bad;
 }
 
+TEST(Customization, TheAvatarGivenWithTheProfileIsKeptAfterTheSixKeys)
+{
+    Customization look;
+    look.givenAvatarId = QString::fromUtf8("🐶");
+    EXPECT_EQ(look.toJson().dump(),
+              R"({"kidAvatarId":"🧒","cardBackColorId":"berry","cardBackSymbolId":"flower",)"
+              R"("backgroundId":"meadow","cardBackPatternId":"plain","cursorId":"paw",)"
+              R"("givenAvatarId":"🐶"})");
+    EXPECT_EQ(Customization::fromJsonText(look.toJsonText()), look);
+    EXPECT_NE(look, Customization{});
+    EXPECT_FALSE(Customization::fromJsonText(R"({"givenAvatarId": 5})").has_value());
+}
+
 TEST(LookValues, CardBackColoursAndSymbols)
 {
     const struct {

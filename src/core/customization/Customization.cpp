@@ -22,6 +22,8 @@ Json Customization::toJson() const
     Json object = Json::object();
     for (const auto& field : fields)
         object[field.key] = json::fromQString(this->*field.member);
+    if (!givenAvatarId.isEmpty())
+        object["givenAvatarId"] = json::fromQString(givenAvatarId);
     return object;
 }
 
@@ -38,6 +40,8 @@ Customization Customization::fromJson(const Json& value)
         if (auto text = json::optionalString(value, field.key))
             look.*field.member = std::move(*text);
     }
+    if (auto given = json::optionalString(value, "givenAvatarId"))
+        look.givenAvatarId = std::move(*given);
     return look;
 }
 

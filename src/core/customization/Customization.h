@@ -15,8 +15,11 @@ struct Customization {
     QString backgroundId = QStringLiteral("meadow");
     QString cardBackPatternId = QStringLiteral("plain");
     QString cursorId = QStringLiteral("paw");
+    // The avatar a grown-up gave with the profile, beyond the child's stars: it stays hers to
+    // choose back after she picks another. Empty when none; written only when set.
+    QString givenAvatarId = {};
 
-    // The six keys, all strings, in field order.
+    // The six keys (and givenAvatarId when set), all strings, in field order.
     Json toJson() const;
     QString toJsonText() const;
     // Each key optional; missing or null takes its default. Throws JsonError on a non-object

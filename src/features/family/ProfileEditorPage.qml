@@ -2,6 +2,7 @@
 // (a child) or the role (a grown-up). Saving stores the profile, says so at the bottom and
 // closes the editor, handing back the saved profile.
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Lunaroo
 
@@ -62,6 +63,11 @@ KidScaffold {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height
+        // More below: shown whenever the form does not fit.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "profileEditorScrollBar"
+            policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         ColumnLayout {
             id: column
@@ -88,16 +94,29 @@ KidScaffold {
                 editor: editor
             }
 
-            BerryButton {
-                objectName: "saveButton"
-                // 24 points below the card.
+            // Where Save stands, 24 points below the card.
+            Item {
+                id: saveSlot
+
                 Layout.topMargin: 8
                 Layout.fillWidth: true
-                Layout.minimumHeight: 64
-                text: qsTr("Save")
-                onClicked: if (!editor.save())
-                    page.showName()
+                Layout.preferredHeight: save.height
             }
         }
+    }
+
+    // On a short window Save stays in sight at the bottom until its place scrolls up to it.
+    BerryButton {
+        id: save
+
+        objectName: "saveButton"
+        x: column.x
+        y: Math.min(column.y + saveSlot.y - scroller.contentY, scroller.height - height - 12)
+        z: 1
+        width: column.width
+        height: Math.max(64, implicitHeight)
+        text: qsTr("Save")
+        onClicked: if (!editor.save())
+            page.showName()
     }
 }

@@ -67,13 +67,11 @@ void MyStyleController::rebuildSections()
     const int stars = this->stars();
     const ContentRepository& content = services().repository();
     QVariantList sections;
-    const QString avatar = avatarValue();
     for (const CosmeticKind kind : style::sectionKinds) {
         QVariantList tiles;
         for (const CosmeticItem& item : content.cosmetics(kind)) {
             QVariantMap tile = tileOf(kind, item, stars);
-            // The avatar the child already has (chosen with the profile) is theirs.
-            if (kind == CosmeticKind::avatar && style::isSelected(item, avatar))
+            if (kind == CosmeticKind::avatar && isOwnAvatar(item))
                 tile.insert(QStringLiteral("available"), true);
             tiles.append(tile);
         }
@@ -117,6 +115,13 @@ QString MyStyleController::avatar() const
     return style::avatarEmoji(look, services().repository().cosmetics(CosmeticKind::avatar));
 }
 
+bool MyStyleController::isOwnAvatar(const CosmeticItem& item) const
+{
+    // The avatar she has now, and the one given with the profile, are hers whatever her stars.
+    const QString given = services().look().givenAvatarId;
+    return style::isSelected(item, avatarValue()) || (!given.isEmpty() && item.asset == given);
+}
+
 QString MyStyleController::avatarValue() const
 {
     const std::optional<ChildProfile> child = services().family().activeChild();
@@ -156,10 +161,20 @@ bool MyStyleController::choose(const QString& kind, const QString& id)
         std::find_if(items.cbegin(), items.cend(), [&](const auto& i) { return i.id == id; });
     if (item == items.cend())
         return false;
-    const bool own = *chosenKind == CosmeticKind::avatar && style::isSelected(*item, avatarValue());
+    const bool own = *chosenKind == CosmeticKind::avatar && isOwnAvatar(*item);
     if (!own && !style::isAvailable(*item, stars()))
         return false;
-    const Customization look = style::choose(services().look(), *chosenKind, *item);
+    Customization look = style::choose(services().look(), *chosenKind, *item);
+    if (*chosenKind == CosmeticKind::avatar) {
+        // Leaving an avatar her stars do not reach: it was given with the profile, and stays
+        // hers to choose back.
+        const QString current = avatarValue();
+        for (const CosmeticItem& avatar : items) {
+            if (style::isSelected(avatar, current) && !style::isAvailable(avatar, stars()) &&
+                avatar.id != item->id)
+                look.givenAvatarId = avatar.asset;
+        }
+    }
     if (look != services().look())
         startDetached(services().lookNotifier().update(look), "Stile: aspetto non salvato");
     // One avatar per child: the profile's, which home and "who is playing" show.

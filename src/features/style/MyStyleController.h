@@ -11,6 +11,8 @@
 
 namespace lunaroo {
 
+struct CosmeticItem;
+
 class MyStyleController : public lunaroo::ScreenController {
     Q_OBJECT
     QML_NAMED_ELEMENT(MyStyle)
@@ -56,6 +58,7 @@ private:
     void rebuildSections();
     // The active child's avatar (their profile's), else the look's.
     QString avatarValue() const;
+    bool isOwnAvatar(const CosmeticItem& item) const;
 
     QVariantList sections_;
 };

@@ -105,7 +105,8 @@ TEST_F(AdventureControllerTest, TheMissionCardShowsItsMissionAndClosingItComplet
         doCurrentStop(adventure);
     adventure.openStop(4);
     EXPECT_EQ(adventure.missionCard().value("icon").toString(), QStringLiteral("👋"));
-    EXPECT_EQ(adventure.missionCard().value("description").toString(), QStringLiteral("Dite ciao"));
+    // The grown-up reads it in the interface language.
+    EXPECT_EQ(adventure.missionCard().value("description").toString(), QStringLiteral("Say hello"));
     adventure.closeMission();
     EXPECT_TRUE(adventure.missionCard().isEmpty());
     EXPECT_TRUE(adventure.finished());

@@ -155,6 +155,34 @@ TEST_F(MemoryGameControllerTest, EveryTurnedCardIsRecordedAndSpokenByTheWordsMod
               firstId == "cat" ? QStringList({"gatto", "cat"}) : QStringList({"cane", "dog"}));
 }
 
+TEST_F(MemoryGameControllerTest, CardsAreCaptionedWithTheWordsTheChildHears)
+{
+    const struct {
+        WordsMode mode;
+        const char* cat;
+        const char* dog;
+    } cases[] = {
+        {WordsMode::native, "gatto", "cane"},
+        {WordsMode::target, "cat", "dog"},
+        {WordsMode::both, "gatto", "cane"},
+    };
+    for (const auto& c : cases) {
+        registry->settingsNotifier().setWordsMode(c.mode);
+        auto game = givenGame("duo", 4);
+        const QAbstractItemModel* cards = game->cards();
+        ASSERT_EQ(cards->rowCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const QModelIndex at = cards->index(i, 0);
+            const bool cat = game->round().cards()[i].item.id == "cat";
+            EXPECT_EQ(cards->data(at, MemoryCardModel::WordRole).toString(), cat ? c.cat : c.dog)
+                << wordsModeName(c.mode).toStdString();
+            // A screen reader keeps the Italian name.
+            EXPECT_EQ(cards->data(at, MemoryCardModel::LabelRole).toString(),
+                      cat ? "gatto" : "cane");
+        }
+    }
+}
+
 TEST_F(MemoryGameControllerTest, APairPlaysTheJingleAndAThirdTapOnlyTurnsBack)
 {
     auto game = givenGame("farm", 8);

@@ -230,14 +230,20 @@ TEST_F(MyStyleControllerTest, TheAvatarIsTheChildsProfileAvatar)
     EXPECT_EQ(style.avatar(), QString::fromUtf8("🦊"));
 
     // Choosing another avatar here changes the profile that home and "who is playing" show;
-    // the fox stays hers to choose back only while it is her avatar.
+    // the fox, given with the profile, stays hers to choose back, and is remembered.
     QSignalSpy lookChanged(&style, &MyStyleController::lookChanged);
     EXPECT_TRUE(style.choose("avatar", "child"));
     EXPECT_EQ(registry->family().activeChild()->avatarId, QString::fromUtf8("🧒"));
     EXPECT_EQ(style.selectedIds().value(0), "child");
     EXPECT_GE(lookChanged.count(), 1);
-    EXPECT_EQ(tiles(style, 0), (QStringList{"child", "fox:10"}));
-    EXPECT_FALSE(style.choose("avatar", "fox"));
+    EXPECT_EQ(tiles(style, 0), (QStringList{"child", "fox"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto stored = storedLook(mia.id);
+        return stored && stored->givenAvatarId == QString::fromUtf8("🦊");
+    }));
+    EXPECT_TRUE(style.choose("avatar", "fox"));
+    EXPECT_EQ(registry->family().activeChild()->avatarId, QString::fromUtf8("🦊"));
+    EXPECT_TRUE(style.choose("avatar", "child"));
 
     // An avatar changed in the profile editor shows here at once.
     mia = *registry->family().activeChild();

@@ -13,13 +13,15 @@ QVariant MemoryCardModel::data(const QModelIndex& index, int role) const
         return {};
     const MemoryCard& card = cards_.at(index.row());
     const QString italian = card.item.wordFor(QStringLiteral("it")).value_or(QString());
+    const QString caption =
+        captionTag_.isEmpty() ? italian : card.item.wordFor(captionTag_).value_or(italian);
     switch (role) {
     case ItemIdRole:
         return card.item.id;
     case EmojiRole:
         return card.item.emoji;
     case WordRole:
-        return italian;
+        return caption;
     case LabelRole:
         return italian.isEmpty() ? card.item.id : italian;
     case FaceUpRole:

@@ -30,6 +30,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // The locale whose words caption the cards, as the child hears them; empty for Italian.
+    void setCaptionTag(const QString& tag) { captionTag_ = tag; }
     // A new deal: every card replaced.
     void reset(const QList<MemoryCard>& cards);
     // The same deal: only the cards that changed are announced.
@@ -37,6 +39,7 @@ public:
 
 private:
     QList<MemoryCard> cards_;
+    QString captionTag_;
 };
 
 } // namespace lunaroo

@@ -117,6 +117,10 @@ void MemoryGameController::deal()
     round_.deal(
         items, static_cast<int>(players_.size()),
         [random = services().random](QList<MemoryCard>& cards) { shuffleWith(cards, random); });
+    // The words heard only in the language being learned are the words shown.
+    const AppSettings settings = services().settings();
+    model_.setCaptionTag(
+        settings.wordsMode == WordsMode::target ? localeCode(settings.targetLanguage) : QString());
     model_.reset(round_.cards());
     grid_ = MemoryGridLayout::best(area_, cardCount());
     Q_EMIT gridChanged();
