@@ -1440,23 +1440,23 @@
 <context>
     <name>ProfileEditorPage</name>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="34"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="35"/>
         <source>Child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="34"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="35"/>
         <source>Grown-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="50"/>
-        <location filename="../features/family/ProfileEditorPage.qml" line="97"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="51"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="118"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="80"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="86"/>
         <source>Hi! Shall we make your profile?</source>
         <translation type="unfinished"></translation>
     </message>
