@@ -16,8 +16,9 @@ Rectangle {
 
     objectName: "messageBar"
     anchors.horizontalCenter: parent.horizontalCenter
-    anchors.bottom: parent.bottom
-    anchors.bottomMargin: 24
+    // At the top, over the title: at the bottom it hid the labels of the last row of tiles.
+    anchors.top: parent.top
+    anchors.topMargin: 8
     width: Math.min(parent.width - 32, label.implicitWidth + 48)
     height: label.implicitHeight + 28
     radius: 16

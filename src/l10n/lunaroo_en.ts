@@ -65,7 +65,7 @@
     </message>
     <message>
         <location filename="../features/adventure/AdventureController.cpp" line="34"/>
-        <source>Find the word</source>
+        <source>Where is it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -434,18 +434,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/follow/FollowSetup.qml" line="16"/>
+        <location filename="../features/games/follow/FollowSetup.qml" line="13"/>
+        <source>Who makes the sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="17"/>
         <source>The game chooses</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <location filename="../features/games/follow/FollowSetup.qml" line="22"/>
         <source>%1 chooses</source>
         <extracomment>%1 is the first grown-up playing, or &quot;Grown-up&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <location filename="../features/games/follow/FollowSetup.qml" line="22"/>
         <source>Grown-up</source>
         <translation type="unfinished"></translation>
     </message>
@@ -453,12 +458,12 @@
 <context>
     <name>GameSetupPage</name>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="86"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="88"/>
         <source>Choose the theme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="167"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="169"/>
         <source>Let&apos;s play!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,37 +587,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="90"/>
+        <location filename="../features/home/HomePage.qml" line="93"/>
         <source>Who is playing today?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="142"/>
+        <location filename="../features/home/HomePage.qml" line="145"/>
         <source>Today&apos;s adventure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="143"/>
+        <location filename="../features/home/HomePage.qml" line="146"/>
         <source>Games</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="144"/>
+        <location filename="../features/home/HomePage.qml" line="147"/>
         <source>Let&apos;s play music!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="145"/>
+        <location filename="../features/home/HomePage.qml" line="148"/>
         <source>Sticker album</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="146"/>
+        <location filename="../features/home/HomePage.qml" line="149"/>
         <source>My style</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="147"/>
+        <location filename="../features/home/HomePage.qml" line="150"/>
         <source>My garden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -696,12 +701,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemorySetup.qml" line="16"/>
+        <location filename="../features/games/memory/MemorySetup.qml" line="13"/>
+        <source>How shall we play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="17"/>
         <source>Together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemorySetup.qml" line="20"/>
+        <location filename="../features/games/memory/MemorySetup.qml" line="21"/>
         <source>Taking turns</source>
         <translation type="unfinished"></translation>
     </message>
@@ -717,28 +727,28 @@
 <context>
     <name>MissingGamePage</name>
     <message>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="19"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="26"/>
         <source>Close your eyes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="21"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="28"/>
         <source>Open your eyes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="23"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="30"/>
         <source>What is missing?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="25"/>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="30"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="32"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="37"/>
         <source>What&apos;s missing?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="45"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="52"/>
         <source>This theme has no words yet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -975,18 +985,12 @@
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="98"/>
-        <location filename="../features/parents/ParentsPage.qml" line="104"/>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../features/parents/ParentsPage.qml" line="98"/>
-        <source>Child</source>
+        <source>Add a child</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="104"/>
-        <source>Grown-up</source>
+        <source>Add a grown-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1451,12 +1455,12 @@
     </message>
     <message>
         <location filename="../features/family/ProfileEditorPage.qml" line="51"/>
-        <location filename="../features/family/ProfileEditorPage.qml" line="118"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="124"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="86"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="92"/>
         <source>Hi! Shall we make your profile?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1738,10 +1742,10 @@
     </message>
     <message numerus="yes">
         <location filename="../features/parents/ProgressHistory.cpp" line="46"/>
-        <source>%n a day on average over two weeks</source>
+        <source>%n minute(s) a day on average over two weeks</source>
         <translation>
-            <numerusform>%n a day on average over two weeks</numerusform>
-            <numerusform>%n a day on average over two weeks</numerusform>
+            <numerusform>%n minute a day on average over two weeks</numerusform>
+            <numerusform>%n minutes a day on average over two weeks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2229,7 +2233,7 @@
     </message>
     <message>
         <location filename="../features/family/WhoPlaysPage.qml" line="93"/>
-        <source>Coming soon!</source>
+        <source>Grown-ups are added in the parents&apos; area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -65,8 +65,8 @@
     </message>
     <message>
         <location filename="../features/adventure/AdventureController.cpp" line="34"/>
-        <source>Find the word</source>
-        <translation>Cerca la parola</translation>
+        <source>Where is it?</source>
+        <translation>Dov&apos;è?</translation>
     </message>
     <message>
         <location filename="../features/adventure/AdventureController.cpp" line="36"/>
@@ -434,18 +434,23 @@
         <translation>Canta tu la sequenza mentre la rifà: la voce aiuta a tenerla a mente.</translation>
     </message>
     <message>
-        <location filename="../features/games/follow/FollowSetup.qml" line="16"/>
+        <location filename="../features/games/follow/FollowSetup.qml" line="13"/>
+        <source>Who makes the sequence</source>
+        <translation>Chi fa la sequenza</translation>
+    </message>
+    <message>
+        <location filename="../features/games/follow/FollowSetup.qml" line="17"/>
         <source>The game chooses</source>
         <translation>Il gioco</translation>
     </message>
     <message>
-        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <location filename="../features/games/follow/FollowSetup.qml" line="22"/>
         <source>%1 chooses</source>
         <extracomment>%1 is the first grown-up playing, or &quot;Grown-up&quot;</extracomment>
         <translation>Sceglie %1</translation>
     </message>
     <message>
-        <location filename="../features/games/follow/FollowSetup.qml" line="21"/>
+        <location filename="../features/games/follow/FollowSetup.qml" line="22"/>
         <source>Grown-up</source>
         <translation>Adulto</translation>
     </message>
@@ -453,12 +458,12 @@
 <context>
     <name>GameSetupPage</name>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="86"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="88"/>
         <source>Choose the theme</source>
         <translation>Scegli il tema</translation>
     </message>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="167"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="169"/>
         <source>Let&apos;s play!</source>
         <translation>Si gioca!</translation>
     </message>
@@ -582,37 +587,37 @@
         <translation>Area genitori</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="90"/>
+        <location filename="../features/home/HomePage.qml" line="93"/>
         <source>Who is playing today?</source>
         <translation>Chi gioca oggi?</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="142"/>
+        <location filename="../features/home/HomePage.qml" line="145"/>
         <source>Today&apos;s adventure</source>
         <translation>Avventura del giorno</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="143"/>
+        <location filename="../features/home/HomePage.qml" line="146"/>
         <source>Games</source>
         <translation>Giochi</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="144"/>
+        <location filename="../features/home/HomePage.qml" line="147"/>
         <source>Let&apos;s play music!</source>
         <translation>Suoniamo!</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="145"/>
+        <location filename="../features/home/HomePage.qml" line="148"/>
         <source>Sticker album</source>
         <translation>Album delle figurine</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="146"/>
+        <location filename="../features/home/HomePage.qml" line="149"/>
         <source>My style</source>
         <translation>Il mio stile</translation>
     </message>
     <message>
-        <location filename="../features/home/HomePage.qml" line="147"/>
+        <location filename="../features/home/HomePage.qml" line="150"/>
         <source>My garden</source>
         <translation>Il mio giardino</translation>
     </message>
@@ -696,12 +701,17 @@
         <translation>Quando gira una carta, aspetta un attimo e poi chiedi «che cos&apos;è?». Se non arriva la risposta, dillo tu e fattelo ripetere.</translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemorySetup.qml" line="16"/>
+        <location filename="../features/games/memory/MemorySetup.qml" line="13"/>
+        <source>How shall we play</source>
+        <translation>Come giochiamo</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/MemorySetup.qml" line="17"/>
         <source>Together</source>
         <translation>Insieme</translation>
     </message>
     <message>
-        <location filename="../features/games/memory/MemorySetup.qml" line="20"/>
+        <location filename="../features/games/memory/MemorySetup.qml" line="21"/>
         <source>Taking turns</source>
         <translation>A turno</translation>
     </message>
@@ -717,28 +727,28 @@
 <context>
     <name>MissingGamePage</name>
     <message>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="19"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="26"/>
         <source>Close your eyes</source>
         <translation>Chiudi gli occhi</translation>
     </message>
     <message>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="21"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="28"/>
         <source>Open your eyes</source>
         <translation>Apri gli occhi</translation>
     </message>
     <message>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="23"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="30"/>
         <source>What is missing?</source>
         <translation>Cosa è sparito?</translation>
     </message>
     <message>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="25"/>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="30"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="32"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="37"/>
         <source>What&apos;s missing?</source>
         <translation>Chi è sparito?</translation>
     </message>
     <message>
-        <location filename="../features/games/missing/MissingGamePage.qml" line="45"/>
+        <location filename="../features/games/missing/MissingGamePage.qml" line="52"/>
         <source>This theme has no words yet</source>
         <translation>Questo tema non ha ancora parole</translation>
     </message>
@@ -975,19 +985,13 @@
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="98"/>
-        <location filename="../features/parents/ParentsPage.qml" line="104"/>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <location filename="../features/parents/ParentsPage.qml" line="98"/>
-        <source>Child</source>
-        <translation>Bambino</translation>
+        <source>Add a child</source>
+        <translation>Aggiungi un bambino</translation>
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="104"/>
-        <source>Grown-up</source>
-        <translation>Adulto</translation>
+        <source>Add a grown-up</source>
+        <translation>Aggiungi un adulto</translation>
     </message>
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="110"/>
@@ -1451,12 +1455,12 @@
     </message>
     <message>
         <location filename="../features/family/ProfileEditorPage.qml" line="51"/>
-        <location filename="../features/family/ProfileEditorPage.qml" line="118"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="124"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../features/family/ProfileEditorPage.qml" line="86"/>
+        <location filename="../features/family/ProfileEditorPage.qml" line="92"/>
         <source>Hi! Shall we make your profile?</source>
         <translation>Ciao! Facciamo il tuo profilo?</translation>
     </message>
@@ -1738,10 +1742,10 @@
     </message>
     <message numerus="yes">
         <location filename="../features/parents/ProgressHistory.cpp" line="46"/>
-        <source>%n a day on average over two weeks</source>
+        <source>%n minute(s) a day on average over two weeks</source>
         <translation>
-            <numerusform>%n al giorno in media nelle ultime due settimane</numerusform>
-            <numerusform>%n al giorno in media nelle ultime due settimane</numerusform>
+            <numerusform>%n minuto al giorno in media nelle ultime due settimane</numerusform>
+            <numerusform>%n minuti al giorno in media nelle ultime due settimane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2229,8 +2233,8 @@
     </message>
     <message>
         <location filename="../features/family/WhoPlaysPage.qml" line="93"/>
-        <source>Coming soon!</source>
-        <translation>Arriva presto!</translation>
+        <source>Grown-ups are added in the parents&apos; area</source>
+        <translation>Gli adulti si aggiungono nell&apos;area genitori</translation>
     </message>
     <message>
         <location filename="../features/family/WhoPlaysPage.qml" line="107"/>

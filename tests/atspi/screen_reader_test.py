@@ -25,11 +25,14 @@ import pyatspi
 
 FAILURES = []
 
-# The gate's numbers by their Italian words (the app's own table).
-ITALIAN = {
+# The gate's numbers by their words in either interface language (the app's own table).
+GATE_WORDS = {
     "dodici": 12, "quattordici": 14, "diciassette": 17, "ventitré": 23, "trentuno": 31,
     "quarantacinque": 45, "cinquantotto": 58, "sessantadue": 62, "settantaquattro": 74,
     "ottantanove": 89,
+    "twelve": 12, "fourteen": 14, "seventeen": 17, "twenty-three": 23, "thirty-one": 31,
+    "forty-five": 45, "fifty-eight": 58, "sixty-two": 62, "seventy-four": 74,
+    "eighty-nine": 89,
 }
 
 
@@ -355,7 +358,7 @@ def run(app_process, home):
     if not prompt:
         return
     word = prompt.name.rsplit(" ", 1)[-1]
-    number = ITALIAN.get(word)
+    number = GATE_WORDS.get(word)
     option = find(app, "push button", str(number)) if number else None
     if not option:
         fail("no option for '%s'" % prompt.name)

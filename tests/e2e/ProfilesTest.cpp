@@ -81,7 +81,7 @@ private Q_SLOTS:
         };
         QVERIFY(harness->find(QStringLiteral("noAdultsText")));
         QCOMPARE(harness->property(QStringLiteral("noAdultsText"), "text").toString(),
-                 QStringLiteral("Coming soon!"));
+                 QStringLiteral("Grown-ups are added in the parents' area"));
         QVERIFY(selected("childChip_1"));
         QVERIFY(!selected("childChip_2"));
 

@@ -65,6 +65,24 @@ private Q_SLOTS:
         QVERIFY(selected(QStringLiteral("optionChip_together")));
     }
 
+    void theOptionRowSaysWhatItChoosesNotItsFirstChoice()
+    {
+        const struct {
+            const char* path;
+            const char* page;
+            const char* heading;
+        } cases[] = {
+            {"/games/memory", "memorySetup", "How shall we play"},
+            {"/games/follow", "followSetup", "Who makes the sequence"},
+        };
+        for (const auto& c : cases) {
+            QVERIFY(open(QString::fromUtf8(c.path), QString::fromUtf8(c.page)));
+            QCOMPARE(text(QStringLiteral("optionHeading")), QString::fromUtf8(c.heading));
+            QVERIFY(harness->click(QStringLiteral("backButton")));
+            QVERIFY(harness->waitFor([&] { return !harness->find(QString::fromUtf8(c.page)); }));
+        }
+    }
+
     void followMeNamesTheFirstGrownUpPlaying()
     {
         QVERIFY(open(QStringLiteral("/games/follow"), QStringLiteral("followSetup")));

@@ -34,6 +34,7 @@ public:
     Answer answer(int index) const;
     // The missing object was found: later taps of this round count for nothing.
     void solve() { solved_ = true; }
+    bool solved() const { return solved_; }
 
     MissingPhase phase() const { return phase_; }
     const QList<Item>& table() const { return table_; }

@@ -32,7 +32,7 @@ KindLook lookOf(AdventureStopKind kind)
     case AdventureStopKind::follow:
         return {"🎵", QT_TRANSLATE_NOOP("AdventurePage", "Follow me")};
     case AdventureStopKind::whereIs:
-        return {"🔎", QT_TRANSLATE_NOOP("AdventurePage", "Find the word")};
+        return {"🔎", QT_TRANSLATE_NOOP("AdventurePage", "Where is it?")};
     case AdventureStopKind::basket:
         return {"🧺", QT_TRANSLATE_NOOP("AdventurePage", "The basket")};
     case AdventureStopKind::song:

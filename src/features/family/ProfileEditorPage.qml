@@ -57,7 +57,11 @@ KidScaffold {
         id: scroller
 
         objectName: "profileEditorScroll"
+        // Too short a window for the form and Save: Save stands below the scrolling form.
+        readonly property bool pinned: 8 + (banner.visible ? banner.implicitHeight + 16 : 0) + form.implicitHeight + 40 + 24 + save.height > parent.height
+
         anchors.fill: parent
+        anchors.bottomMargin: pinned ? save.height + 24 : 0
         contentWidth: width
         contentHeight: column.implicitHeight + 40
         clip: true
@@ -78,6 +82,8 @@ KidScaffold {
             spacing: 16
 
             SpeechBanner {
+                id: banner
+
                 objectName: "onboardingBanner"
                 Layout.alignment: Qt.AlignHCenter
                 maxWidth: column.width
@@ -98,6 +104,7 @@ KidScaffold {
             Item {
                 id: saveSlot
 
+                visible: !scroller.pinned
                 Layout.topMargin: 8
                 Layout.fillWidth: true
                 Layout.preferredHeight: save.height
@@ -105,14 +112,13 @@ KidScaffold {
         }
     }
 
-    // On a short window Save stays in sight at the bottom until its place scrolls up to it.
+    // 24 points below the card, or at the bottom, always in sight, when the form scrolls.
     BerryButton {
         id: save
 
         objectName: "saveButton"
         x: column.x
-        y: Math.min(column.y + saveSlot.y - scroller.contentY, scroller.height - height - 12)
-        z: 1
+        y: scroller.pinned ? parent.height - height - 12 : column.y + saveSlot.y - scroller.contentY
         width: column.width
         height: Math.max(64, implicitHeight)
         text: qsTr("Save")

@@ -90,7 +90,7 @@ KidScaffold {
                 Text {
                     objectName: "noAdultsText"
                     visible: App.adultProfiles.length === 0
-                    text: qsTr("Coming soon!")
+                    text: qsTr("Grown-ups are added in the parents' area")
                     color: page.inkOnBackground
                     font.pixelSize: 18
                 }

@@ -85,6 +85,9 @@ KidScaffold {
             Layout.rightMargin: 16
             implicitHeight: playerFlow.implicitHeight
             visible: page.child !== undefined && page.child !== null
+            // The focus ring rings the chips, not the whole width of the row.
+            readonly property Item background: playerFlow
+
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Who is playing today?")

@@ -95,13 +95,13 @@ AdultPage {
 
         OutlinedButton {
             objectName: "addChildButton"
-            text: "+ " + qsTr("Add") + " · " + qsTr("Child")
+            text: "+ " + qsTr("Add a child")
             onClicked: App.router.push("/parents/profile/child")
         }
 
         OutlinedButton {
             objectName: "addAdultButton"
-            text: "+ " + qsTr("Add") + " · " + qsTr("Grown-up")
+            text: "+ " + qsTr("Add a grown-up")
             onClicked: App.router.push("/parents/profile/adult")
         }
     }

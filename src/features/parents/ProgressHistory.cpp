@@ -43,8 +43,8 @@ QString timeReadingOf(const QList<history::DayPoint>& days, int limit)
     QString reading =
         QCoreApplication::translate("ProgressPage", "%n minute(s) played today", nullptr, today) +
         QStringLiteral(", ") +
-        QCoreApplication::translate("ProgressPage", "%n a day on average over two weeks", nullptr,
-                                    average);
+        QCoreApplication::translate("ProgressPage", "%n minute(s) a day on average over two weeks",
+                                    nullptr, average);
     if (limit > 0)
         reading +=
             QStringLiteral(" (") +

@@ -15,7 +15,13 @@ ToolButton {
     implicitWidth: 48
     implicitHeight: 48
     hoverEnabled: true
-    ToolTip.visible: hovered && tip !== ""
+    // Gone once pressed: the pointer that stays put over a page that moved on keeps hovering.
+    property bool tipAllowed: true
+
+    onPressed: tipAllowed = false
+    onHoveredChanged: if (!hovered)
+        tipAllowed = true
+    ToolTip.visible: hovered && tipAllowed && tip !== ""
     ToolTip.text: tip
     ToolTip.delay: 600
     Accessible.name: tip

@@ -65,6 +65,9 @@ TEST_F(AdventureControllerTest, PlansFromTheChildsWeekWithItsSongAndNoRoomForThe
     adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
     ASSERT_EQ(adventure.total(), 3);
     EXPECT_EQ(kinds(adventure).mid(1), (QStringList{"whereIs", "song"}));
+    // A game keeps the name the games menu gives it.
+    EXPECT_EQ(adventure.stops().value(1).toMap().value("label").toString(),
+              QStringLiteral("Where is it?"));
     EXPECT_EQ(adventure.plan().first().config->themeId, QStringLiteral("farm"));
     EXPECT_EQ(adventure.current(), 0);
     EXPECT_EQ(adventure.bannerText(), QStringLiteral("Week 1: Farm"));

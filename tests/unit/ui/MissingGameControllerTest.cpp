@@ -5,6 +5,7 @@
 #include "support/Profiles.h"
 #include "unit/ui/GameRegistryFixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -122,6 +123,27 @@ TEST_F(MissingGameControllerTest, TheRetryPraiseOnlyWhileTheWrongOptionIsBeingSp
     // A second tap on the found object counts for nothing.
     game->choose(optionWhere(*game, MissingRound::Answer::ignored));
     EXPECT_EQ(game->solved(), 2);
+}
+
+TEST_F(MissingGameControllerTest, ARightAnswerShowsAtOnceUntilTheNextRound)
+{
+    tts->utterance = std::chrono::milliseconds(300);
+    auto game = givenGame("farm", 3);
+    waitForGuessing(*game);
+    EXPECT_FALSE(game->isFound());
+    game->choose(optionWhere(*game, MissingRound::Answer::wrong));
+    EXPECT_FALSE(game->isFound());
+
+    // Found while the praise is still to be spoken: the screen shows it now.
+    QSignalSpy changed(game.get(), &MissingGameController::stateChanged);
+    game->choose(optionWhere(*game, MissingRound::Answer::right));
+    EXPECT_TRUE(game->isFound());
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(game->phase(), Phase::Guessing);
+
+    // A new round starts unfound.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->phase() == Phase::Listing; }, 5000));
+    EXPECT_FALSE(game->isFound());
 }
 
 TEST_F(MissingGameControllerTest, AThemeWithoutObjectsShowsNoWordsAndSaysNothing)

@@ -16,6 +16,7 @@ ColumnLayout {
     spacing: 8
 
     SectionLabel {
+        objectName: "optionHeading"
         Layout.fillWidth: true
         text: row.heading
     }

@@ -17,6 +17,8 @@ Item {
     property string tip
     // The extra option row: [{value, label}] and the value now selected; empty for none.
     property var options: []
+    // What the row chooses (rather than its first choice again).
+    property string optionsLabel
     property string optionValue
     readonly property alias setup: controller
 
@@ -136,7 +138,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.topMargin: 16
                     visible: page.options.length > 0
-                    heading: page.options.length > 0 ? page.options[0].label : ""
+                    heading: page.optionsLabel
                     options: page.options
                     selectedValue: page.optionValue
                     onChosen: value => page.optionChosen(value)

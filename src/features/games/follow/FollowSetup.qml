@@ -10,6 +10,7 @@ GameSetupPage {
     title: qsTr("Follow me")
     sizeLabel: qsTr("How many buttons")
     tip: qsTr("Sing the sequence while it is played back: your voice helps hold it in mind.")
+    optionsLabel: qsTr("Who makes the sequence")
     options: [
         {
             "value": "child",

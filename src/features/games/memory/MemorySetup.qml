@@ -10,6 +10,7 @@ GameSetupPage {
     title: qsTr("Find the pairs")
     sizeLabel: qsTr("How many cards")
     tip: qsTr("When a card turns over, wait a moment, then ask “what is it?”. If no answer comes, say it yourself and have it repeated back.")
+    optionsLabel: qsTr("How shall we play")
     options: [
         {
             "value": "together",

@@ -123,6 +123,7 @@ QCoro::Task<> MissingGameController::found(Round round, bool afterRetry)
     QPointer<MissingGameController> self(this);
     round_.solve();
     ++solved_;
+    changed(); // the right answer shows at once, not only with the next round
     jingle();
     const bool earned = countSuccess();
     const std::shared_ptr<GameRewards> rewards = services().rewards();

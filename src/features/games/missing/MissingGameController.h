@@ -24,6 +24,8 @@ class MissingGameController : public lunaroo::GameController {
     Q_PROPERTY(int highlighted READ highlighted NOTIFY stateChanged)
     // The table slot of the object taken away, or -1 before it is chosen.
     Q_PROPERTY(int missingIndex READ missingIndex NOTIFY stateChanged)
+    // The missing object was found this round: it is back in its slot until the next round.
+    Q_PROPERTY(bool found READ isFound NOTIFY stateChanged)
     // The theme gave no objects: nothing to play.
     Q_PROPERTY(bool noWords READ noWords NOTIFY stateChanged)
 
@@ -42,6 +44,7 @@ public:
     int highlighted() const { return highlighted_; }
     int missingIndex() const { return round_.missing(); }
     bool noWords() const { return noWords_; }
+    bool isFound() const { return round_.solved(); }
     int optionCount() const override;
 
     const MissingRound& round() const { return round_; }

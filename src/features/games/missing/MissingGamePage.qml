@@ -11,6 +11,13 @@ GamePage {
 
     readonly property bool guessing: controller.phase === MissingGame.Guessing
     readonly property bool curtainDown: controller.phase === MissingGame.Closing || controller.phase === MissingGame.Hidden
+    // The option that was the missing object, once found; -1 before.
+    readonly property int foundOption: {
+        if (!controller.found || controller.missingIndex < 0)
+            return -1;
+        const missing = controller.table[controller.missingIndex];
+        return controller.options.findIndex(option => option.id === missing.id);
+    }
 
     function bannerText(): string {
         switch (controller.phase) {
@@ -93,7 +100,9 @@ GamePage {
 
                         required property var modelData
                         required property int index
-                        readonly property bool gone: index === controller.missingIndex
+                        // Found: the object is back, ringed in green, until the next round.
+                        readonly property bool back: index === controller.missingIndex && controller.found
+                        readonly property bool gone: index === controller.missingIndex && !back
 
                         objectName: "missingSlot" + index
                         width: tableArea.slot
@@ -101,13 +110,22 @@ GamePage {
                         radius: 20
                         color: Theme.cream
                         border.width: 5
-                        border.color: index === controller.highlighted ? Theme.sun : "transparent"
+                        border.color: slot.back ? Theme.leaf : index === controller.highlighted ? Theme.sun : "transparent"
                         Accessible.role: Accessible.StaticText
                         Accessible.name: gone ? "?" : ((modelData.word ?? "") !== "" ? modelData.word : modelData.id)
+
+                        scale: slot.back && !App.reduceMotion ? 1.1 : 1
 
                         Behavior on border.color {
                             ColorAnimation {
                                 duration: 200
+                            }
+                        }
+
+                        Behavior on scale {
+                            NumberAnimation {
+                                duration: 220
+                                easing.type: Easing.OutBack
                             }
                         }
 
@@ -158,6 +176,8 @@ GamePage {
                         item: modelData
                         showWords: controller.showWords
                         wrong: controller.wrongId === modelData.id
+                        // The right one turns green as the object comes back to the table.
+                        fill: controller.found && index === page.foundOption ? Theme.leaf : Theme.sun
                         onClicked: controller.choose(index)
                     }
                 }
