@@ -20,6 +20,7 @@
 <context>
     <name>AdventurePage</name>
     <message>
+        <location filename="../features/adventure/AdventureController.cpp" line="43"/>
         <source>Let&apos;s remember!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -49,42 +50,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="28"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="29"/>
         <source>Find the pairs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="30"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="31"/>
         <source>What&apos;s missing?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="32"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="33"/>
         <source>Follow me</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="34"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="35"/>
         <source>Where is it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="36"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="37"/>
         <source>The basket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="38"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="39"/>
         <source>Song</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="40"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="41"/>
         <source>Mission together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/adventure/AdventureController.cpp" line="85"/>
+        <location filename="../features/adventure/AdventureController.cpp" line="88"/>
         <source>Week %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -774,6 +775,7 @@
 <context>
     <name>MissionsPage</name>
     <message>
+        <location filename="../features/parents/MissionsController.cpp" line="83"/>
         <source>All weeks done: now reviewing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -808,22 +810,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="82"/>
+        <location filename="../features/parents/MissionsController.cpp" line="84"/>
         <source>Current week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="98"/>
+        <location filename="../features/parents/MissionsController.cpp" line="100"/>
         <source>Phrase to say</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="100"/>
+        <location filename="../features/parents/MissionsController.cpp" line="102"/>
         <source>Counts double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsController.cpp" line="131"/>
+        <location filename="../features/parents/MissionsController.cpp" line="133"/>
         <source>Done with</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1347,27 +1349,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="90"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="101"/>
         <source>Automatic copy of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="139"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="150"/>
         <source>Copy saved in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="144"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="155"/>
         <source>The copy could not be saved there. Try another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="186"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="197"/>
         <source>It replaces everything Lunaroo holds now; what it replaces is kept as an automatic copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="207"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="218"/>
         <source>The copy is back in place.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1569,10 +1571,13 @@
 <context>
     <name>ProgressPage</name>
     <message>
+        <location filename="../features/parents/ProgressController.cpp" line="96"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="139"/>
         <source>All weeks done: now reviewing</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
+        <location filename="../features/parents/ProgressController.cpp" line="93"/>
         <source>, %n to review</source>
         <translation>
             <numerusform>, %n to review</numerusform>
@@ -1664,18 +1669,18 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="91"/>
-        <location filename="../features/parents/ProgressHistory.cpp" line="138"/>
+        <location filename="../features/parents/ProgressController.cpp" line="98"/>
+        <location filename="../features/parents/ProgressHistory.cpp" line="141"/>
         <source>Current week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="147"/>
+        <location filename="../features/parents/ProgressController.cpp" line="154"/>
         <source>Minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressController.cpp" line="153"/>
+        <location filename="../features/parents/ProgressController.cpp" line="160"/>
         <location filename="../features/parents/ProgressHistory.cpp" line="51"/>
         <source>limit: %n minute(s)</source>
         <translation>
@@ -1684,22 +1689,22 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="190"/>
+        <location filename="../features/parents/ProgressController.cpp" line="197"/>
         <source>Choose a child first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="195"/>
+        <location filename="../features/parents/ProgressController.cpp" line="203"/>
         <source>Making the report…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="211"/>
+        <location filename="../features/parents/ProgressController.cpp" line="219"/>
         <source>The report could not be saved in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressController.cpp" line="217"/>
+        <location filename="../features/parents/ProgressController.cpp" line="225"/>
         <source>Report saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1768,17 +1773,17 @@
 <context>
     <name>ProgressReport</name>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="109"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="110"/>
         <source>Lunaroo report, %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="115"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="116"/>
         <source>Learning: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressReport.cpp" line="123"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="124"/>
         <source>%n star(s)</source>
         <translation>
             <numerusform>%n star</numerusform>
@@ -1786,7 +1791,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressReport.cpp" line="124"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="125"/>
         <source>%n sticker(s)</source>
         <translation>
             <numerusform>%n sticker</numerusform>
@@ -1794,7 +1799,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressReport.cpp" line="125"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="126"/>
         <source>%n mission(s) done</source>
         <translation>
             <numerusform>%n mission done</numerusform>
@@ -1802,7 +1807,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressReport.cpp" line="127"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="128"/>
         <source>%n word(s) learned or consolidated</source>
         <translation>
             <numerusform>%n word learned or consolidated</numerusform>
@@ -1810,12 +1815,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="157"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="158"/>
         <source>Minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/parents/ProgressReport.cpp" line="159"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="160"/>
         <source>Limit: %n minute(s)</source>
         <translation>
             <numerusform>Limit: %n minute</numerusform>
@@ -1823,53 +1828,53 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="171"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="172"/>
         <source>Learned</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="172"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="173"/>
         <source>Consolidated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="184"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="185"/>
         <source>Missions done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="192"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="193"/>
         <source>with %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="203"/>
-        <location filename="../features/parents/ProgressReport.cpp" line="328"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="204"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="340"/>
         <source>Words learned</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="207"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="208"/>
         <source>No word is learned yet: they will show up here as the child plays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="217"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="218"/>
         <source>continued</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="256"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="257"/>
         <source>Page %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="320"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="332"/>
         <source>Lunaroo report: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/ProgressReport.cpp" line="330"/>
+        <location filename="../features/parents/ProgressReport.cpp" line="342"/>
         <source>Time played</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2029,34 +2034,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="34"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="35"/>
         <source>Do what %1 says</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="95"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="35"/>
+        <source>Do what the grown-up says</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="96"/>
         <source>This theme has no words in the chosen language yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="127"/>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="130"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="128"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="131"/>
         <source>Listen again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="136"/>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="139"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="137"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="140"/>
         <source>Done!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="146"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="147"/>
         <source>One more</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="167"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="168"/>
         <source>%n command(s) done</source>
         <translation>
             <numerusform>%n command done</numerusform>
@@ -2064,17 +2074,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="175"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="176"/>
         <source>The app chooses</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="182"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="183"/>
         <source>I choose</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="190"/>
+        <location filename="../features/games/simon_says/SimonSaysPage.qml" line="191"/>
         <source>Now %1 gives the orders</source>
         <extracomment>%1 is the name of whoever gives the orders next</extracomment>
         <translation type="unfinished"></translation>

@@ -39,6 +39,9 @@ private Q_SLOTS:
         QVERIFY(harness->waitForItem(QStringLiteral("bigCommandCard")));
         const QString first = game->current().value("targetText").toString();
         QVERIFY(harness->waitFor([&] { return tts().spoken.contains(first); }));
+        // No grown-up in the family: the banner says "the grown-up", not a name.
+        QCOMPARE(harness->property(QStringLiteral("simonSaysBanner"), "text").toString(),
+                 QStringLiteral("Do what the grown-up says"));
 
         const QString praise = QStringLiteral("You listened and you did it!");
         for (int done = 1; done <= 5; ++done) {

@@ -79,6 +79,25 @@ TEST(PlayHistoryPictures, AxisLabelsStayInsideAndApart)
     EXPECT_TRUE(charts::placeLabels({}, 0, 100, 100, false).isEmpty());
 }
 
+TEST(PlayHistoryPictures, TheLimitsLabelStandsBesideTheBarsThatReachTheLine)
+{
+    // Five slots of 20 from 0; the label is 30 wide and its bottom at 50: a bar whose top is
+    // above 50 reaches into it.
+    const struct {
+        const char* name;
+        QList<double> tops;
+        double left;
+    } cases[] = {
+        {"no bar reaches the line", {90, 90, 90, 90, 90}, 70},
+        {"the newest bar reaches it", {90, 90, 90, 90, 10}, 50},
+        {"the two newest reach it", {90, 90, 90, 10, 10}, 30},
+        {"every bar reaches it", {10, 10, 10, 10, 10}, 70},
+        {"only the oldest is free", {90, 10, 10, 10, 10}, 70},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(charts::limitLabelLeft(c.tops, 0, 20, 30, 50), c.left) << c.name;
+}
+
 TEST(PlayHistoryFigures, WeeksCarryTheLastRecordOfTheirLanguage)
 {
     struct Case {

@@ -149,6 +149,24 @@ void paintArea(QPainter& painter, const QRectF& area, const QStringList& labels,
     painter.restore();
 }
 
+double limitLabelLeft(const QList<double>& barTops, double plotLeft, double slot, double labelWidth,
+                      double labelBottom)
+{
+    const auto n = barTops.size();
+    const double plotRight = plotLeft + slot * double(n);
+    for (double right = plotRight; right - labelWidth >= plotLeft - 0.5; right -= slot) {
+        const double left = right - labelWidth;
+        bool clear = true;
+        for (qsizetype i = 0; i < n && clear; ++i) {
+            const double barLeft = plotLeft + slot * double(i);
+            clear = !(barLeft + slot > left && barLeft < right && barTops.at(i) < labelBottom);
+        }
+        if (clear)
+            return left;
+    }
+    return plotRight - labelWidth;
+}
+
 void paintBars(QPainter& painter, const QRectF& area, const QStringList& labels, const Series& bars,
                double limit, const QString& limitLabel, const Look& look)
 {
@@ -165,11 +183,13 @@ void paintBars(QPainter& painter, const QRectF& area, const QStringList& labels,
     }
     const double slot = frame.plot.width() / n;
     const double width = std::max(2.0, slot * 0.62);
+    QList<double> barTops(n, frame.plot.bottom());
     for (int i = 0; i < n && i < bars.values.size(); ++i) {
         const double value = bars.values.at(i);
         if (value <= 0)
             continue;
         const double height = value / frame.top * frame.plot.height();
+        barTops[i] = frame.plot.bottom() - height;
         const QRectF bar(frame.plot.left() + slot * i + (slot - width) / 2,
                          frame.plot.bottom() - height, width, height);
         QPainterPath shape;
@@ -187,8 +207,10 @@ void paintBars(QPainter& painter, const QRectF& area, const QStringList& labels,
         painter.drawLine(QPointF(frame.plot.left(), y), QPointF(frame.plot.right(), y));
         const QFontMetricsF metrics(look.font);
         const double width = metrics.horizontalAdvance(limitLabel) + 10;
-        const QRectF label(frame.plot.right() - width, y - metrics.height() - 3, width,
-                           metrics.height() + 2);
+        // Beside the bars that reach the line, not over them.
+        const double top = y - metrics.height() - 3;
+        const QRectF label(limitLabelLeft(barTops, frame.plot.left(), slot, width, y - 1), top,
+                           width, metrics.height() + 2);
         QColor veil = look.background;
         veil.setAlphaF(0.85);
         painter.setPen(Qt::NoPen);

@@ -48,6 +48,11 @@ QList<AxisLabel> placeLabels(const QList<double>& widths, double plotLeft, doubl
 // Series stacked bottom-up in the given order, one point per label.
 void paintArea(QPainter& painter, const QRectF& area, const QStringList& labels,
                const QList<Series>& stacked, const Look& look);
+// Where the limit's label starts: as far right as it goes with no bar (each `slot` wide, from
+// `plotLeft`, its top at `barTops`) rising into it above `labelBottom`; at the right end when
+// no place is clear.
+double limitLabelLeft(const QList<double>& barTops, double plotLeft, double slot, double labelWidth,
+                      double labelBottom);
 // One bar per label; a limit above 0 is a dashed line with its label.
 void paintBars(QPainter& painter, const QRectF& area, const QStringList& labels, const Series& bars,
                double limit, const QString& limitLabel, const Look& look);

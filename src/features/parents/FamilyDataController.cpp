@@ -69,6 +69,17 @@ QUrl FamilyDataController::suggestedFile() const
                           .arg(today.toString(Qt::ISODate), QLatin1String(FamilyCopy::extension))));
 }
 
+namespace {
+// The system's own clock (24-hour in en_GB) when it speaks the interface language; the
+// interface language's otherwise.
+QLocale clockFor(const QString& language)
+{
+    const QLocale shown(language);
+    const QLocale system = QLocale::system();
+    return system.language() == shown.language() ? system : shown;
+}
+} // namespace
+
 QVariantList FamilyDataController::automaticCopies() const
 {
     QVariantList rows;
@@ -79,11 +90,11 @@ QVariantList FamilyDataController::automaticCopies() const
         // "auto-2026-12-18_09-30-00.lunaroo"
         const QDateTime made = QDateTime::fromString(QFileInfo(path).completeBaseName().mid(5),
                                                      QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-        const QString when = made.isValid()
-                                 ? locale.toString(made.date(), QStringLiteral("d MMMM yyyy")) +
-                                       QStringLiteral(", ") +
-                                       locale.toString(made.time(), QLocale::ShortFormat)
-                                 : QFileInfo(path).fileName();
+        const QString when =
+            made.isValid() ? locale.toString(made.date(), QStringLiteral("d MMMM yyyy")) +
+                                 QStringLiteral(", ") +
+                                 clockFor(language()).toString(made.time(), QLocale::ShortFormat)
+                           : QFileInfo(path).fileName();
         rows.append(QVariantMap{
             {QStringLiteral("path"), path},
             {QStringLiteral("title"),

@@ -198,7 +198,8 @@ QCoro::Task<QString> ProgressController::makeReport()
         co_return QString();
     }
     const QString folder = app.documentsFolder();
-    const QString file = QDir(folder).filePath(report::fileName(data->childName, app.now().date()));
+    const QString file =
+        report::unusedPath(folder, report::fileName(data->childName, app.now().date()));
     setReport(true, QCoreApplication::translate("ProgressPage", "Making the report…"), false);
     QString problem;
     co_await QtConcurrent::run([data = *data, file, folder, &problem] {

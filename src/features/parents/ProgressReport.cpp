@@ -4,6 +4,7 @@
 #include "history/HistoryCharts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -285,6 +286,17 @@ QString fileName(const QString& childName, QDate day)
     if (safe.isEmpty())
         safe = QStringLiteral("child");
     return QStringLiteral("Lunaroo-%1-%2.pdf").arg(safe, day.toString(Qt::ISODate));
+}
+
+QString unusedPath(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    const QFileInfo info(name);
+    QString path = dir.filePath(name);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(
+            QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+    return path;
 }
 
 QImage emojiPicture(const QString& emoji)

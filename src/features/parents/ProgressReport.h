@@ -58,6 +58,9 @@ namespace report {
 
 // "Lunaroo-{name}-{yyyy-MM-dd}.pdf", the name kept to letters, digits, '-' and '_'.
 QString fileName(const QString& childName, QDate day);
+// The path of `name` in `folder`, or, when a file is already there (a second report of the
+// day), the same name with "-2", "-3" and so on before its extension: nothing is overwritten.
+QString unusedPath(const QString& folder, const QString& name);
 // The artwork of an emoji from the shipped set, or a null image.
 QImage emojiPicture(const QString& emoji);
 // Decodes what was left encoded (photos, artwork), then writes the PDF; the number of pages. Throws

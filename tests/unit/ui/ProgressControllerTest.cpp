@@ -13,8 +13,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -562,4 +564,22 @@ TEST(ProgressReportPages, FourHundredWordsFillWholePagesWithNoRowCut)
     EXPECT_EQ(first.width(), 496); // A4 at 60 dpi
     if (qEnvironmentVariableIsSet("LUNAROO_REPORT_COPY"))
         QFile::copy(file, qEnvironmentVariable("LUNAROO_REPORT_COPY"));
+}
+
+TEST(ProgressReportFile, ASecondReportOfTheDayIsWrittenBesideTheFirst)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString name = QStringLiteral("Lunaroo-Mia-2024-03-24.pdf");
+    const struct {
+        const char* expected;
+    } steps[] = {{"Lunaroo-Mia-2024-03-24.pdf"},
+                 {"Lunaroo-Mia-2024-03-24-2.pdf"},
+                 {"Lunaroo-Mia-2024-03-24-3.pdf"}};
+    for (const auto& step : steps) {
+        const QString path = report::unusedPath(folder.path(), name);
+        EXPECT_EQ(QFileInfo(path).fileName(), QString::fromUtf8(step.expected));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
 }

@@ -81,6 +81,11 @@ QString GameController::adultName() const
     return phrase("Grown-up", "Adulto");
 }
 
+bool GameController::adultNamed() const
+{
+    return attached() && firstSessionAdultName(services_.family()).has_value();
+}
+
 void GameController::setConfig(const QVariant& config)
 {
     if (!config.canConvert<GameConfig>()) {

@@ -39,6 +39,8 @@ class GameController : public QObject, public QQmlParserStatus {
     // The names games put in their texts: the active child's, the first session grown-up's.
     Q_PROPERTY(QString childName READ childName NOTIFY namesChanged)
     Q_PROPERTY(QString adultName READ adultName NOTIFY namesChanged)
+    // A grown-up of the family plays along, so adultName is a name, not "Grown-up".
+    Q_PROPERTY(bool adultNamed READ adultNamed NOTIFY namesChanged)
 
 public:
     // A round as a sequence sees it: live while the controller exists, its screen is shown and
@@ -84,6 +86,7 @@ public:
     QString childName() const;
     // The first session grown-up's name, or "Grown-up".
     QString adultName() const;
+    bool adultNamed() const;
     // Tests play the sequences faster: every wait of a round is multiplied by this (1 in play).
     void setPace(double factor) { pace_ = factor; }
     // Tests wait on their own clock: every wait of a round goes through this (after the pace).

@@ -31,7 +31,8 @@ GamePage {
             Layout.alignment: Qt.AlignHCenter
             maxWidth: page.width - 32
             emoji: "🐱"
-            text: qsTr("Do what %1 says").arg(controller.who)
+            // "Grown-up" is no name to put in a sentence.
+            text: controller.swapped || controller.adultNamed ? qsTr("Do what %1 says").arg(controller.who) : qsTr("Do what the grown-up says")
         }
 
         Item {
