@@ -84,7 +84,8 @@ void makeContent(const QString& root, int itemCount)
     write(content + u"cosmetics.json", cosmetics);
     Json commands = Json::array();
     for (int c = 0; c < 24; ++c)
-        commands.push_back({{"id", "c" + std::to_string(c)}, {"emoji", "👏"}, {"text", words("c")}});
+        commands.push_back(
+            {{"id", "c" + std::to_string(c)}, {"emoji", "👏"}, {"text", words("c")}});
     write(content + u"commands.json", {{"commands", commands}});
     Json tags = Json::array();
     for (int t = 0; t < 12; ++t)

@@ -42,10 +42,9 @@ TEST(ContentRecords, OptionalKeysTakeTheirDefaults)
     EXPECT_FALSE(item.audioFor(QStringLiteral("en-GB")).has_value());
 
     EXPECT_EQ(CosmeticItem::fromJson(parse(R"({"id": "a", "asset": "🦊"})")).starsRequired, 0);
-    EXPECT_EQ(
-        CosmeticItem::fromJson(parse(R"({"id": "a", "asset": "🦊", "starsRequired": 12.7})"))
-            .starsRequired,
-        12);
+    EXPECT_EQ(CosmeticItem::fromJson(parse(R"({"id": "a", "asset": "🦊", "starsRequired": 12.7})"))
+                  .starsRequired,
+              12);
 }
 
 TEST(ContentRecords, OnlyTheCustomPrefixMakesAPhotoPicture)
@@ -90,7 +89,7 @@ TEST(ContentRecords, StrictReadersRejectMissingKeysAndWrongTypes)
         R"({"id": "a", "emoji": "🐱", "word": {"it": 3}})",     // non-string in a text map
         R"({"id": "a", "emoji": "🐱", "word": "gatto"})",       // text map not an object
         R"({"id": "a", "emoji": "🐱", "word": {"it": "g"}, "tags": [1]})", // non-string in an id
-                                                                          // list
+                                                                           // list
         R"(["not", "an", "object"])",
         R"({"id": "a", "emoji": "🐱", "word": {"it": "g"}, "say": "gi"})", // spoken form not a map
         R"({"id": "a", "emoji": "🐱", "word": {"it": "g"}, "say": {"it": 1}})",

@@ -24,7 +24,7 @@ TEST(EmojiArt, CodeIsTheCodePointsInHexWithoutVariationSelector16)
         {"🧑‍🚀", "1f9d1-200d-1f680"},
         {"1️⃣", "31-20e3"},
         {"\u2764\uFE0E", "2764-fe0e"},       // only U+FE0F is dropped
-        {"👋🏽", "1f44b-1f3fd"},         // skin tone stays
+        {"👋🏽", "1f44b-1f3fd"},             // skin tone stays
         {"\uFE0F\U0001F431\uFE0F", "1f431"}, // every U+FE0F, wherever it is
         {"", ""},
     };

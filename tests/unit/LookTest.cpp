@@ -71,8 +71,8 @@ TEST(LookValues, CardBackColoursAndSymbols)
         const char* id;
         const char* symbol;
     } symbols[] = {{"star", "⭐"},     {"heart", "\u2764\uFE0F"}, {"paw", "🐾"},
-                   {"moon", "🌙"},     {"balloon", "🎈"},          {"ladybug", "🐞"},
-                   {"question", "❓"}, {"flower", "🌸"},           {"dragon", "🌸"}};
+                   {"moon", "🌙"},     {"balloon", "🎈"},         {"ladybug", "🐞"},
+                   {"question", "❓"}, {"flower", "🌸"},          {"dragon", "🌸"}};
     for (const auto& s : symbols)
         EXPECT_EQ(LookValues::cardBackSymbolOf(s.id), QString::fromUtf8(s.symbol)) << s.id;
 

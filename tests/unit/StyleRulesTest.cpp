@@ -78,8 +78,8 @@ TEST(StyleRules, TheLookChoosesAnItemByIdOrByEmoji)
         const char* value;
         qsizetype index;
     } cases[] = {
-        {"🧒", 0},      {"child", 0}, {"🦊", 1}, {"fox", 1}, {"🧑‍🚀", 2},
-        {"astronaut", 2}, {"🧑", -1}, {"Fox", -1}, {"", -1},
+        {"🧒", 0},        {"child", 0}, {"🦊", 1},   {"fox", 1}, {"🧑‍🚀", 2},
+        {"astronaut", 2}, {"🧑", -1},   {"Fox", -1}, {"", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(style::selectedIndex(avatars, QString::fromUtf8(c.value)), c.index) << c.value;

@@ -230,8 +230,8 @@ void shootParents(e2e::Harness& harness, const QString& folder)
             QCoro::waitFor(
                 themes.setItemWord(*item, QStringLiteral("it"), QString::fromLatin1(photo.word)));
     }
-    const QString beach = QCoro::waitFor(
-        themes.createTheme(child, QStringLiteral("🏖️"), QStringLiteral("Al mare")));
+    const QString beach =
+        QCoro::waitFor(themes.createTheme(child, QStringLiteral("🏖️"), QStringLiteral("Al mare")));
     QCoro::waitFor(themes.addPhoto(beach, homePhoto(QColor("#caf0f8"), QColor("#0077b6"))));
     registry.setCustomThemeRevision(registry.customThemeRevision() + 1);
     router.push(QStringLiteral("/parents/themes"));

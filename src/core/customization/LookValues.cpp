@@ -25,7 +25,7 @@ QString LookValues::cardBackSymbolOf(const QString& id)
         const char16_t* symbol;
     } symbols[] = {
         {"star", u"⭐"},    {"heart", u"\u2764\uFE0F"}, {"paw", u"🐾"},      {"moon", u"🌙"},
-        {"balloon", u"🎈"}, {"ladybug", u"🐞"},          {"question", u"❓"},
+        {"balloon", u"🎈"}, {"ladybug", u"🐞"},         {"question", u"❓"},
     };
     for (const auto& entry : symbols) {
         if (id == QLatin1String(entry.id))

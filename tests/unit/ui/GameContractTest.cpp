@@ -247,10 +247,7 @@ template <> struct GameTraits<RepeatGameController> {
     static void speakMidRound(RepeatGameController&) {}
 };
 
-template <typename Traits> constexpr bool rewards = requires
-{
-    Traits::starsPerSuccess;
-};
+template <typename Traits> constexpr bool rewards = requires { Traits::starsPerSuccess; };
 
 template <typename Game> class GameContract : public test::GameRegistryFixture {
 protected:

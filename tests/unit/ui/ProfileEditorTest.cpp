@@ -82,8 +82,8 @@ TEST_F(ProfileEditorTest, FieldsStartFromTheProfileOrTheDefaults)
         {"adult", false, QVariant::fromValue(nonna), "Nonna Pina", "🧑", "a45", "neutral",
          "grandma", "Pina"},
         // The other kind never fills in the form: it would be saved as this kind.
-        {"adult in the child editor", true, QVariant::fromValue(nonna), "", "🧒", "a45",
-         "neutral", "other", ""},
+        {"adult in the child editor", true, QVariant::fromValue(nonna), "", "🧒", "a45", "neutral",
+         "other", ""},
     };
     for (const auto& c : cases) {
         const auto made = editor(c.editsChild, c.profile);
