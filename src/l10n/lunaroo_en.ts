@@ -1354,7 +1354,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="150"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="88"/>
+        <source>Kept before a restore, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="139"/>
         <source>Copy saved in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1364,8 +1369,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="197"/>
-        <source>It replaces everything Lunaroo holds now; what it replaces is kept as an automatic copy.</source>
+        <location filename="../features/parents/FamilyDataController.cpp" line="162"/>
+        <source>It replaces everything Lunaroo holds now; what it replaces is kept in the list as “Kept before a restore”, apart from the daily copies.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1354,7 +1354,12 @@
         <translation>Copia automatica del %1</translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="150"/>
+        <location filename="../features/parents/FamilyDataController.cpp" line="88"/>
+        <source>Kept before a restore, %1</source>
+        <translation>Tenuta prima di un ripristino, %1</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="139"/>
         <source>Copy saved in %1</source>
         <translation>Copia salvata in %1</translation>
     </message>
@@ -1364,9 +1369,9 @@
         <translation>Non è stato possibile salvare la copia lì. Prova un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location filename="../features/parents/FamilyDataController.cpp" line="197"/>
-        <source>It replaces everything Lunaroo holds now; what it replaces is kept as an automatic copy.</source>
-        <translation>Sostituisce tutto ciò che Lunaroo contiene ora; ciò che sostituisce viene conservato come copia automatica.</translation>
+        <location filename="../features/parents/FamilyDataController.cpp" line="162"/>
+        <source>It replaces everything Lunaroo holds now; what it replaces is kept in the list as “Kept before a restore”, apart from the daily copies.</source>
+        <translation>Sostituisce tutto ciò che Lunaroo contiene ora; ciò che sostituisce resta nell’elenco come “Tenuta prima di un ripristino”, a parte le copie di ogni giorno.</translation>
     </message>
     <message>
         <location filename="../features/parents/FamilyDataController.cpp" line="218"/>

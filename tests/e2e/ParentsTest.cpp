@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <qcoro/qcorotask.h>
 
 using namespace lunaroo;
@@ -178,8 +179,9 @@ private Q_SLOTS:
         QCOMPARE(harness->registry().family().profiles.size(), 2);
         QVERIFY(harness->waitForItem(QStringLiteral("profileRow_1")));
         QCOMPARE(harness->registry().rewardService().stars(ada), 3);
-        // What the restore replaced is kept as an automatic copy.
-        QCOMPARE(harness->registry().automaticCopies().size(), 1);
+        // What the restore replaced is kept, apart from the day's own copy.
+        const QStringList copies = harness->registry().automaticCopies();
+        QCOMPARE(std::count_if(copies.cbegin(), copies.cend(), &Registry::keptBeforeRestore), 1);
     }
 
     // The day's automatic copy lands while the page is showing: "Restore a copy" lists it above

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -125,6 +126,42 @@ void editCopy(const QString& file, const QStringList& statements)
         }
     }
     QSqlDatabase::removeDatabase("edit-copy");
+}
+
+QString integrityCheckOf(const QString& file)
+{
+    QString verdict;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "integrity");
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            verdict = query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next()
+                          ? query.value(0).toString()
+                          : query.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase("integrity");
+    return verdict;
+}
+
+// The schema SQLite keeps for the tables of a file: equal lists, equal tables.
+QStringList tableDefinitions(const QString& file)
+{
+    QStringList sql;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "schema");
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("SELECT type || ' ' || name || ': ' || COALESCE(sql, '') "
+                                      "FROM sqlite_master ORDER BY type, name"));
+            while (query.next())
+                sql.append(query.value(0).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase("schema");
+    return sql;
 }
 
 class FamilyDataTest : public test::CustomThemeFixture {
@@ -254,8 +291,11 @@ TEST_F(FamilyCopyTest, ARoundTripIntoAnEmptyHomeGivesBackEveryRowByteForByte)
 TEST_F(FamilyCopyTest, ACopyOfTheFirstSchemaIsUpgradedOnRestore)
 {
     saved();
-    editCopy(copyFile(), {"DROP TABLE custom_media_rows", "PRAGMA user_version = 1",
-                          "UPDATE lunaroo_copy SET value = '1' WHERE key = 'schema_version'"});
+    // As the first releases wrote it: without the checksum of its rows.
+    editCopy(copyFile(), {"DROP TABLE custom_media_rows", "DROP TABLE day_record_rows",
+                          "PRAGMA user_version = 1",
+                          "UPDATE lunaroo_copy SET value = '1' WHERE key = 'schema_version'",
+                          "DELETE FROM lunaroo_copy WHERE key = 'checksum'"});
     EXPECT_EQ(FamilyCopy::inspect(copyFile()).schemaVersion, 1);
 
     FamilyCopy::restore(copyFile(), *emptyDb, *emptyPrefs, kMachineKeys);
@@ -301,6 +341,60 @@ TEST_F(FamilyCopyTest, AFileThatIsNotAGoodCopyIsRefusedWithItsReasonAndChangesNo
              editCopy(f, {"UPDATE lunaroo_copy SET value = '99' WHERE key = 'schema_version'"});
          },
          CopyProblem::newer},
+        {"no word progress table",
+         [&](const QString& f) {
+             test::writeFile(f, bytes);
+             editCopy(f, {"DROP TABLE word_progress_rows"});
+         },
+         CopyProblem::damaged},
+        {"no reward table",
+         [&](const QString& f) {
+             test::writeFile(f, bytes);
+             editCopy(f, {"DROP TABLE reward_rows"});
+         },
+         CopyProblem::damaged},
+        {"a column renamed",
+         [&](const QString& f) {
+             test::writeFile(f, bytes);
+             editCopy(f, {"ALTER TABLE reward_rows RENAME COLUMN seeds_total TO seeds"});
+         },
+         CopyProblem::damaged},
+        {"a trigger that wipes the words at the next star",
+         [&](const QString& f) {
+             test::writeFile(f, bytes);
+             editCopy(f, {"CREATE TRIGGER wipe AFTER UPDATE ON reward_rows BEGIN "
+                          "DELETE FROM word_progress_rows; END"});
+         },
+         CopyProblem::notACopy},
+        {"a view",
+         [&](const QString& f) {
+             test::writeFile(f, bytes);
+             editCopy(f, {"CREATE VIEW everyone AS SELECT profile_id FROM reward_rows"});
+         },
+         CopyProblem::notACopy},
+        {"a foreign table beside the app's",
+         [&](const QString& f) {
+             test::writeFile(f, bytes);
+             editCopy(f, {"CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)"});
+         },
+         CopyProblem::notACopy},
+        {"a byte flipped inside a photo",
+         [&](const QString& f) {
+             QByteArray flipped = bytes;
+             const QByteArray photo = db->customMediaRows().all().first().bytes;
+             const qsizetype at = flipped.indexOf(photo.mid(photo.size() / 2, 64));
+             ASSERT_GT(at, 0);
+             flipped[at + 10] = char(flipped[at + 10] ^ 0x01);
+             test::writeFile(f, flipped);
+             ASSERT_EQ(integrityCheckOf(f), "ok"); // SQLite's own check cannot see it
+         },
+         CopyProblem::damaged},
+        {"a row changed and the checksum left as it was",
+         [&](const QString& f) {
+             test::writeFile(f, bytes);
+             editCopy(f, {"UPDATE reward_rows SET stars_total = 999"});
+         },
+         CopyProblem::damaged},
         {"a page scribbled over",
          [&](const QString& f) {
              QByteArray broken = bytes;
@@ -327,6 +421,106 @@ TEST_F(FamilyCopyTest, AFileThatIsNotAGoodCopyIsRefusedWithItsReasonAndChangesNo
     }
 }
 
+// Only the rows of the app's own tables come back, into a file the app made itself: what the
+// copy declares beyond them (looser constraints, an index) stays behind.
+TEST_F(FamilyCopyTest, ARestoredDatabaseHasTheAppsOwnSchemaWhateverTheCopyDeclares)
+{
+    saved();
+    editCopy(copyFile(),
+             {"ALTER TABLE custom_theme_rows RENAME TO old_themes",
+              "CREATE TABLE custom_theme_rows (id, profile_id, name, icon, use_for_languages, "
+              "created_at)",
+              "INSERT INTO custom_theme_rows SELECT * FROM old_themes", "DROP TABLE old_themes",
+              "CREATE INDEX stars ON reward_rows (stars_total)"});
+    const QString fresh = home.file("fresh");
+    QDir().mkpath(fresh);
+    {
+        AppDatabase made([fresh] { return fresh; });
+        made.open();
+    }
+
+    FamilyCopy::restore(copyFile(), *emptyDb, *emptyPrefs, kMachineKeys);
+
+    EXPECT_EQ(tableDefinitions(emptyDb->filePath()),
+              tableDefinitions(QDir(fresh).filePath(AppDatabase::fileName)));
+    EXPECT_EQ(dump(test::connectionOf(*emptyDb)), dump(test::connectionOf(*db)));
+}
+
+// A copy holds the family's own preferences: not this machine's window nor the path of a file
+// set aside on it, not the keys QSettings reads from the files behind the user's own.
+TEST(FamilyCopyPreferences, ACopyHoldsTheFamilysOwnKeysOnly)
+{
+    test::TempFolder home;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.file("user"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, home.file("system"));
+    for (const char* fallback : {"user/Lunaroo.ini", "system/Lunaroo/Lunaroo.ini"}) {
+        QSettings other(home.file(fallback), QSettings::IniFormat);
+        other.setValue("from_elsewhere", fallback);
+        other.setValue("settings_v1", "not the family's");
+    }
+    RegistryOverrides overrides;
+    overrides.sharedPreferences = Preferences::openUserStore();
+    overrides.documentsFolder = [path = home.file("Documents")] { return path; };
+    overrides.copiesFolder = [path = home.file("copies")] { return path; };
+    Preferences& prefs = *overrides.sharedPreferences;
+    prefs.setString("family_v1", R"({"profiles":[]})");
+    prefs.setString("window_state", "here");
+    prefs.setString(Registry::setAsideKey, home.file("Documents/lunaroo-damaged.sqlite"));
+    ASSERT_EQ(prefs.getString("from_elsewhere"), "user/Lunaroo.ini"); // the app still reads it
+    Registry registry(overrides);
+
+    await(registry.takeDailyCopy());
+    const QString manual = home.file("manual.lunaroo");
+    await(registry.saveFamilyCopy(manual));
+    ASSERT_EQ(registry.automaticCopies().size(), 1);
+
+    for (const QString& copy : {registry.automaticCopies().first(), manual}) {
+        QStringList keys;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "keys");
+            db.setDatabaseName(copy);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec("SELECT key FROM lunaroo_copy_preferences ORDER BY key"));
+            while (query.next())
+                keys.append(query.value(0).toString());
+        }
+        QSqlDatabase::removeDatabase("keys");
+        EXPECT_EQ(keys, QStringList{"family_v1"}) << copy.toStdString();
+    }
+}
+
+TEST_F(FamilyCopyTest, ARefusedPreferencesStoreLeavesBothHalvesAsTheyWere)
+{
+    saved();
+    // The preferences' folder is taken away from under the store: every write is refused.
+    const QString config = folder.file("config");
+    QDir().mkpath(config);
+    Preferences store(config + "/prefs.ini");
+    store.setString("family_v1", R"({"profiles":[]})");
+    store.setString("settings_v1", R"({"targetLanguage":"pt-BR"})");
+    ASSERT_TRUE(QDir().rename(config, folder.file("config-away")));
+    test::writeFile(config, "in the way");
+    const auto before = dump(test::connectionOf(*db));
+
+    try {
+        FamilyCopy::restore(copyFile(), *db, store, kMachineKeys);
+        ADD_FAILURE() << "restored";
+    } catch (const CopyError& error) {
+        EXPECT_EQ(error.problem(), CopyProblem::unwritable) << error.what();
+    }
+
+    // Neither half: the old rows, and none of the copy's preferences read by the app.
+    EXPECT_EQ(dump(test::connectionOf(*db)), before);
+    EXPECT_NE(store.getString("settings_v1"), prefs->getString("settings_v1"));
+    EXPECT_EQ(Preferences(folder.file("config-away/prefs.ini")).getString("settings_v1"),
+              R"({"targetLanguage":"pt-BR"})");
+    const QDir documents = QFileInfo(db->filePath()).absoluteDir();
+    for (const char* left : {FamilyCopy::pendingDatabase, FamilyCopy::pendingPreferences,
+                             FamilyCopy::replacedDatabase})
+        EXPECT_FALSE(documents.exists(left)) << left;
+}
+
 // A restore killed at any point leaves either all of the old data or all of the new.
 TEST_F(FamilyCopyTest, ARestoreCutOffIsDroppedBeforeTheSwapAndFinishedAfterIt)
 {
@@ -351,6 +545,26 @@ TEST_F(FamilyCopyTest, ARestoreCutOffIsDroppedBeforeTheSwapAndFinishedAfterIt)
     EXPECT_EQ(prefs->getString("family_v1"), "{}");
     EXPECT_EQ(prefs->getString("window_state"), "here");
     EXPECT_FALSE(prefs->getString("settings_v1"));
+
+    // Cut off after the swap, and the store now refuses the copy's preferences: the database
+    // it replaced comes back, rather than one half of each family.
+    const auto dataBefore = dump(test::connectionOf(*db));
+    db->close();
+    const QString database = db->filePath();
+    ASSERT_TRUE(QFile::rename(database, QDir(folderPath).filePath(FamilyCopy::replacedDatabase)));
+    ASSERT_TRUE(QFile::copy(copyFile(), database));
+    test::writeFile(pendingPrefs, R"([["family_v1","{}"]])");
+    const QString config = folder.file("config");
+    QDir().mkpath(config);
+    Preferences refusing(config + "/prefs.ini");
+    refusing.setString("family_v1", R"({"profiles":[]})");
+    ASSERT_TRUE(QDir().rename(config, folder.file("config-away")));
+    test::writeFile(config, "in the way");
+    FamilyCopy::finishInterruptedRestore(folderPath, refusing, kMachineKeys);
+    EXPECT_EQ(refusing.getString("family_v1"), R"({"profiles":[]})");
+    EXPECT_EQ(dump(test::connectionOf(*db)), dataBefore);
+    EXPECT_FALSE(QFile::exists(pendingPrefs));
+    EXPECT_FALSE(QFile::exists(QDir(folderPath).filePath(FamilyCopy::replacedDatabase)));
 }
 
 // A restore killed mid-write leaves a hot journal beside its half-made database. The next restore
@@ -485,4 +699,99 @@ TEST(AutomaticCopies, NoneIsTakenWhileADamagedFileSetAsideIsNotDealtWith)
     await(registry.takeDailyCopy());
     EXPECT_EQ(registry.automaticCopies().size(), 1);
     EXPECT_TRUE(QFile::exists(aside)); // kept whatever the choice
+}
+
+namespace {
+struct CopiesHome {
+    test::TempFolder home;
+    test::ManualClock clock;
+    RegistryOverrides overrides = [this] {
+        RegistryOverrides o;
+        o.sharedPreferences = test::temporaryPreferences(home);
+        o.documentsFolder = [path = home.file("Documents")] { return path; };
+        o.copiesFolder = [path = home.file("copies")] { return path; };
+        o.clock = clock.fn();
+        return o;
+    }();
+};
+} // namespace
+
+// The oldest of seven daily copies restored: it is read before anything is trimmed, and what the
+// restores replace is kept apart, so that it never pushes a daily copy out.
+TEST(AutomaticCopies, RestoringTheOldestKeepsItAndTheDailyOnes)
+{
+    CopiesHome h;
+    Registry registry(h.overrides);
+    for (int day = 0; day < Registry::automaticCopiesKept; ++day) {
+        registry.appDatabase().rewardRows().upsert({"sofia", 10 + day, 0});
+        await(registry.takeDailyCopy());
+        h.clock.advanceDays(1);
+    }
+    const QStringList daily = registry.automaticCopies();
+    ASSERT_EQ(daily.size(), Registry::automaticCopiesKept);
+    const QString oldest = daily.last();
+
+    for (int restore = 0; restore < Registry::copiesKeptBeforeRestore + 2; ++restore) {
+        h.clock.advanceSecs(60);
+        const CopyHeader header = await(registry.restoreFamilyCopy(oldest));
+        EXPECT_EQ(header.summary.stars, 10) << restore;
+        EXPECT_EQ(registry.rewardService().stars("sofia"), 10) << restore;
+    }
+
+    const QStringList copies = registry.automaticCopies();
+    EXPECT_EQ(copies.size(), Registry::automaticCopiesKept + Registry::copiesKeptBeforeRestore);
+    for (const QString& copy : daily)
+        EXPECT_TRUE(copies.contains(copy)) << copy.toStdString();
+    EXPECT_TRUE(Registry::keptBeforeRestore(copies.first()));
+    EXPECT_EQ(FamilyCopy::inspect(oldest).summary.stars, 10);
+}
+
+// The app never writes a copy or a report over its own files: the database, its journal, the
+// preferences, the folder of its copies, also through a link.
+TEST(AutomaticCopies, OutputsOverTheAppsOwnFilesAreRefused)
+{
+    CopiesHome h;
+    Registry registry(h.overrides);
+    registry.appDatabase().rewardRows().upsert({"sofia", 12, 0});
+    await(registry.takeDailyCopy());
+    const QString database = registry.databaseFile();
+    const QString link = h.home.file("innocent.lunaroo");
+    ASSERT_TRUE(QFile::link(database, link));
+    const QString prefs = h.overrides.sharedPreferences->fileName();
+
+    const QStringList refused{database,
+                              database + "-journal",
+                              database + "-wal",
+                              link,
+                              prefs,
+                              h.home.file("copies"),
+                              h.home.file("copies/mine.lunaroo"),
+                              registry.automaticCopies().first()};
+    for (const QString& file : refused) {
+        EXPECT_FALSE(registry.refusedOutput(file).isEmpty()) << file.toStdString();
+        EXPECT_THROW(await(registry.saveFamilyCopy(file)), CopyError) << file.toStdString();
+    }
+    EXPECT_TRUE(registry.refusedOutput(h.home.file("Documents/family.lunaroo")).isEmpty());
+    EXPECT_EQ(registry.appDatabase().rewardRows().all().size(), 1);
+    EXPECT_FALSE(QFileInfo(link).isSymLink() && !QFileInfo(link).exists());
+    EXPECT_EQ(registry.automaticCopies().size(), 1);
+}
+
+// A database that a copy was once written over carries the copy's tables: later copies are
+// still written, each with tables of its own.
+TEST(AutomaticCopies, ADatabaseCarryingACopysTablesStillGivesCopies)
+{
+    CopiesHome h;
+    Registry registry(h.overrides);
+    registry.appDatabase().rewardRows().upsert({"sofia", 12, 0});
+    registry.appDatabase().close();
+    editCopy(registry.databaseFile(),
+             {"CREATE TABLE lunaroo_copy (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+              "CREATE TABLE lunaroo_copy_preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+              "INSERT INTO lunaroo_copy VALUES ('format', '1')"});
+
+    await(registry.takeDailyCopy());
+
+    ASSERT_EQ(registry.automaticCopies().size(), 1);
+    EXPECT_EQ(FamilyCopy::inspect(registry.automaticCopies().first()).summary.stars, 12);
 }

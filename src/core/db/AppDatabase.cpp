@@ -67,11 +67,38 @@ void toVersion4(DatabaseConnection& connection)
         "ALTER TABLE word_progress_rows ADD COLUMN mastered INTEGER NOT NULL DEFAULT 0"));
 }
 
+// The version whose step above created the table.
+int createdIn(const TableDef* table)
+{
+    if (table == &CustomMediaRow::table())
+        return 2;
+    if (table == &DayRecordRow::table())
+        return 3;
+    return 1;
+}
+
 using Step = void (*)(DatabaseConnection&);
 constexpr std::array<Step, AppDatabase::schemaVersion> kSteps{toVersion1, toVersion2, toVersion3,
                                                               toVersion4};
 
 } // namespace
+
+bool AppDatabase::addedAfter(const TableDef* table, const QString& column, int version)
+{
+    // Step 4's column: a file of an earlier version may lack it.
+    return version < 4 && table == &WordProgressRow::table() &&
+           column == QLatin1String("mastered");
+}
+
+std::vector<const TableDef*> AppDatabase::tablesAt(int version)
+{
+    std::vector<const TableDef*> found;
+    for (const TableDef* table : tables()) {
+        if (createdIn(table) <= version)
+            found.push_back(table);
+    }
+    return found;
+}
 
 // Every missing step runs, in order, inside one transaction: a failure leaves the file as it was.
 void AppDatabase::migrate(DatabaseConnection& connection)

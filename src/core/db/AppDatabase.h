@@ -64,6 +64,10 @@ public:
 
     // Table definitions in creation order.
     static const std::vector<const TableDef*>& tables();
+    // The tables a file of schema `version` holds, in creation order (none below 1).
+    static std::vector<const TableDef*> tablesAt(int version);
+    // True when a file of schema `version` may lack the column (a later step added it).
+    static bool addedAfter(const TableDef* table, const QString& column, int version);
 
 private:
     static void migrate(DatabaseConnection& connection);

@@ -5,13 +5,17 @@
 #include "family/FamilyNotifier.h"
 #include "preferences/Preferences.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
+#include <QtEndian>
 #include <atomic>
 #include <fcntl.h>
 #include <filesystem>
@@ -30,7 +34,8 @@ constexpr qint64 kSmallestFile = 512;
 // A connection of its own on a copy file, closed and removed when it goes.
 class CopyConnection {
 public:
-    CopyConnection(const QString& file, bool readOnly)
+    // `uris`: ATTACH takes a file: URI, so that a copy is attached read-only.
+    CopyConnection(const QString& file, bool readOnly, bool uris = false)
     {
         static std::atomic<int> counter{0};
         name_ = QStringLiteral("lunaroo-copy-%1").arg(++counter);
@@ -38,6 +43,8 @@ public:
         db.setDatabaseName(file);
         if (readOnly)
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        else if (uris)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
         opened_ = db.open();
         if (!opened_)
             error_ = db.lastError().text();
@@ -215,6 +222,179 @@ QList<QPair<QString, QString>> readPendingPreferences(const QString& path)
     return entries;
 }
 
+QString nameOf(const TableDef* table)
+{
+    return QString::fromLatin1(table->name);
+}
+
+QStringList columnsOf(const TableDef* table)
+{
+    QStringList names;
+    for (const ColumnDef& column : table->columns)
+        names.append(QString::fromLatin1(column.name));
+    return names;
+}
+
+// The columns of a table as the file has them, in order.
+QStringList columnsIn(CopyConnection& copy, const QString& table, const QString& schema = {})
+{
+    QSqlQuery info = copy.must(CopyProblem::damaged,
+                               QStringLiteral("PRAGMA %1table_info(%2)")
+                                   .arg(schema.isEmpty() ? QString() : schema + u'.', table));
+    QStringList columns;
+    while (info.next())
+        columns.append(info.value(1).toString());
+    return columns;
+}
+
+// A copy holds the app's own tables for its version and the two of the copy, nothing else: a
+// trigger or a view would run in the family's database after the restore.
+void checkSchema(CopyConnection& copy, int version, const QString& file)
+{
+    QSet<QString> expected{QLatin1String(kHeaderTable), QLatin1String(kPreferencesTable)};
+    for (const TableDef* table : AppDatabase::tablesAt(version))
+        expected.insert(nameOf(table));
+    QSqlQuery objects = copy.must(CopyProblem::damaged,
+                                  QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
+    QSet<QString> found;
+    while (objects.next()) {
+        const QString type = objects.value(0).toString();
+        const QString name = objects.value(1).toString();
+        if (type == QLatin1String("index"))
+            continue; // not restored: the app's own file has its own
+        const bool virtualTable = objects.value(2).toString().startsWith(
+            QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
+        if (type == QLatin1String("table") && !virtualTable &&
+            name.startsWith(QLatin1String("sqlite_")))
+            continue;
+        if (type != QLatin1String("table") || virtualTable || !expected.contains(name))
+            throw CopyError(CopyProblem::notACopy,
+                            QStringLiteral("%1: foreign %2 %3").arg(file, type, name));
+        found.insert(name);
+    }
+    for (const QString& name : expected) {
+        if (!found.contains(name))
+            throw CopyError(CopyProblem::damaged,
+                            QStringLiteral("%1: no table %2").arg(file, name));
+    }
+    for (const TableDef* table : AppDatabase::tablesAt(version)) {
+        const QStringList columns = columnsIn(copy, nameOf(table));
+        QStringList expected = columnsOf(table);
+        expected.removeIf([&](const QString& column) {
+            return AppDatabase::addedAfter(table, column, version) && !columns.contains(column);
+        });
+        if (columns != expected)
+            throw CopyError(CopyProblem::damaged,
+                            QStringLiteral("%1: columns of %2: %3")
+                                .arg(file, nameOf(table), columns.join(QLatin1Char(','))));
+    }
+}
+
+void hashValue(QCryptographicHash& hash, const QVariant& value)
+{
+    const auto addSized = [&hash](char tag, const QByteArray& bytes) {
+        hash.addData(QByteArrayView(&tag, 1));
+        const quint64 size = qToLittleEndian(quint64(bytes.size()));
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+        hash.addData(bytes);
+    };
+    if (value.isNull())
+        addSized('n', {});
+    else if (value.typeId() == QMetaType::QByteArray)
+        addSized('b', value.toByteArray());
+    else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
+        addSized('i', QByteArray::number(value.toLongLong()));
+    else if (value.typeId() == QMetaType::Double)
+        addSized('r', QByteArray::number(value.toDouble(), 'g', 17));
+    else
+        addSized('t', value.toString().toUtf8());
+}
+
+void hashRows(QCryptographicHash& hash, CopyConnection& copy, const QString& table,
+              const QStringList& columns, const QStringList& key)
+{
+    hash.addData(table.toUtf8());
+    hash.addData(QByteArrayView("\0", 1));
+    QSqlQuery rows = copy.must(CopyProblem::damaged, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                                         .arg(columns.join(QLatin1Char(',')), table,
+                                                              key.join(QLatin1Char(','))));
+    while (rows.next()) {
+        for (int i = 0; i < columns.size(); ++i)
+            hashValue(hash, rows.value(i));
+    }
+}
+
+// SHA-256 of every row the copy restores, in a fixed order: a byte changed inside a photo keeps
+// the file a good SQLite file, so SQLite's own check cannot see it.
+QString contentChecksum(CopyConnection& copy, int version)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const TableDef* table : AppDatabase::tablesAt(version)) {
+        QStringList key;
+        for (const char* column : table->primaryKey)
+            key.append(QString::fromLatin1(column));
+        hashRows(hash, copy, nameOf(table), columnsIn(copy, nameOf(table)), key);
+    }
+    hashRows(hash, copy, QLatin1String(kPreferencesTable),
+             {QStringLiteral("key"), QStringLiteral("value")}, {QStringLiteral("key")});
+    return QStringLiteral("sha256:") + QString::fromLatin1(hash.result().toHex());
+}
+
+// The copy's rows of the app's own tables into the fresh file `pending`, whose schema the app
+// made; nothing else of the copy comes along.
+void copyRowsInto(const QString& pending, const QString& file, int version)
+{
+    CopyConnection target(pending, false, true);
+    if (!target.opened())
+        throw CopyError(CopyProblem::unwritable, target.error());
+    const QString uri =
+        QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+        QStringLiteral("?mode=ro");
+    target.must(CopyProblem::damaged, QStringLiteral("ATTACH DATABASE ? AS copy"), {uri});
+    target.must(CopyProblem::unwritable, QStringLiteral("BEGIN"));
+    for (const TableDef* table : AppDatabase::tablesAt(version)) {
+        // A column a later step added, which the copy lacks, takes its default.
+        const QString columns =
+            columnsIn(target, nameOf(table), QStringLiteral("copy")).join(QLatin1Char(','));
+        // A row the app's own constraints refuse is a damaged copy.
+        target.must(CopyProblem::damaged,
+                    QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM copy.%1")
+                        .arg(nameOf(table), columns));
+    }
+    target.must(CopyProblem::unwritable, QStringLiteral("COMMIT"));
+    target.must(CopyProblem::unwritable, QStringLiteral("DETACH DATABASE copy"));
+}
+
+QString replacedPath(const QDir& folder)
+{
+    return folder.filePath(QString::fromLatin1(replacedDatabase));
+}
+
+// The database a restore replaces stays reachable under a second name until both halves are in
+// place, so that a refused half puts it back.
+void keepReplaced(const QString& database, const QString& replaced)
+{
+    removeQuietly(replaced);
+    if (!QFile::exists(database))
+        return;
+    if (::link(QFile::encodeName(database).constData(), QFile::encodeName(replaced).constData()) ==
+        0)
+        return;
+    // A file system without hard links: a copy does as well.
+    if (!QFile::copy(database, replaced))
+        throw CopyError(CopyProblem::unwritable,
+                        QStringLiteral("cannot keep %1 as %2").arg(database, replaced));
+}
+
+// Puts back the database a restore replaced (none means there was none).
+void putBackReplaced(const QString& database, const QString& replaced)
+{
+    if (QFile::exists(replaced))
+        renameOver(replaced, database);
+    else
+        removeDatabaseFile(database);
+}
+
 } // namespace
 
 QString appVersion()
@@ -241,6 +421,11 @@ CopyHeader save(AppDatabase& database, const QList<QPair<QString, QString>>& pre
             throw CopyError(CopyProblem::unwritable, copy.error());
         const auto& entries = preferences;
         copy.must(CopyProblem::unwritable, QStringLiteral("BEGIN"));
+        // A database that once had a copy written over it carries the copy's tables; they are
+        // made anew, never stacked.
+        for (const char* table : {kHeaderTable, kPreferencesTable})
+            copy.must(CopyProblem::unwritable,
+                      QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
         copy.must(CopyProblem::unwritable,
                   QStringLiteral("CREATE TABLE %1 (key TEXT PRIMARY KEY, value TEXT NOT NULL)")
                       .arg(QLatin1String(kHeaderTable)));
@@ -264,6 +449,7 @@ CopyHeader save(AppDatabase& database, const QList<QPair<QString, QString>>& pre
             {"schema_version", QString::number(header.schemaVersion)},
             {"created_at", header.createdAt.toString(Qt::ISODate)},
             {"summary", QString::fromStdString(summaryJson(header.summary).dump())},
+            {"checksum", contentChecksum(copy, header.schemaVersion)},
         };
         for (const auto& [key, value] : rows)
             copy.must(CopyProblem::unwritable,
@@ -341,6 +527,17 @@ CopyHeader inspect(const QString& file)
                                                 .arg(file)
                                                 .arg(header.format)
                                                 .arg(std::max(header.schemaVersion, fileVersion)));
+    if (header.schemaVersion != fileVersion || fileVersion < 1)
+        throw CopyError(CopyProblem::damaged, QStringLiteral("%1: schema %2 in a file of %3")
+                                                  .arg(file)
+                                                  .arg(header.schemaVersion)
+                                                  .arg(fileVersion));
+    checkSchema(copy, fileVersion, file);
+    // Copies written before the checksum have none to check.
+    const QString checksum = values.value(QStringLiteral("checksum"));
+    if (!checksum.isEmpty() && checksum != contentChecksum(copy, fileVersion))
+        throw CopyError(CopyProblem::damaged,
+                        QStringLiteral("%1: its rows do not match its checksum").arg(file));
     return header;
 }
 
@@ -364,42 +561,41 @@ PreparedRestore prepareRestore(const QString& file, const QString& databaseFile)
     const QDir folder = current.absoluteDir();
     const QString pending = folder.filePath(QString::fromLatin1(pendingDatabase));
     const QString pendingPrefs = folder.filePath(QString::fromLatin1(pendingPreferences));
-    removeDatabaseFile(pending);
-    removeQuietly(pendingPrefs);
+    dropPreparedRestore(prepared);
 
     try {
-        if (!QFile::copy(file, pending))
-            throw CopyError(CopyProblem::unwritable,
-                            QStringLiteral("cannot copy %1 to %2").arg(file, pending));
-        QFile::setPermissions(pending, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         {
-            // An older copy takes the app's own numbered upgrade steps.
-            AppDatabase upgraded([path = folder.absolutePath()] { return path; },
-                                 QString::fromLatin1(pendingDatabase));
+            // The app makes the file itself, with its own schema of this release.
+            AppDatabase fresh([path = folder.absolutePath()] { return path; },
+                              QString::fromLatin1(pendingDatabase));
             try {
-                upgraded.open();
+                fresh.open();
             } catch (const DbError& error) {
-                throw CopyError(CopyProblem::damaged, QString::fromUtf8(error.what()));
+                throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
             }
         }
+        copyRowsInto(pending, file, prepared.header.schemaVersion);
         {
-            CopyConnection copy(pending, false);
+            CopyConnection copy(file, true);
             if (!copy.opened())
                 throw CopyError(CopyProblem::damaged, copy.error());
             prepared.preferences = preferencesOf(copy);
-            copy.must(CopyProblem::unwritable,
-                      QStringLiteral("DROP TABLE %1").arg(QLatin1String(kHeaderTable)));
-            copy.must(CopyProblem::unwritable,
-                      QStringLiteral("DROP TABLE %1").arg(QLatin1String(kPreferencesTable)));
         }
         syncFile(pending);
         writePendingPreferences(pendingPrefs, prepared.preferences);
     } catch (...) {
-        removeDatabaseFile(pending);
-        removeQuietly(pendingPrefs);
+        dropPreparedRestore(prepared);
         throw;
     }
     return prepared;
+}
+
+void dropPreparedRestore(const PreparedRestore& prepared)
+{
+    const QDir folder = QFileInfo(prepared.database).absoluteDir();
+    removeDatabaseFile(folder.filePath(QString::fromLatin1(pendingDatabase)));
+    removeQuietly(folder.filePath(QString::fromLatin1(pendingPreferences)));
+    removeQuietly(replacedPath(folder));
 }
 
 CopyHeader commitRestore(const PreparedRestore& prepared, AppDatabase& database,
@@ -408,23 +604,39 @@ CopyHeader commitRestore(const PreparedRestore& prepared, AppDatabase& database,
     const QDir folder = QFileInfo(prepared.database).absoluteDir();
     const QString pending = folder.filePath(QString::fromLatin1(pendingDatabase));
     const QString pendingPrefs = folder.filePath(QString::fromLatin1(pendingPreferences));
-    // From the rename on, the restore is decided: a start after a crash finishes it.
-    database.close();
+    const QString replaced = replacedPath(folder);
     try {
+        // A store that refuses writes is found before anything is swapped.
+        preferences.ensureWritable();
+        database.close();
+        keepReplaced(prepared.database, replaced);
         renameOver(pending, prepared.database);
+    } catch (const PreferencesError& error) {
+        dropPreparedRestore(prepared);
+        throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
     } catch (...) {
-        removeDatabaseFile(pending);
-        removeQuietly(pendingPrefs);
+        dropPreparedRestore(prepared);
         throw;
     }
+    // From the rename on, a start after a crash finishes the restore.
     syncFile(folder.absolutePath());
     try {
         preferences.replaceAll(prepared.preferences, keep);
     } catch (const std::exception& error) {
-        // The next start applies them from the file left beside the database.
+        // Neither half, rather than the copy's data under this family's preferences.
+        try {
+            putBackReplaced(prepared.database, replaced);
+            removeQuietly(pendingPrefs);
+        } catch (const CopyError& putBack) {
+            qWarning().noquote() << QStringLiteral(
+                                        "Copia: database di prima non rimesso (%1), la prossima "
+                                        "apertura ci riprova")
+                                        .arg(QString::fromUtf8(putBack.what()));
+        }
         throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
     }
     removeQuietly(pendingPrefs);
+    removeQuietly(replaced);
     return prepared.header;
 }
 
@@ -432,25 +644,41 @@ void finishInterruptedRestore(const QString& databaseFolder, Preferences& prefer
                               const QStringList& keep)
 {
     const QDir folder(databaseFolder);
+    const QString database = folder.filePath(QLatin1String(AppDatabase::fileName));
     const QString pending = folder.filePath(QString::fromLatin1(pendingDatabase));
     const QString pendingPrefs = folder.filePath(QString::fromLatin1(pendingPreferences));
+    const QString replaced = replacedPath(folder);
     if (QFile::exists(pending)) {
         // Cut off before the new database was in place: the old data is whole and stays.
         qWarning().noquote() << QStringLiteral(
             "Copia: ripristino interrotto, dati di prima tenuti");
         removeDatabaseFile(pending);
         removeQuietly(pendingPrefs);
+        removeQuietly(replaced);
         return;
     }
     removeDatabaseFile(pending);
-    if (!QFile::exists(pendingPrefs))
+    if (!QFile::exists(pendingPrefs)) {
+        removeQuietly(replaced); // the restore was whole; only its spare was left
         return;
+    }
     try {
         preferences.replaceAll(readPendingPreferences(pendingPrefs), keep);
         removeQuietly(pendingPrefs);
+        removeQuietly(replaced);
         qWarning().noquote() << QStringLiteral("Copia: ripristino interrotto, completato ora");
+        return;
     } catch (const std::exception& error) {
-        qWarning().noquote() << QStringLiteral("Copia: ripristino interrotto non completato (%1)")
+        qWarning().noquote()
+            << QStringLiteral("Copia: ripristino interrotto non completato (%1), dati di prima "
+                              "rimessi")
+                   .arg(QString::fromUtf8(error.what()));
+    }
+    try {
+        putBackReplaced(database, replaced);
+        removeQuietly(pendingPrefs);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Copia: database di prima non rimesso (%1)")
                                     .arg(QString::fromUtf8(error.what()));
     }
 }

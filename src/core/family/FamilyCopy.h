@@ -54,6 +54,8 @@ inline constexpr qint64 largestFile = qint64(4) << 30;
 // The file names beside the database while a restore is under way.
 inline constexpr const char* pendingDatabase = "lunaroo.sqlite.restoring";
 inline constexpr const char* pendingPreferences = "lunaroo-preferences.restoring";
+// The database a restore replaces, kept until both halves of the restore are in place.
+inline constexpr const char* replacedDatabase = "lunaroo.sqlite.replaced";
 
 // This release's version ("0.1.0").
 QString appVersion();
@@ -64,14 +66,16 @@ QString appVersion();
 CopyHeader save(AppDatabase& database, const QList<QPair<QString, QString>>& preferences,
                 const QString& file, const QDateTime& now);
 
-// Reads the header of a copy after checking the whole file; changes nothing. Throws CopyError.
+// Reads the header of a copy after checking the whole file (SQLite's check, the app's own tables
+// for its version and nothing else, the checksum of its rows); changes nothing. Throws CopyError.
 CopyHeader inspect(const QString& file);
 
-// Replaces the database and the preferences (but the keys in `keep`) with the copy's, upgraded
-// to this release's schema. The new database is made beside the current one and renamed over
-// it; the preferences follow, and a restore cut off between the two is finished at the next
-// start (finishInterruptedRestore). The database is closed meanwhile: its services must read
-// it again. Throws CopyError, with nothing changed.
+// Replaces the database and the preferences (but the keys in `keep`) with the copy's: the rows
+// of the app's own tables go into a new database the app makes beside the current one, which is
+// renamed over it; the preferences follow. Both land or neither: a refused half puts the other
+// back, and a restore cut off between the two is finished at the next start
+// (finishInterruptedRestore). The database is closed meanwhile: its services must read it
+// again. Throws CopyError, with nothing changed.
 CopyHeader restore(const QString& file, AppDatabase& database, Preferences& preferences,
                    const QStringList& keep);
 
@@ -81,17 +85,22 @@ struct PreparedRestore {
     QList<QPair<QString, QString>> preferences;
     QString database; // the file it replaces
 };
-// Checks the copy and makes the upgraded database beside `databaseFile` (which must exist),
-// synced; nothing the app reads changes. Any thread may run it. Throws CopyError, with the
-// half-made files removed.
+// Checks the copy and makes the new database beside `databaseFile` (which need not exist),
+// synced, with the copy's preferences in a file beside it; once this returns the chosen copy is
+// no longer read. Nothing the app reads changes. Any thread may run it. Throws CopyError, with
+// the half-made files removed.
 PreparedRestore prepareRestore(const QString& file, const QString& databaseFile);
+// A prepared restore given up: its files go.
+void dropPreparedRestore(const PreparedRestore& prepared);
 // Puts a prepared restore in place: the database is closed and the new file renamed over it,
-// then the preferences are replaced. Throws CopyError.
+// then the preferences are replaced; a refused preferences store puts the old database back.
+// Throws CopyError, with nothing changed.
 CopyHeader commitRestore(const PreparedRestore& prepared, AppDatabase& database,
                          Preferences& preferences, const QStringList& keep);
 
 // Run at start-up before the data is read: a restore cut off before its database was in place
-// is dropped (the old data stays whole); one cut off after it gets its preferences.
+// is dropped (the old data stays whole); one cut off after it gets its preferences, or, when the
+// store refuses them, its old database back.
 void finishInterruptedRestore(const QString& databaseFolder, Preferences& preferences,
                               const QStringList& keep);
 

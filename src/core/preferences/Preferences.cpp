@@ -81,25 +81,54 @@ void Preferences::keepPrivate()
 
 QList<QPair<QString, QString>> Preferences::entries() const
 {
+    // QSettings also reads ~/.config/Lunaroo.ini and the system's folders behind the user's file.
+    const bool fallbacks = settings_->fallbacksEnabled();
+    settings_->setFallbacksEnabled(false);
     QList<QPair<QString, QString>> all;
     for (const QString& key : settings_->allKeys()) {
         if (auto text = getString(key))
             all.append({key, *text});
     }
+    settings_->setFallbacksEnabled(fallbacks);
     return all;
 }
 
 void Preferences::replaceAll(const QList<QPair<QString, QString>>& entries, const QStringList& keep)
 {
-    for (const QString& key : settings_->allKeys()) {
-        if (!keep.contains(key))
-            settings_->remove(key);
+    const QList<QPair<QString, QString>> before = this->entries();
+    const auto write = [this, &keep](const QList<QPair<QString, QString>>& values) {
+        const bool fallbacks = settings_->fallbacksEnabled();
+        settings_->setFallbacksEnabled(false);
+        for (const QString& key : settings_->allKeys()) {
+            if (!keep.contains(key))
+                settings_->remove(key);
+        }
+        settings_->setFallbacksEnabled(fallbacks);
+        for (const auto& [key, text] : values) {
+            if (!keep.contains(key))
+                settings_->setValue(key, text);
+        }
+    };
+    write(entries);
+    try {
+        flush();
+    } catch (const PreferencesError&) {
+        write(before); // what the app reads stays what the file still holds
+        throw;
     }
-    for (const auto& [key, text] : entries) {
-        if (!keep.contains(key))
-            settings_->setValue(key, text);
-    }
-    flush();
+}
+
+void Preferences::ensureWritable()
+{
+    const QString probe = QStringLiteral("write_probe");
+    settings_->setValue(probe, 1);
+    settings_->sync();
+    const bool written = settings_->status() == QSettings::NoError;
+    settings_->remove(probe);
+    settings_->sync();
+    if (!written || settings_->status() != QSettings::NoError)
+        throw PreferencesError(
+            QStringLiteral("cannot write %1").arg(settings_->fileName()).toStdString());
 }
 
 void Preferences::flush()

@@ -38,11 +38,15 @@ public:
 
     QString fileName() const;
 
-    // Every key with its text, for a copy of the family.
+    // Every key of the store's own file with its text, for a copy of the family: not the keys
+    // read from the system-wide files behind it.
     QList<QPair<QString, QString>> entries() const;
     // Replaces every key but those in `keep` with `entries`, flushed once; throws
-    // PreferencesError when the store refuses.
+    // PreferencesError when the store refuses, with the keys read as before.
     void replaceAll(const QList<QPair<QString, QString>>& entries, const QStringList& keep = {});
+    // Throws PreferencesError when the store cannot write now (a refused folder or file); the
+    // keys stay as they are.
+    void ensureWritable();
 
     // Told of every write the store refused, before it is thrown.
     void setWriteRefusedHook(std::function<void(const QString& reason)> hook)

@@ -198,14 +198,27 @@ public:
     // a restore is about to replace. Both throw CopyError.
     CopyHeader saveFamilyCopyNow(const QString& file);
     CopyHeader keepAutomaticCopyNow();
+    // What a restore is about to replace, kept apart from the daily copies (the newest
+    // `copiesKeptBeforeRestore`); `restoring` is never trimmed.
+    CopyHeader keepCopyBeforeRestoreNow(const QString& restoring);
+    // Why the app must not write a file of its own at `file` (the database, its journal, the
+    // preferences, the copies' folder; links followed), or empty when it may.
+    QString refusedOutput(const QString& file) const;
+    // True when the two paths name one file, links followed (either may not exist yet).
+    static bool sameFile(const QString& a, const QString& b);
+    // The database file, whether or not it exists yet.
+    QString databaseFile() const;
     // Today's automatic copy unless one was taken today; the newest 7 are kept. Logs a failure.
     QCoro::Task<> takeDailyCopy();
     QString automaticCopiesFolder() const;
     // The user's documents folder (the database's), where reports are saved.
     QString documentsFolder() const { return databaseFolder(); }
-    // The automatic copies, newest first.
+    // The automatic copies, the daily ones and those kept before a restore, newest first.
     QStringList automaticCopies() const;
     static constexpr int automaticCopiesKept = 7;
+    static constexpr int copiesKeptBeforeRestore = 3;
+    // True for a copy kept before a restore, false for a daily one.
+    static bool keptBeforeRestore(const QString& copy);
     // A database file SQLite cannot read is never deleted: it is renamed beside itself
     // ("lunaroo-damaged-{date}.sqlite") and the next read starts a fresh one. True when it was.
     bool setAsideDamagedDatabase();
@@ -221,6 +234,8 @@ public:
     void finishInterruptedRestore();
     // Keys of the preferences that belong to this computer, never copied over.
     static QStringList machinePreferenceKeys();
+    // The preferences a copy holds: the family's own, not this machine's.
+    QList<QPair<QString, QString>> familyPreferences();
 
     // Start-up step 5: the persistent services' loads in their fixed order. Throws on the
     // first failure; the caller logs it and goes on.
@@ -248,8 +263,8 @@ private:
     QString setAsideDatabase_;
     bool setAsideRead_ = false;
     QCoro::Task<CopyHeader> writeCopyOffThread(QString file);
-    QString automaticCopyName() const;
-    void pruneAutomaticCopies() const;
+    QString automaticCopyName(const QString& prefix) const;
+    void pruneAutomaticCopies(const QString& spare = {}) const;
     // After a restore: every notifier and service reads its data again.
     QCoro::Task<> reloadFamilyData();
     QCoro::Task<> runContentLoad(std::shared_ptr<ContentRepository> repository);

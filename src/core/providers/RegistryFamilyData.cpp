@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <optional>
 #include <qcoro/qcorofuture.h>
 #include <variant>
 
@@ -20,6 +21,26 @@ namespace lunaroo {
 
 namespace {
 const QString kAutomaticPrefix = QStringLiteral("auto-");
+// Kept apart from the daily copies, so that restores do not push those out.
+const QString kBeforeRestorePrefix = QStringLiteral("before-restore-");
+
+// "auto-2026-12-18_09-30-00.lunaroo" -> "2026-12-18_09-30-00"
+QString stampOf(const QString& copy)
+{
+    const QString name = QFileInfo(copy).completeBaseName();
+    return name.startsWith(kBeforeRestorePrefix) ? name.mid(kBeforeRestorePrefix.size())
+                                                 : name.mid(kAutomaticPrefix.size());
+}
+
+// The path with its links followed, also for a file that does not exist yet.
+QString resolved(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
 
 using CopyOutcome = std::variant<CopyHeader, CopyError>;
 // The copies hold the children's names and photos: the folders are the owner's alone.
@@ -74,6 +95,43 @@ QStringList Registry::machinePreferenceKeys()
 {
     // The damaged file lies on this computer; a copy taken here says nothing of another.
     return {QStringLiteral("window_state"), QLatin1String(setAsideKey)};
+}
+
+QList<QPair<QString, QString>> Registry::familyPreferences()
+{
+    QList<QPair<QString, QString>> entries = sharedPreferences().entries();
+    const QStringList machine = machinePreferenceKeys();
+    entries.removeIf([&machine](const auto& entry) { return machine.contains(entry.first); });
+    return entries;
+}
+
+bool Registry::sameFile(const QString& a, const QString& b)
+{
+    return resolved(a) == resolved(b);
+}
+
+QString Registry::databaseFile() const
+{
+    return QDir(databaseFolder()).filePath(QLatin1String(AppDatabase::fileName));
+}
+
+QString Registry::refusedOutput(const QString& file) const
+{
+    const QString target = resolved(file);
+    const QString database = resolved(databaseFile());
+    if (target == database)
+        return QStringLiteral("%1 is the family's database").arg(file);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (target == database + QLatin1String(suffix))
+            return QStringLiteral("%1 is the journal of the family's database").arg(file);
+    }
+    if (overrides_.sharedPreferences &&
+        target == resolved(overrides_.sharedPreferences->fileName()))
+        return QStringLiteral("%1 is Lunaroo's preferences file").arg(file);
+    const QString copies = resolved(automaticCopiesFolder());
+    if (target == copies || target.startsWith(copies + QLatin1Char('/')))
+        return QStringLiteral("%1 is in the folder of Lunaroo's automatic copies").arg(file);
+    return {};
 }
 
 QString Registry::setAsideDatabase()
@@ -204,25 +262,41 @@ QString Registry::automaticCopiesFolder() const
 QStringList Registry::automaticCopies() const
 {
     const QDir folder(automaticCopiesFolder());
+    const QString extension = QStringLiteral("*.") + QLatin1String(FamilyCopy::extension);
     QStringList names = folder.entryList(
-        {kAutomaticPrefix + QStringLiteral("*.") + QLatin1String(FamilyCopy::extension)},
-        QDir::Files, QDir::Name | QDir::Reversed);
+        {kAutomaticPrefix + extension, kBeforeRestorePrefix + extension}, QDir::Files);
     for (QString& name : names)
         name = folder.filePath(name);
+    // Newest first, whatever their kind.
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return stampOf(a) > stampOf(b); });
     return names;
 }
 
-QString Registry::automaticCopyName() const
+bool Registry::keptBeforeRestore(const QString& copy)
 {
-    return kAutomaticPrefix + now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) +
-           QStringLiteral(".") + QLatin1String(FamilyCopy::extension);
+    return QFileInfo(copy).fileName().startsWith(kBeforeRestorePrefix);
 }
 
-void Registry::pruneAutomaticCopies() const
+QString Registry::automaticCopyName(const QString& prefix) const
 {
-    const QStringList copies = automaticCopies();
-    for (qsizetype i = automaticCopiesKept; i < copies.size(); ++i)
-        QFile::remove(copies.at(i));
+    return prefix + now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".") +
+           QLatin1String(FamilyCopy::extension);
+}
+
+void Registry::pruneAutomaticCopies(const QString& spare) const
+{
+    // Each kind counts on its own; the copy being restored is never the one trimmed.
+    int daily = 0;
+    int beforeRestore = 0;
+    const QString kept = spare.isEmpty() ? QString() : resolved(spare);
+    for (const QString& copy : automaticCopies()) {
+        const bool before = keptBeforeRestore(copy);
+        const int seen = before ? ++beforeRestore : ++daily;
+        const int limit = before ? copiesKeptBeforeRestore : automaticCopiesKept;
+        if (seen > limit && resolved(copy) != kept)
+            QFile::remove(copy);
+    }
 }
 
 QCoro::Task<CopyHeader> Registry::writeCopyOffThread(QString file)
@@ -231,7 +305,7 @@ QCoro::Task<CopyHeader> Registry::writeCopyOffThread(QString file)
     // consistent while the app writes.
     appDatabase().open(); // created or upgraded here first, on the app's own connection
     QFuture<CopyOutcome> work = QtConcurrent::run(&saveWithOwnConnection, databaseFolder(),
-                                                  sharedPreferences().entries(), file, now());
+                                                  familyPreferences(), file, now());
     const CopyOutcome outcome = co_await work;
     if (const auto* error = std::get_if<CopyError>(&outcome))
         throw *error;
@@ -240,8 +314,10 @@ QCoro::Task<CopyHeader> Registry::writeCopyOffThread(QString file)
 
 CopyHeader Registry::saveFamilyCopyNow(const QString& file)
 {
+    if (const QString refused = refusedOutput(file); !refused.isEmpty())
+        throw CopyError(CopyProblem::unwritable, refused);
     try {
-        return FamilyCopy::save(appDatabase(), sharedPreferences().entries(), file, now());
+        return FamilyCopy::save(appDatabase(), familyPreferences(), file, now());
     } catch (const DbError& error) {
         throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
     }
@@ -251,13 +327,31 @@ CopyHeader Registry::keepAutomaticCopyNow()
 {
     const QString folder = automaticCopiesFolder();
     makePrivateFolder(folder);
-    const CopyHeader header = saveFamilyCopyNow(QDir(folder).filePath(automaticCopyName()));
+    const QString file = QDir(folder).filePath(automaticCopyName(kAutomaticPrefix));
+    const CopyHeader header = FamilyCopy::save(appDatabase(), familyPreferences(), file, now());
     pruneAutomaticCopies();
+    return header;
+}
+
+CopyHeader Registry::keepCopyBeforeRestoreNow(const QString& restoring)
+{
+    const QString folder = automaticCopiesFolder();
+    makePrivateFolder(folder);
+    const QString file = QDir(folder).filePath(automaticCopyName(kBeforeRestorePrefix));
+    CopyHeader header;
+    try {
+        header = FamilyCopy::save(appDatabase(), familyPreferences(), file, now());
+    } catch (const DbError& error) {
+        throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
+    }
+    pruneAutomaticCopies(restoring);
     return header;
 }
 
 QCoro::Task<CopyHeader> Registry::saveFamilyCopy(QString file)
 {
+    if (const QString refused = refusedOutput(file); !refused.isEmpty())
+        throw CopyError(CopyProblem::unwritable, refused);
     co_return co_await writeCopyOffThread(std::move(file));
 }
 
@@ -280,7 +374,7 @@ QCoro::Task<> Registry::takeDailyCopy()
         co_return;
     }
     try {
-        co_await writeCopyOffThread(QDir(folder).filePath(automaticCopyName()));
+        co_await writeCopyOffThread(QDir(folder).filePath(automaticCopyName(kAutomaticPrefix)));
     } catch (const std::exception& error) {
         qWarning().noquote() << QStringLiteral("Copia automatica non scritta (%1)")
                                     .arg(QString::fromUtf8(error.what()));
@@ -302,39 +396,55 @@ QCoro::Task<CopyHeader> Registry::inspectFamilyCopy(QString file)
 QCoro::Task<CopyHeader> Registry::restoreFamilyCopy(QString file)
 {
     QPointer<Registry> self(this);
-    // Checked before anything is written, so a refused file leaves no new automatic copy.
-    co_await inspectFamilyCopy(file);
-    if (!self)
-        throw CopyError(CopyProblem::unwritable, QStringLiteral("app closing"));
-    // The data about to be replaced stays at hand as an automatic copy, unless it is the fresh
-    // start after a damaged file (it would push out a good copy).
-    if (setAsideDatabase().isEmpty()) {
-        const QString folder = automaticCopiesFolder();
-        makePrivateFolder(folder);
-        co_await writeCopyOffThread(QDir(folder).filePath(automaticCopyName()));
-        if (!self)
-            throw CopyError(CopyProblem::unwritable, QStringLiteral("app closing"));
-        pruneAutomaticCopies();
-    }
-    // The copy is checked again, copied, upgraded and synced off the interface thread; only
-    // the swap happens here.
+    // The copy is checked, and its rows read into a new database, off the interface thread and
+    // before anything is written: a refused file leaves no new copy, and the chosen one (an
+    // automatic copy among them) is read before any copy is trimmed.
     try {
         appDatabase().open();
     } catch (const DbError& error) {
         throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
     }
-    const PreparedOutcome prepared =
+    const PreparedOutcome outcome =
         co_await QtConcurrent::run(&prepareOffThread, file, appDatabase().filePath());
-    if (const auto* error = std::get_if<CopyError>(&prepared))
+    if (const auto* error = std::get_if<CopyError>(&outcome))
         throw *error;
-    if (!self)
+    const auto& prepared = std::get<FamilyCopy::PreparedRestore>(outcome);
+    if (!self) {
+        FamilyCopy::dropPreparedRestore(prepared);
         throw CopyError(CopyProblem::unwritable, QStringLiteral("app closing"));
-    const CopyHeader header =
-        FamilyCopy::commitRestore(std::get<FamilyCopy::PreparedRestore>(prepared), appDatabase(),
-                                  sharedPreferences(), machinePreferenceKeys());
-    forgetSetAsideDatabase();
+    }
+    // The data about to be replaced stays at hand, unless it is the fresh start after a damaged
+    // file (it would push out a good copy).
+    if (setAsideDatabase().isEmpty()) {
+        const QString folder = automaticCopiesFolder();
+        makePrivateFolder(folder);
+        try {
+            co_await writeCopyOffThread(
+                QDir(folder).filePath(automaticCopyName(kBeforeRestorePrefix)));
+        } catch (...) {
+            FamilyCopy::dropPreparedRestore(prepared);
+            throw;
+        }
+        if (!self) {
+            FamilyCopy::dropPreparedRestore(prepared);
+            throw CopyError(CopyProblem::unwritable, QStringLiteral("app closing"));
+        }
+        pruneAutomaticCopies(file);
+    }
+    std::optional<CopyHeader> header;
+    std::optional<CopyError> failure;
+    try {
+        header = FamilyCopy::commitRestore(prepared, appDatabase(), sharedPreferences(),
+                                           machinePreferenceKeys());
+        forgetSetAsideDatabase();
+    } catch (const CopyError& error) {
+        failure = error;
+    }
+    // Whatever the files hold now, the services hold it too.
     co_await reloadFamilyData();
-    co_return header;
+    if (failure)
+        throw *failure;
+    co_return *header;
 }
 
 QCoro::Task<> Registry::reloadFamilyData()

@@ -3,6 +3,7 @@
 #include "common/Detached.h"
 #include "family/FamilyNotifier.h"
 #include "navigation/Router.h"
+#include "providers/Registry.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -87,18 +88,20 @@ QVariantList FamilyDataController::automaticCopies() const
         return rows;
     const QLocale locale(language());
     for (const QString& path : services().automaticCopies()) {
-        // "auto-2026-12-18_09-30-00.lunaroo"
-        const QDateTime made = QDateTime::fromString(QFileInfo(path).completeBaseName().mid(5),
+        // "auto-2026-12-18_09-30-00.lunaroo", "before-restore-2026-12-18_09-30-00.lunaroo"
+        const QDateTime made = QDateTime::fromString(QFileInfo(path).completeBaseName().right(19),
                                                      QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
         const QString when =
             made.isValid() ? locale.toString(made.date(), QStringLiteral("d MMMM yyyy")) +
                                  QStringLiteral(", ") +
                                  clockFor(language()).toString(made.time(), QLocale::ShortFormat)
                            : QFileInfo(path).fileName();
-        rows.append(QVariantMap{
-            {QStringLiteral("path"), path},
-            {QStringLiteral("title"),
-             parentsText(QT_TRANSLATE_NOOP("ParentsPage", "Automatic copy of %1")).arg(when)}});
+        const QString title =
+            Registry::keptBeforeRestore(path)
+                ? parentsText(QT_TRANSLATE_NOOP("ParentsPage", "Kept before a restore, %1"))
+                : parentsText(QT_TRANSLATE_NOOP("ParentsPage", "Automatic copy of %1"));
+        rows.append(QVariantMap{{QStringLiteral("path"), path},
+                                {QStringLiteral("title"), title.arg(when)}});
     }
     return rows;
 }
@@ -196,8 +199,9 @@ QCoro::Task<> FamilyDataController::checkTask(QString path)
         path, describe(*header, language()) + u' ' +
                   parentsText(QT_TRANSLATE_NOOP(
                       "ParentsPage",
-                      "It replaces everything Lunaroo holds now; what it replaces is kept as "
-                      "an automatic copy.")));
+                      "It replaces everything Lunaroo holds now; what it replaces is kept in "
+                      "the list as “Kept before a restore”, apart from the daily "
+                      "copies.")));
 }
 
 void FamilyDataController::restore(const QString& path)

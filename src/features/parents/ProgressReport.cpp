@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <filesystem>
 #include <stdexcept>
 
 namespace lunaroo::report {
@@ -325,7 +326,14 @@ int write(ProgressReportData data, const QString& file)
     const QString part = file + QStringLiteral(".part");
     int pages = 0;
     {
-        QPdfWriter writer(part);
+        // It names a child: the owner's alone, as the copies are.
+        QFile out(part);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw std::runtime_error(
+                QStringLiteral("cannot write %1: %2").arg(part, out.errorString()).toStdString());
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QPdfWriter writer(&out);
         writer.setResolution(kDpi);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -333,8 +341,10 @@ int write(ProgressReportData data, const QString& file)
                             .arg(data.childName));
         writer.setCreator(QStringLiteral("Lunaroo"));
         QPainter painter;
-        if (!painter.begin(&writer))
-            throw std::runtime_error("PDF non scrivibile: " + part.toStdString());
+        if (!painter.begin(&writer)) {
+            out.remove();
+            throw std::runtime_error("cannot draw the PDF " + part.toStdString());
+        }
         Pages pages_(writer, painter, data);
         pages_.header();
         pages_.chart(QCoreApplication::translate("ProgressReport", "Words learned"),
@@ -344,18 +354,23 @@ int write(ProgressReportData data, const QString& file)
         pages_.missions();
         pages_.words();
         pages = pages_.finish();
-        if (!painter.end())
-            throw std::runtime_error("PDF non completato: " + part.toStdString());
+        if (!painter.end() || !out.flush()) {
+            out.remove();
+            throw std::runtime_error("cannot finish the PDF " + part.toStdString());
+        }
     }
-    // The finished file replaces an older report of the same day only once it is whole.
+    // The finished file replaces an older report of the same day only once it is whole, in one
+    // step: a refused rename leaves the older one.
     if (QFileInfo(part).size() == 0) {
         QFile::remove(part);
-        throw std::runtime_error("PDF vuoto: " + part.toStdString());
+        throw std::runtime_error("empty PDF " + part.toStdString());
     }
-    QFile::remove(file);
-    if (!QFile::rename(part, file)) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(part).toStdString(),
+                            QFile::encodeName(file).toStdString(), error);
+    if (error) {
         QFile::remove(part);
-        throw std::runtime_error("PDF non salvato: " + file.toStdString());
+        throw std::runtime_error("cannot save " + file.toStdString() + ": " + error.message());
     }
     return pages;
 }
