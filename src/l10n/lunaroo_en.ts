@@ -966,6 +966,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../features/parents/ParentsPage.qml" line="1"/>
+        <source>Restore the file set aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="1"/>
+        <source>The family&apos;s data is in use by another program: Lunaroo opened none of it and saves nothing. Close that program and start Lunaroo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../features/parents/ParentsPage.qml" line="57"/>
         <source>Profiles</source>
         <translation type="unfinished"></translation>
@@ -1356,6 +1366,11 @@
     <message>
         <location filename="../features/parents/FamilyDataController.cpp" line="88"/>
         <source>Kept before a restore, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="1"/>
+        <source>It replaces the fresh start Lunaroo made.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

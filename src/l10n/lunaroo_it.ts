@@ -966,6 +966,16 @@
         <translation>Continua senza ripristinare</translation>
     </message>
     <message>
+        <location filename="../features/parents/ParentsPage.qml" line="1"/>
+        <source>Restore the file set aside</source>
+        <translation>Ripristina il file messo da parte</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="1"/>
+        <source>The family&apos;s data is in use by another program: Lunaroo opened none of it and saves nothing. Close that program and start Lunaroo again.</source>
+        <translation>I dati della famiglia sono in uso da un altro programma: Lunaroo non ne ha aperto nulla e non salva niente. Chiudi quel programma e riapri Lunaroo.</translation>
+    </message>
+    <message>
         <location filename="../features/parents/ParentsPage.qml" line="57"/>
         <source>Profiles</source>
         <translation>Profili</translation>
@@ -1357,6 +1367,11 @@
         <location filename="../features/parents/FamilyDataController.cpp" line="88"/>
         <source>Kept before a restore, %1</source>
         <translation>Tenuta prima di un ripristino, %1</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/FamilyDataController.cpp" line="1"/>
+        <source>It replaces the fresh start Lunaroo made.</source>
+        <translation>Sostituisce il nuovo inizio fatto da Lunaroo.</translation>
     </message>
     <message>
         <location filename="../features/parents/FamilyDataController.cpp" line="139"/>

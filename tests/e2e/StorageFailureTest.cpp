@@ -236,6 +236,76 @@ private Q_SLOTS:
         QCOMPARE(harness->registry().automaticCopies().size(), 1);
         QCOMPARE(QDir(documents()).entryList({QStringLiteral("lunaroo-damaged-*")}).size(), 1);
     }
+
+    // A healthy file another program holds at start-up is no damaged one: it is waited for,
+    // then left where it is, neither read nor written, and the parents' page says so.
+    void aDatabaseHeldByAnotherProgramIsLeftAlone()
+    {
+        const QString file = QDir(documents()).filePath(QLatin1String(AppDatabase::fileName));
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(file);
+            QVERIFY(other.open());
+            QSqlQuery hold(other);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(hold.exec(QStringLiteral("UPDATE reward_rows SET seeds_total = seeds_total")));
+
+            QVERIFY(harness->start());
+            QVERIFY(harness->waitForItem(QStringLiteral("homePage"), 30000));
+            QVERIFY(QDir(documents()).entryList({QStringLiteral("lunaroo-damaged-*")}).isEmpty());
+            QVERIFY(harness->registry().setAsideDatabase().isEmpty());
+            QVERIFY(harness->registry().databaseHeld());
+            QVERIFY(hold.exec(QStringLiteral("COMMIT")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+        // Let go since: the stars the app never read are not written over.
+        QVERIFY_THROWS_EXCEPTION(
+            DbError, harness->registry().appDatabase().rewardRows().upsert({test::ada().id, 1, 0}));
+        QVERIFY(openParentsArea());
+        QVERIFY(harness->waitForItem(QStringLiteral("dataHeldBanner")));
+        QVERIFY(!harness->property(QStringLiteral("damagedDataBanner"), "visible").toBool());
+        {
+            QSqlDatabase check =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("heldCheck"));
+            check.setDatabaseName(file);
+            QVERIFY(check.open());
+            QSqlQuery stars(check);
+            QVERIFY(stars.exec(QStringLiteral("SELECT stars_total FROM reward_rows")) &&
+                    stars.next());
+            QCOMPARE(stars.value(0).toInt(), 4);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("heldCheck"));
+    }
+
+    // A file set aside that SQLite reads whole after all (set aside by an older release while
+    // another program held it) is offered by the banner, and comes back with its stars.
+    void aReadableFileSetAsideIsOfferedAndComesBack()
+    {
+        const QString file = QDir(documents()).filePath(QLatin1String(AppDatabase::fileName));
+        const QString aside =
+            QDir(documents())
+                .filePath(QStringLiteral("lunaroo-damaged-2024-03-03_10-00-00.sqlite"));
+        QVERIFY(QFile::rename(file, aside));
+        harness->overrides().sharedPreferences->setString(QLatin1String(Registry::setAsideKey),
+                                                          aside);
+
+        QVERIFY(harness->start());
+        QVERIFY(harness->waitForItem(QStringLiteral("homePage")));
+        QCOMPARE(harness->registry().rewardService().stars(test::ada().id), 0);
+        QVERIFY(openParentsArea());
+        QVERIFY(harness->waitForItem(QStringLiteral("damagedDataBanner")));
+        QVERIFY(harness->waitForItem(QStringLiteral("restoreSetAsideButton")));
+        QVERIFY(harness->click(QStringLiteral("restoreSetAsideButton")));
+        QVERIFY(harness->waitForItem(QStringLiteral("confirmAction")));
+        QVERIFY(harness->click(QStringLiteral("confirmAction")));
+        QVERIFY(harness->waitFor(
+            [&] { return harness->registry().rewardService().stars(test::ada().id) == 4; }));
+        QVERIFY(
+            harness->waitFor([&] { return !harness->find(QStringLiteral("damagedDataBanner")); }));
+        QVERIFY(QFile::exists(aside)); // kept whatever the choice
+    }
 };
 
 QTEST_MAIN(StorageFailureTest)

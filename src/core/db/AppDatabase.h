@@ -48,6 +48,9 @@ public:
     QString filePath() const { return connection_.filePath(); }
     int userVersion();
     void close() { connection_.close(); }
+    // See DatabaseConnection::hold.
+    void hold(const QString& reason) { connection_.hold(reason); }
+    bool held() const { return connection_.held(); }
 
     // Runs the writes as one transaction: all of them land, or none and the error is rethrown.
     void inTransaction(const std::function<void()>& writes);

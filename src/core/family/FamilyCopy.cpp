@@ -249,9 +249,11 @@ QStringList columnsIn(CopyConnection& copy, const QString& table, const QString&
 
 // A copy holds the app's own tables for its version and the two of the copy, nothing else: a
 // trigger or a view would run in the family's database after the restore.
-void checkSchema(CopyConnection& copy, int version, const QString& file)
+void checkSchema(CopyConnection& copy, int version, const QString& file, bool copyTables = true)
 {
-    QSet<QString> expected{QLatin1String(kHeaderTable), QLatin1String(kPreferencesTable)};
+    QSet<QString> expected;
+    if (copyTables)
+        expected = {QLatin1String(kHeaderTable), QLatin1String(kPreferencesTable)};
     for (const TableDef* table : AppDatabase::tablesAt(version))
         expected.insert(nameOf(table));
     QSqlQuery objects = copy.must(CopyProblem::damaged,
@@ -583,6 +585,66 @@ PreparedRestore prepareRestore(const QString& file, const QString& databaseFile)
         }
         syncFile(pending);
         writePendingPreferences(pendingPrefs, prepared.preferences);
+    } catch (...) {
+        dropPreparedRestore(prepared);
+        throw;
+    }
+    return prepared;
+}
+
+CopyHeader inspectDatabase(const QString& file, const QList<QPair<QString, QString>>& preferences)
+{
+    if (!QFileInfo(file).isFile())
+        throw CopyError(CopyProblem::notACopy, QStringLiteral("%1 is not a file").arg(file));
+    CopyConnection database(file, true);
+    if (!database.opened())
+        throw CopyError(CopyProblem::damaged, database.error());
+    auto check = database.run(QStringLiteral("PRAGMA integrity_check"));
+    if (!check || !check->next() || check->value(0).toString() != QLatin1String("ok"))
+        throw CopyError(CopyProblem::damaged,
+                        check
+                            ? QStringLiteral("integrity check: %1").arg(check->value(0).toString())
+                            : database.error());
+    auto version = database.must(CopyProblem::damaged, QStringLiteral("PRAGMA user_version"));
+    const int fileVersion = version.next() ? version.value(0).toInt() : 0;
+    if (fileVersion > AppDatabase::schemaVersion)
+        throw CopyError(CopyProblem::newer,
+                        QStringLiteral("%1: schema %2").arg(file).arg(fileVersion));
+    if (fileVersion < 1)
+        throw CopyError(CopyProblem::notACopy, QStringLiteral("%1: no schema").arg(file));
+    checkSchema(database, fileVersion, file, false);
+    return CopyHeader{.format = format,
+                      .appVersion = appVersion(),
+                      .schemaVersion = fileVersion,
+                      .createdAt = QFileInfo(file).lastModified(),
+                      .summary = summarize(database, preferences)};
+}
+
+PreparedRestore prepareDatabaseRestore(const QString& file, const QString& databaseFile,
+                                       const QList<QPair<QString, QString>>& preferences)
+{
+    PreparedRestore prepared;
+    prepared.header = inspectDatabase(file, preferences);
+    prepared.preferences = preferences;
+    const QFileInfo current(databaseFile);
+    prepared.database = current.absoluteFilePath();
+    const QDir folder = current.absoluteDir();
+    const QString pending = folder.filePath(QString::fromLatin1(pendingDatabase));
+    dropPreparedRestore(prepared);
+    try {
+        {
+            AppDatabase fresh([path = folder.absolutePath()] { return path; },
+                              QString::fromLatin1(pendingDatabase));
+            try {
+                fresh.open();
+            } catch (const DbError& error) {
+                throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
+            }
+        }
+        copyRowsInto(pending, file, prepared.header.schemaVersion);
+        syncFile(pending);
+        writePendingPreferences(folder.filePath(QString::fromLatin1(pendingPreferences)),
+                                prepared.preferences);
     } catch (...) {
         dropPreparedRestore(prepared);
         throw;

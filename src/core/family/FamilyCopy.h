@@ -90,6 +90,12 @@ struct PreparedRestore {
 // no longer read. Nothing the app reads changes. Any thread may run it. Throws CopyError, with
 // the half-made files removed.
 PreparedRestore prepareRestore(const QString& file, const QString& databaseFile);
+// The family's own database file rather than a copy (one set aside at start-up): checked as a
+// copy is, but without a copy's header and preferences; `preferences` are those it goes with.
+CopyHeader inspectDatabase(const QString& file, const QList<QPair<QString, QString>>& preferences);
+// Its restore prepared as prepareRestore does, the preferences staying `preferences`.
+PreparedRestore prepareDatabaseRestore(const QString& file, const QString& databaseFile,
+                                       const QList<QPair<QString, QString>>& preferences);
 // A prepared restore given up: its files go.
 void dropPreparedRestore(const PreparedRestore& prepared);
 // Puts a prepared restore in place: the database is closed and the new file renamed over it,

@@ -189,10 +189,11 @@ public:
     // A copy of the whole family in `file`, written off the interface thread. Throws CopyError.
     QCoro::Task<CopyHeader> saveFamilyCopy(QString file);
     // Keeps the data it replaces as an automatic copy, restores `file`, and has every service
-    // and screen read the restored data. Throws CopyError with nothing changed.
+    // and screen read the restored data. Throws CopyError with nothing changed. The database
+    // file set aside (setAsideDatabase) is restored too, with the preferences of now.
     QCoro::Task<CopyHeader> restoreFamilyCopy(QString file);
-    // The header of a copy after its whole check, read off the interface thread. Throws
-    // CopyError.
+    // The header of a copy after its whole check, read off the interface thread (the database
+    // file set aside is checked as one). Throws CopyError.
     QCoro::Task<CopyHeader> inspectFamilyCopy(QString file);
     // Without a window (the command line): a copy of the family, and an automatic copy of what
     // a restore is about to replace. Both throw CopyError.
@@ -221,7 +222,10 @@ public:
     static bool keptBeforeRestore(const QString& copy);
     // A database file SQLite cannot read is never deleted: it is renamed beside itself
     // ("lunaroo-damaged-{date}.sqlite") and the next read starts a fresh one. True when it was.
+    // Only a file SQLite calls corrupt is; one another program holds (still, after SQLite's own
+    // wait) is held instead: neither read nor written in this run (databaseHeld).
     bool setAsideDamagedDatabase();
+    bool databaseHeld();
     // The damaged file set aside and not yet dealt with (in this run or an earlier one), or
     // empty. Until a copy is restored or the parent keeps the fresh start, no automatic copy is
     // taken: seven days of the fresh start would push out the family's last good copies.

@@ -79,14 +79,28 @@ CopyOutcome inspectOffThread(QString file)
     }
 }
 
-PreparedOutcome prepareOffThread(QString file, QString databaseFile)
+// `preferences`: the family's file set aside, which has none of its own, goes with these.
+PreparedOutcome prepareOffThread(QString file, QString databaseFile,
+                                 std::optional<QList<QPair<QString, QString>>> preferences)
 {
     try {
-        return FamilyCopy::prepareRestore(file, databaseFile);
+        return preferences ? FamilyCopy::prepareDatabaseRestore(file, databaseFile, *preferences)
+                           : FamilyCopy::prepareRestore(file, databaseFile);
     } catch (const CopyError& error) {
         return error;
     } catch (const std::exception& error) {
         return CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
+    }
+}
+
+CopyOutcome inspectDatabaseOffThread(QString file, QList<QPair<QString, QString>> preferences)
+{
+    try {
+        return FamilyCopy::inspectDatabase(file, preferences);
+    } catch (const CopyError& error) {
+        return error;
+    } catch (const std::exception& error) {
+        return CopyError(CopyProblem::damaged, QString::fromUtf8(error.what()));
     }
 }
 } // namespace
@@ -176,22 +190,42 @@ ProfileFootprint Registry::profileFootprint(const QString& profileId)
 }
 
 namespace {
-// "ok" from SQLite's own check, or why not.
-QString checkedByItself(const QString& file)
+// What SQLite itself says of a database file that could not be read.
+struct Verdict {
+    enum Kind { ok, damaged, busy, unreadable } kind = ok;
+    QString text;
+};
+
+Verdict verdictOf(const QSqlError& error)
+{
+    constexpr int busy = 5, locked = 6, corrupt = 11, notADatabase = 26;
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    const Verdict::Kind kind = !number                                   ? Verdict::unreadable
+                               : code == busy || code == locked          ? Verdict::busy
+                               : code == corrupt || code == notADatabase ? Verdict::damaged
+                                                                         : Verdict::unreadable;
+    return {kind, error.text()};
+}
+
+Verdict checkedByItself(const QString& file)
 {
     const QString name = QStringLiteral("lunaroo-check");
-    QString verdict;
+    Verdict verdict;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             QSqlQuery query(db);
-            verdict = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
-                          ? query.value(0).toString()
-                          : query.lastError().text();
+            if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+                verdict = verdictOf(query.lastError());
+            else if (!query.next())
+                verdict = {Verdict::unreadable, QStringLiteral("no answer to quick_check")};
+            else if (query.value(0).toString() != QLatin1String("ok"))
+                verdict = {Verdict::damaged, query.value(0).toString()};
         } else {
-            verdict = db.lastError().text();
+            verdict = verdictOf(db.lastError());
         }
         db.close();
     }
@@ -206,16 +240,27 @@ bool Registry::setAsideDamagedDatabase()
     const QString file = folder.filePath(QLatin1String(AppDatabase::fileName));
     if (databaseFolder().isEmpty() || !QFile::exists(file))
         return false;
-    const QString verdict = checkedByItself(file);
-    if (verdict == QLatin1String("ok"))
+    // SQLite waits for a lock (its busy timeout) before it answers busy.
+    const Verdict verdict = checkedByItself(file);
+    if (verdict.kind == Verdict::busy) {
+        // Healthy but held: nothing is read, so nothing is written over it either.
+        qWarning().noquote()
+            << QStringLiteral("Database in uso da un altro programma (%1): non aperto, riaprire "
+                              "Lunaroo quando è libero")
+                   .arg(verdict.text);
+        appDatabase().hold(QStringLiteral("%1 is in use by another program").arg(file));
+        return false;
+    }
+    // Only a file SQLite calls corrupt is set aside; any other failure leaves it where it is.
+    if (verdict.kind != Verdict::damaged)
         return false;
     appDatabase().close();
     const QString aside =
         folder.filePath(QStringLiteral("lunaroo-damaged-%1.sqlite")
                             .arg(now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))));
     if (!QFile::rename(file, aside)) {
-        qWarning().noquote()
-            << QStringLiteral("Database danneggiato (%1), non spostato in %2").arg(verdict, aside);
+        qWarning().noquote() << QStringLiteral("Database danneggiato (%1), non spostato in %2")
+                                    .arg(verdict.text, aside);
         return false;
     }
     // Its journal belongs to it and would be replayed into the fresh file.
@@ -225,7 +270,7 @@ bool Registry::setAsideDamagedDatabase()
     }
     qWarning().noquote() << QStringLiteral("Database danneggiato (%1): messo da parte in %2, "
                                            "si riparte da un database nuovo")
-                                .arg(verdict, aside);
+                                .arg(verdict.text, aside);
     setAsideDatabase_ = aside;
     setAsideRead_ = true;
     try {
@@ -235,6 +280,11 @@ bool Registry::setAsideDamagedDatabase()
                                     .arg(QString::fromUtf8(error.what()));
     }
     return true;
+}
+
+bool Registry::databaseHeld()
+{
+    return appDatabase().held();
 }
 
 void Registry::finishInterruptedRestore()
@@ -387,7 +437,11 @@ QCoro::Task<> Registry::takeDailyCopy()
 QCoro::Task<CopyHeader> Registry::inspectFamilyCopy(QString file)
 {
     // SQLite's check reads the whole file: a large copy takes longer than a frame.
-    const CopyOutcome outcome = co_await QtConcurrent::run(&inspectOffThread, file);
+    const QString aside = setAsideDatabase();
+    const CopyOutcome outcome =
+        !aside.isEmpty() && sameFile(file, aside)
+            ? co_await QtConcurrent::run(&inspectDatabaseOffThread, file, familyPreferences())
+            : co_await QtConcurrent::run(&inspectOffThread, file);
     if (const auto* error = std::get_if<CopyError>(&outcome))
         throw *error;
     co_return std::get<CopyHeader>(outcome);
@@ -404,8 +458,13 @@ QCoro::Task<CopyHeader> Registry::restoreFamilyCopy(QString file)
     } catch (const DbError& error) {
         throw CopyError(CopyProblem::unwritable, QString::fromUtf8(error.what()));
     }
-    const PreparedOutcome outcome =
-        co_await QtConcurrent::run(&prepareOffThread, file, appDatabase().filePath());
+    // The family's own file set aside at start-up comes back with today's preferences.
+    const QString aside = setAsideDatabase();
+    std::optional<QList<QPair<QString, QString>>> preferences;
+    if (!aside.isEmpty() && sameFile(file, aside))
+        preferences = familyPreferences();
+    const PreparedOutcome outcome = co_await QtConcurrent::run(
+        &prepareOffThread, file, appDatabase().filePath(), std::move(preferences));
     if (const auto* error = std::get_if<CopyError>(&outcome))
         throw *error;
     const auto& prepared = std::get<FamilyCopy::PreparedRestore>(outcome);

@@ -70,6 +70,7 @@ ScreenServices ScreenServices::of(Registry& registry)
     s.inspectFamilyCopy = [r](QString file) { return r->inspectFamilyCopy(std::move(file)); };
     s.automaticCopies = [r] { return r->automaticCopies(); };
     s.setAsideDatabase = [r] { return r->setAsideDatabase(); };
+    s.databaseHeld = [r] { return r->databaseHeld(); };
     s.keepFreshStart = [r] { r->forgetSetAsideDatabase(); };
     s.watch = [r](Change change, QObject* context, std::function<void()> react) {
         QObject::connect(r, signalOf(change), context, std::move(react));

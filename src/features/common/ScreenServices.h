@@ -71,6 +71,7 @@ struct ScreenServices : GameServices {
     // The damaged database set aside and not yet dealt with, or empty; and the parent keeping
     // the fresh start instead of a copy.
     std::function<QString()> setAsideDatabase;
+    std::function<bool()> databaseHeld;
     std::function<void()> keepFreshStart;
     std::function<Router&()> router;
     // The child's days, oldest first, the active child's written first; throws DbError.

@@ -111,12 +111,55 @@ bool FamilyDataController::damaged() const
     return attached() && !services().setAsideDatabase().isEmpty();
 }
 
+QString FamilyDataController::setAsideFile() const
+{
+    return attached() ? services().setAsideDatabase() : QString();
+}
+
+bool FamilyDataController::dataHeld() const
+{
+    return attached() && services().databaseHeld();
+}
+
+void FamilyDataController::checkSetAside()
+{
+    const QString aside = setAsideFile();
+    if (aside.isEmpty()) {
+        if (setAsideRestorable_) {
+            setAsideRestorable_ = false;
+            Q_EMIT setAsideChecked();
+        }
+        return;
+    }
+    startDetached(checkSetAsideTask(aside), "Dati della famiglia: file messo da parte non letto");
+}
+
+QCoro::Task<> FamilyDataController::checkSetAsideTask(QString path)
+{
+    QPointer<FamilyDataController> self(this);
+    const ScreenServices services = this->services();
+    bool readable = false;
+    try {
+        co_await services.inspectFamilyCopy(path);
+        readable = true;
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Dati della famiglia: file messo da parte non "
+                                               "ripristinabile (%1)")
+                                    .arg(QString::fromUtf8(error.what()));
+    }
+    if (!self || readable == setAsideRestorable_)
+        co_return;
+    setAsideRestorable_ = readable;
+    Q_EMIT setAsideChecked();
+}
+
 void FamilyDataController::keepFreshStart()
 {
     if (!attached())
         return;
     services().keepFreshStart();
     Q_EMIT copiesChanged();
+    checkSetAside();
 }
 
 QString FamilyDataController::newestCopy() const
@@ -195,13 +238,16 @@ QCoro::Task<> FamilyDataController::checkTask(QString path)
         Q_EMIT message(reasonOf(problem));
         co_return;
     }
-    Q_EMIT confirmRestore(
-        path, describe(*header, language()) + u' ' +
-                  parentsText(QT_TRANSLATE_NOOP(
-                      "ParentsPage",
-                      "It replaces everything Lunaroo holds now; what it replaces is kept in "
-                      "the list as “Kept before a restore”, apart from the daily "
-                      "copies.")));
+    // After a damaged file was set aside, what it replaces is the fresh start, which is not kept.
+    const QString replaces =
+        damaged() ? parentsText(QT_TRANSLATE_NOOP("ParentsPage",
+                                                  "It replaces the fresh start Lunaroo made."))
+                  : parentsText(QT_TRANSLATE_NOOP(
+                        "ParentsPage",
+                        "It replaces everything Lunaroo holds now; what it replaces is kept in "
+                        "the list as “Kept before a restore”, apart from the daily "
+                        "copies."));
+    Q_EMIT confirmRestore(path, describe(*header, language()) + u' ' + replaces);
 }
 
 void FamilyDataController::restore(const QString& path)
@@ -233,6 +279,7 @@ QCoro::Task<> FamilyDataController::restoreTask(QString path)
         co_return;
     setBusy(false);
     Q_EMIT copiesChanged();
+    checkSetAside();
     Q_EMIT message(text);
     // A restored family may have no child left to play.
     if (services.family().needsOnboarding())

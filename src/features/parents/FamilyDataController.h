@@ -26,6 +26,11 @@ class FamilyDataController : public lunaroo::ScreenController {
     // newest automatic copy (its path, or empty without one).
     Q_PROPERTY(bool damaged READ damaged NOTIFY copiesChanged)
     Q_PROPERTY(QString newestCopy READ newestCopy NOTIFY copiesChanged)
+    // The file set aside, and whether SQLite reads it whole after all (it is then offered too).
+    Q_PROPERTY(QString setAsideFile READ setAsideFile NOTIFY copiesChanged)
+    Q_PROPERTY(bool setAsideRestorable READ setAsideRestorable NOTIFY setAsideChecked)
+    // Another program held the database at start-up: nothing of it was read, nothing is saved.
+    Q_PROPERTY(bool dataHeld READ dataHeld NOTIFY copiesChanged)
 
 public:
     explicit FamilyDataController(QObject* parent = nullptr) : ScreenController(parent) {}
@@ -36,6 +41,9 @@ public:
     QVariantList automaticCopies() const;
     bool damaged() const;
     QString newestCopy() const;
+    QString setAsideFile() const;
+    bool setAsideRestorable() const { return setAsideRestorable_; }
+    bool dataHeld() const;
 
     // The reason shown for a refused copy, in the interface language.
     static QString reasonOf(CopyProblem problem);
@@ -54,23 +62,29 @@ public:
 Q_SIGNALS:
     void busyChanged();
     void copiesChanged();
+    void setAsideChecked();
     void message(const QString& text);
     void confirmRestore(const QString& path, const QString& question);
 
 protected:
     void onShownChanged() override
     {
-        if (shown())
+        if (shown()) {
             Q_EMIT copiesChanged();
+            checkSetAside();
+        }
     }
 
 private:
     QCoro::Task<> saveTask(QString file);
     QCoro::Task<> checkTask(QString path);
     QCoro::Task<> restoreTask(QString path);
+    void checkSetAside();
+    QCoro::Task<> checkSetAsideTask(QString path);
     void setBusy(bool busy);
 
     bool busy_ = false;
+    bool setAsideRestorable_ = false;
 };
 
 } // namespace lunaroo

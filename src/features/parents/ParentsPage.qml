@@ -38,6 +38,14 @@ AdultPage {
         }
 
         FilledButton {
+            objectName: "restoreSetAsideButton"
+            visible: page.familyData.setAsideRestorable
+            enabled: !page.familyData.busy
+            text: qsTr("Restore the file set aside")
+            onClicked: page.familyData.check(page.familyData.setAsideFile)
+        }
+
+        FilledButton {
             objectName: "restoreNewestButton"
             visible: page.familyData.newestCopy !== ""
             enabled: !page.familyData.busy
@@ -50,6 +58,21 @@ AdultPage {
             enabled: !page.familyData.busy
             text: qsTr("Keep the fresh start")
             onClicked: page.familyData.keepFreshStart()
+        }
+    }
+
+    // Another program held the database at start-up: it was left alone, not started afresh.
+    AdultCard {
+        objectName: "dataHeldBanner"
+        visible: page.familyData.dataHeld
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("The family's data is in use by another program: Lunaroo opened none of it and saves nothing. Close that program and start Lunaroo again.")
+            wrapMode: Text.Wrap
+            color: Theme.error
+            font.pixelSize: Theme.bodySize
+            font.weight: Font.DemiBold
         }
     }
 

@@ -30,6 +30,8 @@ QSqlDatabase DatabaseConnection::database()
 {
     if (open_)
         return QSqlDatabase::database(connectionName_, false);
+    if (!held_.isEmpty())
+        throw DbError(held_.toStdString());
 
     const QString folder = folder_();
     if (folder.isEmpty())

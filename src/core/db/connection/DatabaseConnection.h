@@ -38,6 +38,15 @@ public:
     bool isOpen() const { return open_; }
     QString filePath() const { return filePath_; }
     void close();
+    // Closes the connection and refuses to open the file again in this run, with `reason`: a file
+    // another program holds is neither read nor written (empty caches written over it would lose
+    // the family's data once it is let go).
+    void hold(const QString& reason)
+    {
+        close();
+        held_ = reason;
+    }
+    bool held() const { return !held_.isEmpty(); }
 
     // Prepares, binds every value in order and runs one statement; throws DbError.
     QSqlQuery exec(const QString& sql, const QVariantList& values = {});
@@ -52,6 +61,7 @@ private:
     OpenHook openHook_;
     WriteRefusedHook writeRefused_;
     bool open_ = false;
+    QString held_;
 };
 
 } // namespace lunaroo
