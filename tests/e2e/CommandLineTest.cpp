@@ -6,6 +6,7 @@
 #include "preferences/Preferences.h"
 #include "support/Profiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -189,6 +190,37 @@ private Q_SLOTS:
         QVERIFY2(outcome.err.startsWith("lunaroo: the report could not be written"),
                  outcome.err.constData());
         QVERIFY2(!outcome.err.contains("QPainter"), outcome.err.constData());
+    }
+
+    // The report names a child: the owner's alone. Its text is searchable ("Sofia", not a
+    // ligature's glyph), its dates written one way, its words picture with a legend.
+    void theReportIsTheOwnersAloneAndSearchable()
+    {
+        Home home;
+        home.givenChild(QStringLiteral("Sofia"));
+        home.givenStars(3);
+        {
+            const QString folder = home.file(QStringLiteral("Documents"));
+            lunaroo::AppDatabase db([folder] { return folder; });
+            db.missionDoneRows().upsert({QStringLiteral("c1"), QStringLiteral("a-1-m1"),
+                                         QStringLiteral("a-1"), std::nullopt,
+                                         QDateTime(QDate(2026, 12, 16), QTime(10, 0))});
+        }
+        const QString pdf = home.file(QStringLiteral("sofia.pdf"));
+        const Outcome outcome = home.run(
+            {QStringLiteral("--report"), QStringLiteral("Sofia"), QStringLiteral("--out"), pdf});
+        QCOMPARE(outcome.code, 0);
+        QCOMPARE(QFile::permissions(pdf), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(words.contains(QStringLiteral("Sofia")), qPrintable(words));
+        QVERIFY2(!words.contains(QChar(0xFB01)), qPrintable(words));
+        QVERIFY2(words.contains(QStringLiteral("16 December 2026")), qPrintable(words));
+        QVERIFY2(!words.contains(QStringLiteral("12/16/26")), qPrintable(words));
+        QVERIFY2(words.contains(QStringLiteral("Consolidated")), qPrintable(words));
     }
 
     // A copy of a home where Lunaroo never ran holds its family and creates nothing.

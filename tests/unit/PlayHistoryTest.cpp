@@ -50,6 +50,7 @@ TEST(PlayHistoryPictures, AxisLabelsStayInsideAndApart)
         QList<double> widths;
         double plotWidth;
         bool centred;
+        double gap = 8;
     } cases[] = {
         {"twelve weeks, roomy", QList<double>(12, 40), 860, false},
         {"twelve weeks, narrow", QList<double>(12, 38), 410, false},
@@ -58,12 +59,15 @@ TEST(PlayHistoryPictures, AxisLabelsStayInsideAndApart)
         {"fourteen days, tight", QList<double>(14, 30), 200, true},
         {"one day", {30}, 300, true},
         {"wider than the picture", {50, 500}, 300, false},
+        // The report's labels, drawn at 300 dpi: "19 Oct" and "26 Oct" must not run together.
+        {"twelve weeks on paper", QList<double>(12, 150), 2100, false, 40},
     };
     const double plotLeft = 30;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const double right = plotLeft + c.plotWidth + 4;
-        const auto placed = charts::placeLabels(c.widths, plotLeft, c.plotWidth, right, c.centred);
+        const auto placed =
+            charts::placeLabels(c.widths, plotLeft, c.plotWidth, right, c.centred, c.gap);
         ASSERT_FALSE(placed.isEmpty());
         EXPECT_EQ(placed.first().index, c.widths.size() - 1);
         for (int i = 0; i < placed.size(); ++i) {
@@ -72,11 +76,17 @@ TEST(PlayHistoryPictures, AxisLabelsStayInsideAndApart)
                 EXPECT_LE(placed[i].left + placed[i].width, right);
             if (i > 0) { // drawn right to left
                 EXPECT_LT(placed[i].index, placed[i - 1].index);
-                EXPECT_LE(placed[i].left + placed[i].width + 8, placed[i - 1].left);
+                EXPECT_LE(placed[i].left + placed[i].width + c.gap, placed[i - 1].left);
             }
         }
     }
     EXPECT_TRUE(charts::placeLabels({}, 0, 100, 100, false).isEmpty());
+    // The room between labels grows with their font.
+    QFont screen;
+    screen.setPixelSize(12);
+    QFont paper;
+    paper.setPixelSize(37);
+    EXPECT_GT(charts::labelGap(paper), 2 * charts::labelGap(screen));
 }
 
 TEST(PlayHistoryPictures, TheLimitsLabelStandsBesideTheBarsThatReachTheLine)

@@ -21,24 +21,28 @@ double niceTop(double largest)
     return 10 * magnitude;
 }
 
-int labelStride(double slotWidth, double labelWidth)
+int labelStride(double slotWidth, double labelWidth, double gap)
 {
     if (slotWidth <= 0)
         return 1;
-    return std::max(1, int(std::ceil((labelWidth + 8) / slotWidth)));
+    return std::max(1, int(std::ceil((labelWidth + gap) / slotWidth)));
+}
+
+double labelGap(const QFont& font)
+{
+    return std::max(8.0, 2 * QFontMetricsF(font).averageCharWidth());
 }
 
 QList<AxisLabel> placeLabels(const QList<double>& widths, double plotLeft, double plotWidth,
-                             double right, bool centred)
+                             double right, bool centred, double gap)
 {
     QList<AxisLabel> placed;
     const int n = int(widths.size());
     if (n == 0)
         return placed;
-    constexpr double gap = 8;
     const double widest = *std::max_element(widths.begin(), widths.end());
     const double slot = centred ? plotWidth / n : plotWidth / std::max(1, n - 1);
-    const int stride = labelStride(slot, widest);
+    const int stride = labelStride(slot, widest, gap);
     // Counting back from the newest; the end ones pushed inside may crowd their neighbours.
     double nextLeft = std::numeric_limits<double>::infinity();
     for (int i = n - 1; i >= 0; i -= stride) {
@@ -90,8 +94,8 @@ Frame drawFrame(QPainter& painter, const QRectF& area, const QStringList& labels
     for (const QString& label : labels)
         widths.append(metrics.horizontalAdvance(label));
     painter.setPen(look.text);
-    for (const AxisLabel& label :
-         placeLabels(widths, frame.plot.left(), frame.plot.width(), area.right(), centred))
+    for (const AxisLabel& label : placeLabels(widths, frame.plot.left(), frame.plot.width(),
+                                              area.right(), centred, labelGap(look.font)))
         painter.drawText(QRectF(label.left, frame.plot.bottom() + 4, label.width, metrics.height()),
                          Qt::AlignHCenter | Qt::AlignTop, labels.at(label.index));
     return frame;

@@ -31,7 +31,7 @@ struct Look {
 // The top of the value axis: the smallest 1, 2 or 5 × 10ⁿ at or above `largest`, at least 4.
 double niceTop(double largest);
 // Every how many labels one is written, so that written ones do not touch.
-int labelStride(double slotWidth, double labelWidth);
+int labelStride(double slotWidth, double labelWidth, double gap = 8);
 
 // A label written under the plot: its index and where its text starts and how wide it is.
 struct AxisLabel {
@@ -41,9 +41,12 @@ struct AxisLabel {
 };
 // The labels written under a plot from `plotLeft` to `right`, one slot per label (`centred`
 // under bars, else on the points): the newest always, then every `labelStride` back, each kept
-// within the plot's left and `right` and, once kept there, clear of the one after it.
+// within the plot's left and `right` and, once kept there, `gap` clear of the one after it.
 QList<AxisLabel> placeLabels(const QList<double>& widths, double plotLeft, double plotWidth,
-                             double right, bool centred);
+                             double right, bool centred, double gap = 8);
+// The room between two labels written in `font`: it grows with the font, so that labels drawn
+// at a printer's resolution stay as far apart as on the screen.
+double labelGap(const QFont& font);
 
 // Series stacked bottom-up in the given order, one point per label.
 void paintArea(QPainter& painter, const QRectF& area, const QStringList& labels,

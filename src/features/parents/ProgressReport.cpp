@@ -50,6 +50,9 @@ public:
         QFont font(data_.fontFamily);
         font.setPixelSize(int(points * kDpi / 72.0));
         font.setWeight(weight);
+        // A ligature ("fi" in "Sofia") is written as one glyph that a viewer's search and copy
+        // read as U+FB01: the report's words are written letter by letter.
+        font.setStyleStrategy(QFont::PreferNoShaping);
         return font;
     }
 
@@ -90,6 +93,7 @@ public:
             return;
         }
         QFont f = font(box.height() * 72.0 / kDpi * 0.7);
+        f.setStyleStrategy(QFont::PreferDefault); // an emoji's sequence needs its shaping
         painter_.setFont(f);
         painter_.setPen(kInk);
         painter_.drawText(box, Qt::AlignCenter, emoji);
@@ -145,7 +149,7 @@ public:
 
     void chart(const QString& title, const QString& reading, double height, bool bars)
     {
-        need(mm(16) + height);
+        need(mm(16) + height + (bars ? 0 : mm(6)));
         text(title, 14, kInk, QFont::Bold, mm(1));
         text(reading, 10.5, kMuted, QFont::Normal, mm(2));
         const QRectF box(area_.left(), y_, area_.width(), height);
@@ -168,14 +172,40 @@ public:
                 learned.append(week.learned);
                 consolidated.append(week.consolidated);
             }
-            charts::paintArea(
-                painter_, box, data_.weekLabels,
-                {{QCoreApplication::translate("ProgressReport", "Learned"), kLearned, learned},
-                 {QCoreApplication::translate("ProgressReport", "Consolidated"), kConsolidated,
-                  consolidated}},
-                look);
+            const QList<charts::Series> stacked{
+                {QCoreApplication::translate("ProgressReport", "Learned"), kLearned, learned},
+                {QCoreApplication::translate("ProgressReport", "Consolidated"), kConsolidated,
+                 consolidated}};
+            charts::paintArea(painter_, box, data_.weekLabels, stacked, look);
+            y_ += height + mm(2);
+            legend(stacked);
+            y_ += mm(5);
+            return;
         }
         y_ += height + mm(7);
+    }
+
+    // What each colour of a picture stands for, in a row under it.
+    void legend(const QList<charts::Series>& series)
+    {
+        const QFont f = font(9.5);
+        const QFontMetricsF metrics(f);
+        painter_.setFont(f);
+        double x = area_.left();
+        const double swatch = mm(3.5);
+        for (const charts::Series& one : series) {
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(one.colour);
+            painter_.drawRoundedRect(
+                QRectF(x, y_ + (metrics.height() - swatch) / 2, swatch, swatch), mm(0.8), mm(0.8));
+            painter_.setPen(kInk);
+            const double width = metrics.horizontalAdvance(one.name);
+            painter_.drawText(QRectF(x + swatch + mm(1.5), y_, width + mm(1), metrics.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, one.name);
+            x += swatch + mm(1.5) + width + mm(6);
+        }
+        painter_.setBrush(Qt::NoBrush);
+        y_ += metrics.height();
     }
 
     void missions()
@@ -187,7 +217,8 @@ public:
              mm(2));
         const QLocale locale(data_.locale);
         for (const ReportMission& mission : data_.missions) {
-            QString line = locale.toString(mission.day, QLocale::ShortFormat) +
+            // Written as the period at the top is, whatever the locale's short form.
+            QString line = locale.toString(mission.day, QStringLiteral("d MMMM yyyy")) +
                            QStringLiteral(" · ") + mission.text;
             if (!mission.adult.isEmpty())
                 line += QStringLiteral(" · ") +
