@@ -292,10 +292,11 @@ TEST_F(FamilyCopyTest, ACopyOfTheFirstSchemaIsUpgradedOnRestore)
 {
     saved();
     // As the first releases wrote it: without the checksum of its rows.
-    editCopy(copyFile(), {"DROP TABLE custom_media_rows", "DROP TABLE day_record_rows",
-                          "PRAGMA user_version = 1",
-                          "UPDATE lunaroo_copy SET value = '1' WHERE key = 'schema_version'",
-                          "DELETE FROM lunaroo_copy WHERE key = 'checksum'"});
+    editCopy(copyFile(),
+             {"DROP TABLE custom_media_rows", "DROP TABLE day_record_rows",
+              "ALTER TABLE word_progress_rows DROP COLUMN mastered", "PRAGMA user_version = 1",
+              "UPDATE lunaroo_copy SET value = '1' WHERE key = 'schema_version'",
+              "DELETE FROM lunaroo_copy WHERE key = 'checksum'"});
     EXPECT_EQ(FamilyCopy::inspect(copyFile()).schemaVersion, 1);
 
     FamilyCopy::restore(copyFile(), *emptyDb, *emptyPrefs, kMachineKeys);
@@ -303,6 +304,8 @@ TEST_F(FamilyCopyTest, ACopyOfTheFirstSchemaIsUpgradedOnRestore)
     EXPECT_EQ(emptyDb->userVersion(), AppDatabase::schemaVersion);
     EXPECT_TRUE(emptyDb->customMediaRows().all().isEmpty());
     EXPECT_EQ(emptyDb->rewardRows().all().size(), 2);
+    // The words come back without the column a later step added: it takes its default.
+    EXPECT_EQ(emptyDb->wordProgressRows().all().size(), db->wordProgressRows().all().size());
 }
 
 TEST_F(FamilyCopyTest, AFileThatIsNotAGoodCopyIsRefusedWithItsReasonAndChangesNothing)

@@ -86,8 +86,7 @@ constexpr std::array<Step, AppDatabase::schemaVersion> kSteps{toVersion1, toVers
 bool AppDatabase::addedAfter(const TableDef* table, const QString& column, int version)
 {
     // Step 4's column: a file of an earlier version may lack it.
-    return version < 4 && table == &WordProgressRow::table() &&
-           column == QLatin1String("mastered");
+    return version < 4 && table == &WordProgressRow::table() && column == QLatin1String("mastered");
 }
 
 std::vector<const TableDef*> AppDatabase::tablesAt(int version)
