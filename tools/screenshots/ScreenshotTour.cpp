@@ -158,6 +158,12 @@ void shootParents(e2e::Harness& harness, const QString& folder)
             (void)harness.waitFor([&] { return !harness.find(QStringLiteral("confirmMessage")); });
         }
     }
+    // What a restore replaced is listed apart from the daily copies.
+    try {
+        registry.keepCopyBeforeRestoreNow({});
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "tour: no copy kept before a restore:" << error.what();
+    }
     if (harness.click(QStringLiteral("restoreCopyRow")) &&
         harness.waitForItem(QStringLiteral("chooseCopyFileButton"))) {
         shoot(harness, folder, QStringLiteral("parents-restore"));
@@ -758,6 +764,14 @@ int main(int argc, char** argv)
     harness.click(QStringLiteral("goodNightSleepButton"));
     harness.registry().settingsNotifier().setSessionMinutes(std::nullopt);
     harness.registry().sessionTimer().restart();
+
+    // Last, as it lasts for the run: the database held by another program, as the parents'
+    // page says it.
+    harness.registry().appDatabase().hold(QStringLiteral("held for the tour"));
+    harness.registry().router().go(QStringLiteral("/"));
+    harness.registry().router().push(QStringLiteral("/parents"));
+    if (harness.waitForItem(QStringLiteral("dataHeldBanner")))
+        shoot(harness, folder, QStringLiteral("parents-data-held"));
     shootGallery(folder);
     return 0;
 }
