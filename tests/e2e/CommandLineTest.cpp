@@ -223,6 +223,33 @@ private Q_SLOTS:
         QVERIFY2(words.contains(QStringLiteral("Consolidated")), qPrintable(words));
     }
 
+    // The oldest of seven automatic copies restored from the command line: read before what it
+    // replaces is kept, and never trimmed.
+    void restoringTheOldestAutomaticCopyKeepsIt()
+    {
+        Home home;
+        home.givenChild(QStringLiteral("Bea"));
+        home.givenStars(7);
+        const QString made = home.file(QStringLiteral("made.lunaroo"));
+        QCOMPARE(home.run({QStringLiteral("--backup"), made}).code, 0);
+        QDir().mkpath(home.copies());
+        QStringList daily;
+        for (int day = 1; day <= 7; ++day) {
+            daily.append(QDir(home.copies())
+                             .filePath(QStringLiteral("auto-2026-12-%1_09-00-00.lunaroo")
+                                           .arg(day, 2, 10, QLatin1Char('0'))));
+            QVERIFY(QFile::copy(made, daily.last()));
+        }
+        home.givenStars(9);
+
+        const Outcome outcome = home.run({QStringLiteral("--restore"), daily.first()});
+        QVERIFY2(outcome.code == 0, outcome.err.constData());
+        QCOMPARE(starsIn(home.database()), 7);
+        for (const QString& copy : daily)
+            QVERIFY2(QFile::exists(copy), qPrintable(copy));
+        QCOMPARE(QDir(home.copies()).entryList({QStringLiteral("before-restore-*")}).size(), 1);
+    }
+
     // A copy of a home where Lunaroo never ran holds its family and creates nothing.
     void aCopyOfAnEmptyHomeLeavesItEmpty()
     {
