@@ -94,10 +94,21 @@ private Q_SLOTS:
                         10000));
                     starsBefore = harness->registry().rewardService().stars(ada().id);
                 } else {
-                    // A game left before its first reward, with back.
+                    // A game left before its first reward, with back: the stop is still to do.
                     QVERIFY(harness->click(QStringLiteral("backButton")));
                     QVERIFY(harness->waitFor(
                         [&] { return harness->registry().router().depth() == 2; }));
+                    QVERIFY(harness->settle());
+                    QCOMPARE(adventure->current(), i);
+                    // Opened again, it closes itself after its reward as its game does.
+                    if (keyboard)
+                        QTest::keyClick(harness->window(), Qt::Key_Return);
+                    else
+                        QVERIFY(harness->click(QStringLiteral("stop_%1").arg(i)));
+                    QVERIFY(harness->waitFor(
+                        [&] { return harness->registry().router().depth() == 3; }));
+                    QVERIFY(harness->settle());
+                    harness->registry().router().pop(QStringLiteral("rewarded"));
                 }
             }
             QVERIFY(harness->waitFor([&] { return adventure->current() == i + 1; }));
@@ -105,6 +116,17 @@ private Q_SLOTS:
         }
 
         QVERIFY(sang); // the first week has a song
+        int missionStars = 0;
+        for (const AdventureStop& stop : adventure->plan())
+            if (stop.kind == AdventureStopKind::mission)
+                missionStars = 2;
+        QVERIFY(harness->waitFor([&] {
+            return !harness->registry()
+                        .appDatabase()
+                        .missionDoneRows()
+                        .where(QStringLiteral("profile_id"), ada().id)
+                        .isEmpty() == (missionStars > 0);
+        }));
         QVERIFY(harness->waitForItem(QStringLiteral("adventureEnd")));
         QCOMPARE(text(QStringLiteral("adventureProgress")), QStringLiteral("5 of 5"));
         // The dancing cat and the button stand in the middle of the window.
@@ -113,7 +135,9 @@ private Q_SLOTS:
         QVERIFY(qAbs(again->mapToScene(QPointF(again->width() / 2, 0)).x() - size.width() / 2.0) <
                 2);
         QVERIFY(harness->waitFor([&] {
-            return harness->registry().rewardService().stars(ada().id) == starsBefore + 2 &&
+            // The adventure's two, and the mission's own two, as on the missions page.
+            return harness->registry().rewardService().stars(ada().id) ==
+                       starsBefore + 2 + missionStars &&
                    harness->registry()
                            .sharedPreferences()
                            .getInt(AdventurePlan::counterKey(ada().id))

@@ -35,7 +35,7 @@ private Q_SLOTS:
     void doneWithAGrownUpIsRecordedWithTwoStars()
     {
         QVERIFY(harness->waitFor([&] {
-            return text(QStringLiteral("missionsWeek")) == QStringLiteral("Current week: a-1");
+            return text(QStringLiteral("missionsWeek")) == QStringLiteral("Week 1: Animals");
         }));
         // The cards may still be coming in behind the week line on a loaded machine.
         QVERIFY(harness->waitForItem(QStringLiteral("missionCard_2")));

@@ -47,7 +47,7 @@ private Q_SLOTS:
         QVERIFY(openProgressThroughTheGate());
         const auto week = harness->registry().curriculumService().currentWeek(kAda);
         QVERIFY(week);
-        QCOMPARE(text("progressWeek"), QStringLiteral("Current week: ") + week->id);
+        QCOMPARE(text("progressWeek"), QStringLiteral("Week 1: Animals"));
         QVERIFY(text("progressHeading").startsWith(QStringLiteral("English · 0 ")));
 
         // Both words are new, so the first bar is the full one and the others are empty.

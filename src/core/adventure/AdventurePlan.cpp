@@ -1,5 +1,7 @@
 #include "AdventurePlan.h"
 
+#include "common/Json.h"
+
 #include <algorithm>
 #include <array>
 
@@ -30,8 +32,6 @@ QString adventureStopKindName(AdventureStopKind kind)
 
 namespace AdventurePlan {
 
-namespace {
-
 AdventureStop gameStop(AdventureStopKind kind, AgeBand band, const QString& themeId)
 {
     GameConfig config;
@@ -44,7 +44,89 @@ AdventureStop gameStop(AdventureStopKind kind, AgeBand band, const QString& them
     config.showWords = band == AgeBand::a67;
     return AdventureStop{kind, config, std::nullopt, std::nullopt};
 }
+
+namespace {
+std::optional<AdventureStopKind> kindFromName(const QString& name)
+{
+    for (const auto kind :
+         {AdventureStopKind::memory, AdventureStopKind::missing, AdventureStopKind::follow,
+          AdventureStopKind::whereIs, AdventureStopKind::basket, AdventureStopKind::song,
+          AdventureStopKind::mission, AdventureStopKind::review}) {
+        if (adventureStopKindName(kind) == name)
+            return kind;
+    }
+    return std::nullopt;
+}
 } // namespace
+
+QString encodeDay(const AdventureDay& day)
+{
+    Json stops = Json::array();
+    for (const AdventureStop& stop : day.stops) {
+        Json entry{{"kind", json::fromQString(adventureStopKindName(stop.kind))}};
+        if (stop.config) {
+            entry["themeId"] = json::fromQString(stop.config->themeId);
+            Json review = Json::array();
+            for (const QString& id : stop.config->reviewItemIds)
+                review.push_back(json::fromQString(id));
+            if (!review.empty())
+                entry["review"] = review;
+        }
+        if (stop.songId)
+            entry["songId"] = json::fromQString(*stop.songId);
+        if (stop.missionId)
+            entry["missionId"] = json::fromQString(*stop.missionId);
+        stops.push_back(entry);
+    }
+    const Json json{{"day", json::fromQString(day.day.toString(Qt::ISODate))},
+                    {"current", day.current},
+                    {"finished", day.finished},
+                    {"counted", day.counted},
+                    {"stops", stops}};
+    return QString::fromStdString(json.dump());
+}
+
+std::optional<AdventureDay> decodeDay(const QString& text, AgeBand band)
+{
+    const Json json = Json::parse(text.toStdString(), nullptr, false);
+    if (!json.is_object() || !json.contains("stops") || !json["stops"].is_array())
+        return std::nullopt;
+    try {
+        AdventureDay day;
+        day.day = QDate::fromString(QString::fromStdString(json.at("day").get<std::string>()),
+                                    Qt::ISODate);
+        day.current = json.value("current", 0);
+        day.finished = json.value("finished", false);
+        day.counted = json.value("counted", false);
+        for (const Json& entry : json["stops"]) {
+            const auto kind =
+                kindFromName(QString::fromStdString(entry.at("kind").get<std::string>()));
+            if (!kind)
+                return std::nullopt;
+            AdventureStop stop;
+            stop.kind = *kind;
+            if (*kind == AdventureStopKind::song) {
+                stop.songId = QString::fromStdString(entry.at("songId").get<std::string>());
+            } else if (*kind == AdventureStopKind::mission) {
+                stop.missionId = QString::fromStdString(entry.at("missionId").get<std::string>());
+            } else {
+                stop = gameStop(*kind, band,
+                                QString::fromStdString(entry.at("themeId").get<std::string>()));
+                if (entry.contains("review"))
+                    for (const Json& id : entry.at("review"))
+                        stop.config->reviewItemIds.append(
+                            QString::fromStdString(id.get<std::string>()));
+            }
+            day.stops.append(stop);
+        }
+        if (!day.day.isValid() || day.stops.isEmpty() || day.current < 0 ||
+            day.current > day.stops.size())
+            return std::nullopt;
+        return day;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
 
 int sizeFor(AdventureStopKind kind, AgeBand band)
 {

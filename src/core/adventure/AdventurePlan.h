@@ -6,6 +6,7 @@
 #include "content/ContentRecords.h"
 #include "games/GameConfig.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -29,7 +30,33 @@ struct AdventureStop {
     bool operator==(const AdventureStop&) const = default;
 };
 
+// Today's adventure as it stands: kept for the day, across leaving the screen and a restart.
+struct AdventureDay {
+    QDate day;
+    QList<AdventureStop> stops;
+    int current = 0;
+    bool finished = false;
+    // Today's finished adventure has been counted (counter, stars, badge): a replay is not.
+    bool counted = false;
+
+    bool operator==(const AdventureDay&) const = default;
+};
+
 namespace AdventurePlan {
+
+// "adventure_day_{profile id}"
+inline QString dayKey(const QString& profileId)
+{
+    return QStringLiteral("adventure_day_") + profileId;
+}
+
+// The stored form of a day (JSON text); the games' configs are made again for `band` on reading.
+QString encodeDay(const AdventureDay& day);
+// None for text that is not a day this app wrote (a damaged or foreign value).
+std::optional<AdventureDay> decodeDay(const QString& text, AgeBand band);
+
+// A game stop of the kind for the band on the theme.
+AdventureStop gameStop(AdventureStopKind kind, AgeBand band, const QString& themeId);
 
 // The preferences key of the child's count of finished adventures.
 inline QString counterKey(const QString& profileId)

@@ -4,6 +4,8 @@
 #include "learning/SrsService.h"
 #include "preferences/Preferences.h"
 
+#include <QCoreApplication>
+
 namespace lunaroo {
 
 CurriculumService::CurriculumService(std::shared_ptr<Preferences> preferences,
@@ -15,6 +17,18 @@ CurriculumService::CurriculumService(std::shared_ptr<Preferences> preferences,
 QString CurriculumService::storageKey(const QString& childId)
 {
     return QStringLiteral("curriculum_week_") + childId;
+}
+
+QString CurriculumService::weekTitle(const CurriculumWeek& week,
+                                     const ContentRepository& repository, const QString& language)
+{
+    const auto theme = repository.theme(week.themeId);
+    if (!theme)
+        return week.id;
+    const QString label = theme->labelFor(language).value_or(
+        theme->labelFor(QStringLiteral("it")).value_or(theme->id));
+    return QCoreApplication::translate("AdventurePage", "Week %1: %2")
+        .arg(week.id.section(u'-', -1), label);
 }
 
 QString CurriculumService::lapsKey(const QString& childId)

@@ -59,6 +59,11 @@ public:
     // The words by state as parents see them: state 4 ("learned") holds the remembered words
     // only; the other words of box 4 are shown with state 3.
     QMap<int, int> boxCounts(const QString& childId, const QString& lang) const;
+    // "Week {n}: {theme}" as the adventure names it: n the part of the id after its last "-",
+    // the theme's label in `language`, else in Italian, else its id; the id alone when the
+    // content does not know the theme.
+    static QString weekTitle(const CurriculumWeek& week, const ContentRepository& repository,
+                             const QString& language);
     // The week's words, for games that ask them first; empty without a week.
     QStringList weekWords(const QString& childId) const;
 

@@ -3,6 +3,8 @@
 #include "common/Detached.h"
 #include "common/Log.h"
 #include "content/ContentRepository.h"
+#include "db/Rows.h"
+#include "family/Profile.h"
 #include "features/Catalog.h"
 #include "learning/CurriculumService.h"
 #include "navigation/Router.h"
@@ -53,16 +55,81 @@ void AdventureController::onAttached()
           [this] { Q_EMIT bannerChanged(); });
     connect(&services().router(), &Router::stackChanged, this,
             &AdventureController::onStackChanged);
+    connect(&services().router(), &Router::popped, this, [this](const QVariant& result) {
+        if (waitingDepth_ >= 0 && result.toString() == QLatin1String("rewarded"))
+            stopRewarded_ = true;
+    });
     Q_EMIT bannerChanged();
     if (shown())
-        makePlan();
+        restoreOrPlan();
 }
 
 void AdventureController::onShownChanged()
 {
     Q_EMIT bannerChanged(); // the curriculum may have moved on meanwhile
-    if (shown() && !planned_)
+    // Another child, or past midnight: that child's day, or a new one.
+    if (shown() &&
+        (!planned_ || plannedFor_ != profileId() || plannedOn_ != services().now().date()))
+        restoreOrPlan();
+}
+
+void AdventureController::restoreOrPlan()
+{
+    if (!attached())
+        return;
+    const auto child = services().family().activeChild();
+    const AgeBand band = child ? child->ageBand : AgeBand::a45;
+    const QDate today = services().now().date();
+    const auto stored = services().preferences().getString(AdventurePlan::dayKey(profileId()));
+    const auto day = stored ? AdventurePlan::decodeDay(*stored, band) : std::nullopt;
+    if (stored && !day)
+        qWarning().noquote() << QStringLiteral("Avventura: giornata salvata illeggibile, nuova");
+    if (!day || day->day != today) {
+        counted_ = false;
         makePlan();
+        return;
+    }
+    planned_ = true;
+    plannedFor_ = profileId();
+    plannedOn_ = today;
+    plan_ = day->stops;
+    current_ = day->current;
+    finished_ = day->finished;
+    counted_ = day->counted;
+    waitingDepth_ = -1;
+    Q_EMIT bannerChanged();
+    Q_EMIT stopsChanged();
+}
+
+void AdventureController::saveDay()
+{
+    if (!attached() || !planned_)
+        return;
+    const AdventureDay day{plannedOn_, plan_, current_, finished_, counted_};
+    try {
+        services().preferences().setString(AdventurePlan::dayKey(plannedFor_),
+                                           AdventurePlan::encodeDay(day));
+    } catch (const std::exception& error) {
+        warnOncePerKind(QStringLiteral("Avventura: giornata non salvata"),
+                        QString::fromUtf8(error.what()));
+    }
+}
+
+bool AdventureController::asksWhoHelped() const
+{
+    return attached() && services().family().adults().size() > 1;
+}
+
+QVariantList AdventureController::adults() const
+{
+    QVariantList rows;
+    if (!attached())
+        return rows;
+    for (const AdultProfile& adult : services().family().adults())
+        rows.append(QVariantMap{{QStringLiteral("id"), adult.id},
+                                {QStringLiteral("name"), adult.name},
+                                {QStringLiteral("avatar"), adult.avatarId}});
+    return rows;
 }
 
 QString AdventureController::bannerEmoji() const
@@ -79,13 +146,9 @@ QString AdventureController::bannerText() const
     if (!attached())
         return {};
     const auto week = services().curriculum().currentWeek(profileId());
-    const auto theme = week ? services().repository().theme(week->themeId) : std::nullopt;
-    if (!theme)
+    if (!week || !services().repository().theme(week->themeId))
         return {};
-    const QString label = theme->labelFor(language())
-                              .value_or(theme->labelFor(QStringLiteral("it")).value_or(theme->id));
-    const QString number = week->id.section(u'-', -1);
-    return QCoreApplication::translate("AdventurePage", "Week %1: %2").arg(number, label);
+    return CurriculumService::weekTitle(*week, services().repository(), language());
 }
 
 QVariantList AdventureController::stops() const
@@ -110,7 +173,13 @@ void AdventureController::makePlan()
 {
     if (!attached())
         return;
+    // A new plan the same day for the same child keeps the day's count.
+    const QDate today = services().now().date();
+    if (plannedFor_ != profileId() || plannedOn_ != today)
+        counted_ = false;
     planned_ = true;
+    plannedFor_ = profileId();
+    plannedOn_ = today;
     // Planned on the week of now, which the banner names.
     Q_EMIT bannerChanged();
     const auto child = services().family().activeChild();
@@ -139,6 +208,7 @@ void AdventureController::makePlan()
     current_ = 0;
     finished_ = false;
     waitingDepth_ = -1;
+    saveDay();
     Q_EMIT stopsChanged();
 }
 
@@ -173,6 +243,8 @@ void AdventureController::openStop(int index)
         return;
     const AdventureStop& stop = plan_[index];
     Router& router = services().router();
+    starsAtOpen_ = services().rewardService().stars(profileId());
+    stopRewarded_ = false;
     if (stop.isGame()) {
         // The stop ends itself after its first reward; back still leaves earlier.
         GameConfig config = *stop.config;
@@ -190,19 +262,49 @@ void AdventureController::openStop(int index)
             completeStop(); // an unknown mission counts as done at once
             return;
         }
-        missionCard_ = QVariantMap{{QStringLiteral("icon"), mission->icon},
+        missionCard_ = QVariantMap{{QStringLiteral("id"), mission->id},
+                                   {QStringLiteral("icon"), mission->icon},
                                    {QStringLiteral("description"), mission->textIn(language())}};
         Q_EMIT missionCardChanged();
     }
 }
 
-void AdventureController::closeMission()
+void AdventureController::closeMission(const QString& adultId)
 {
     if (missionCard_.isEmpty())
         return;
+    const QString missionId = missionCard_.value(QStringLiteral("id")).toString();
+    QString with = adultId;
+    if (with.isEmpty() && services().family().adults().size() == 1)
+        with = services().family().adults().first().id;
     missionCard_.clear();
     Q_EMIT missionCardChanged();
+    startDetached(recordMission(missionId, with), "Avventura: missione non registrata");
     completeStop();
+}
+
+QCoro::Task<> AdventureController::recordMission(QString missionId, QString adultId)
+{
+    const ScreenServices app = services();
+    const auto mission = app.repository().mission(missionId);
+    if (!mission)
+        co_return;
+    const QString profile = app.profileId();
+    RewardService& rewards = app.rewardService();
+    try {
+        // Done once: the missions page may have recorded it already.
+        for (const MissionDoneRow& done : co_await rewards.missionHistory(profile)) {
+            if (done.missionId == missionId)
+                co_return;
+        }
+        if (!app.alive())
+            co_return;
+        co_await app.rewardService().completeMission(profile, mission->id, mission->weekId, adultId,
+                                                     2, app.repository().allItemIds());
+    } catch (const std::exception& error) {
+        qWarning().noquote() << QStringLiteral("Avventura: missione %1 non registrata (%2)")
+                                    .arg(missionId, QString::fromUtf8(error.what()));
+    }
 }
 
 void AdventureController::onStackChanged()
@@ -211,7 +313,10 @@ void AdventureController::onStackChanged()
     if (waitingDepth_ < 0 || !attached() || services().router().depth() > waitingDepth_)
         return;
     waitingDepth_ = -1;
-    completeStop();
+    // Left with back before its reward, the stop is still to do; its stars, even granted as the
+    // child left, count it done.
+    if (stopRewarded_ || services().rewardService().stars(profileId()) > starsAtOpen_)
+        completeStop();
 }
 
 void AdventureController::completeStop()
@@ -219,6 +324,7 @@ void AdventureController::completeStop()
     if (finished_ || current_ >= plan_.size())
         return;
     ++current_;
+    saveDay();
     Q_EMIT stopsChanged();
     if (current_ == plan_.size())
         startDetached(finish(), "fine dell'avventura");
@@ -229,11 +335,27 @@ QCoro::Task<> AdventureController::finish()
     QPointer<AdventureController> self(this);
     const ScreenServices app = services();
     finished_ = true;
+    const bool counted = counted_;
+    counted_ = true;
+    saveDay();
     Q_EMIT stopsChanged();
     if (!app.settings().reduceMotion)
         Q_EMIT celebrate();
 
     const QString profile = profileId();
+    if (counted) {
+        // Played again the same day: the day's adventure counts once.
+        try {
+            co_await app.curriculum().advanceIfReady(profile,
+                                                     localeCode(app.settings().targetLanguage));
+        } catch (const std::exception& error) {
+            warnOncePerKind(QStringLiteral("Avventura: settimana non salvata"),
+                            QString::fromUtf8(error.what()));
+        }
+        if (self)
+            Q_EMIT self->bannerChanged();
+        co_return;
+    }
     app.adventureDone(profile);
     const QString key = AdventurePlan::counterKey(profile);
     Preferences& preferences = app.preferences();

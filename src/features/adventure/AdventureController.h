@@ -28,6 +28,8 @@ class AdventureController : public lunaroo::ScreenController {
     Q_PROPERTY(bool finished READ finished NOTIFY stopsChanged)
     // The mission card while it is up: {icon, description}; empty otherwise.
     Q_PROPERTY(QVariantMap missionCard READ missionCard NOTIFY missionCardChanged)
+    // The grown-ups a mission can be done with, as the missions page asks: [{id, name, avatar}].
+    Q_PROPERTY(QVariantList adults READ adults NOTIFY missionCardChanged)
     Q_PROPERTY(lunaroo::SurprisePresenter* surprise READ surprise CONSTANT)
 
 public:
@@ -44,15 +46,20 @@ public:
     int total() const { return static_cast<int>(plan_.size()); }
     bool finished() const { return finished_; }
     QVariantMap missionCard() const { return missionCard_; }
+    QVariantList adults() const;
     SurprisePresenter* surprise() { return &surprise_; }
     const QList<AdventureStop>& plan() const { return plan_; }
 
-    // A new plan from the child's week (also "Another adventure"); the counter is not touched.
+    // A new plan from the child's week (also "Another adventure"); the counter is not touched,
+    // and a day's adventure already counted is not counted again.
     Q_INVOKABLE void makePlan();
     // Opens the current stop on top; any other index does nothing.
     Q_INVOKABLE void openStop(int index);
-    // The mission card was closed, in any way: its stop is done.
-    Q_INVOKABLE void closeMission();
+    // The mission card was closed, in any way: its stop is done, and the mission is recorded as
+    // done with the grown-up given (none when empty), as on the missions page.
+    Q_INVOKABLE void closeMission(const QString& adultId = {});
+    // More than one grown-up: the page asks which one did the mission.
+    Q_INVOKABLE bool asksWhoHelped() const;
 
     // The module-relative page of a game stop's kind.
     static QString gamePageOf(AdventureStopKind kind);
@@ -72,11 +79,23 @@ private:
     void onStackChanged();
     void completeStop();
     QCoro::Task<> finish();
+    QCoro::Task<> recordMission(QString missionId, QString adultId);
+    // Today's stored plan for the active child, else a new one.
+    void restoreOrPlan();
+    void saveDay();
 
     bool planned_ = false;
+    // The child the plan is for.
+    QString plannedFor_;
+    QDate plannedOn_;
     QList<AdventureStop> plan_;
     int current_ = 0;
     bool finished_ = false;
+    bool counted_ = false;
+    // While a stop is open: the child's stars when it opened, and whether its game closed
+    // itself after its reward. A stop counts only when its game gave its reward.
+    int starsAtOpen_ = 0;
+    bool stopRewarded_ = false;
     // While a stop is open on top: the router depth to come back to.
     int waitingDepth_ = -1;
     QVariantMap missionCard_;

@@ -183,7 +183,8 @@ Item {
         width: Math.min(520, page.width - 48)
         modal: true
         padding: 24
-        onClosed: page.adventure.closeMission()
+        // With several grown-ups, which one did it is asked as on the missions page.
+        onClosed: page.adventure.asksWhoHelped() ? doneWith.ask(card.id ?? "") : page.adventure.closeMission("")
 
         background: Rectangle {
             radius: 24
@@ -225,6 +226,22 @@ Item {
         }
 
         target: page.adventure
+    }
+
+    DoneWithDialog {
+        id: doneWith
+
+        property bool picked: false
+
+        adults: page.adventure.adults
+        onAboutToShow: picked = false
+        onChosen: (missionId, adultId) => {
+            picked = true;
+            page.adventure.closeMission(adultId);
+        }
+        // Dismissed: done all the same, with nobody named.
+        onClosed: if (!picked)
+            page.adventure.closeMission("")
     }
 
     SurpriseDialog {

@@ -38,7 +38,7 @@ Item {
         onCelebrate: burst.play()
         // An adventure's stop, sung to the end: back to the path.
         onCloseRequested: if (page.shown)
-            App.router.pop()
+            App.router.pop("rewarded")
     }
 
     // An adventure's stop hands its config (it ends after the song); the songs list none.

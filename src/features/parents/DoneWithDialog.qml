@@ -23,9 +23,10 @@ Dialog {
         dialog.open();
     }
 
+    // Chosen before closed, so that a page that acts on closing knows a grown-up was picked.
     function pick(adultId: string) {
-        dialog.close();
         dialog.chosen(dialog.missionId, adultId);
+        dialog.close();
     }
 
     objectName: "doneWithDialog"

@@ -81,8 +81,7 @@ void MissionsController::rebuild()
     const std::optional<CurriculumWeek> week = services().curriculum().currentWeek(profileId);
     weekLine_ = services().curriculum().allWeeksDone(profileId)
                     ? pageText(QT_TRANSLATE_NOOP("MissionsPage", "All weeks done: now reviewing"))
-                : week ? pageText(QT_TRANSLATE_NOOP("MissionsPage", "Current week")) +
-                             QStringLiteral(": ") + week->id
+                : week ? CurriculumService::weekTitle(*week, content, language())
                        : QString();
     weekMissions_ = week ? content.missionsOfWeek(week->id) : QList<Mission>();
 

@@ -95,8 +95,9 @@ void ProgressController::rebuild()
     if (curriculum.allWeeksDone(profileId))
         weekLine_ = QCoreApplication::translate("ProgressPage", "All weeks done: now reviewing");
     else
-        weekLine_ = week ? QCoreApplication::translate("ProgressPage", "Current week") +
-                               QStringLiteral(": ") + week->id
+        // Named as the adventure names it ("Week 1: Animals"), not by its id.
+        weekLine_ = week ? CurriculumService::weekTitle(*week, services().repository(),
+                                                        this->language())
                          : QString();
     rebuildStates(curriculum.boxCounts(profileId, code));
     const CustomThemeService& custom = services().customThemes();

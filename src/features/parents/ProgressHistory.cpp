@@ -3,6 +3,7 @@
 
 #include "app/theme/Theme.h"
 #include "l10n/Localization.h"
+#include "learning/CurriculumService.h"
 #include "providers/Registry.h"
 
 #include <QCoreApplication>
@@ -138,8 +139,7 @@ std::optional<ProgressReportData> reportData(Registry& registry, const QString& 
         data.weekLine =
             QCoreApplication::translate("ProgressPage", "All weeks done: now reviewing");
     else if (const auto week = registry.curriculumService().currentWeek(profileId))
-        data.weekLine = QCoreApplication::translate("ProgressPage", "Current week") +
-                        QStringLiteral(": ") + week->id;
+        data.weekLine = CurriculumService::weekTitle(*week, registry.loadedContent(), uiLanguage);
     data.weeks = view.weeks;
     data.weekLabels = view.weekLabels;
     data.days = view.days;

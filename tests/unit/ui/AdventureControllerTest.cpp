@@ -3,6 +3,9 @@
 // left early too), the mission card, and finishing: the counter, two stars, the badge from the
 // seventh adventure, reduced motion without the burst but with the rest.
 #include "features/adventure/AdventureController.h"
+#include "db/AppDatabase.h"
+#include "preferences/Preferences.h"
+#include "rewards/GameRewards.h"
 #include "support/Profiles.h"
 #include "unit/ui/GameRegistryFixture.h"
 
@@ -30,7 +33,7 @@ protected:
             names.append(adventureStopKindName(stop.kind));
         return names;
     }
-    // Opens the current stop and closes whatever it opened, as the child leaving it would.
+    // Opens the current stop and closes whatever it opened, as its game does after its reward.
     void doCurrentStop(AdventureController& adventure)
     {
         const int index = adventure.current();
@@ -38,7 +41,7 @@ protected:
         if (!adventure.missionCard().isEmpty())
             adventure.closeMission();
         else if (registry->router().depth() > 1)
-            registry->router().pop();
+            registry->router().pop(QStringLiteral("rewarded"));
     }
     void finishOne(AdventureController& adventure)
     {
@@ -73,7 +76,7 @@ TEST_F(AdventureControllerTest, PlansFromTheChildsWeekWithItsSongAndNoRoomForThe
     EXPECT_EQ(adventure.bannerText(), QStringLiteral("Week 1: Farm"));
 }
 
-TEST_F(AdventureControllerTest, OnlyTheCurrentStopOpensAndLeavingItEarlyCountsAsDone)
+TEST_F(AdventureControllerTest, OnlyTheCurrentStopOpensAndOnlyItsRewardCountsItDone)
 {
     AdventureController adventure;
     adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
@@ -89,7 +92,14 @@ TEST_F(AdventureControllerTest, OnlyTheCurrentStopOpensAndLeavingItEarlyCountsAs
     EXPECT_EQ(registry->router().depth(), 2);
     EXPECT_EQ(adventure.current(), 0);
 
-    registry->router().pop(); // the back button in the middle of the game
+    registry->router().pop(); // the back button in the middle of the game, before any reward
+    EXPECT_EQ(adventure.current(), 0);
+    EXPECT_EQ(adventure.stops()[0].toMap().value("state").toString(), QStringLiteral("current"));
+
+    // Its star granted, then back before the game closed itself: done all the same.
+    adventure.openStop(0);
+    await(registry->gameRewards().grantStars(1));
+    registry->router().pop();
     EXPECT_EQ(adventure.current(), 1);
     const QVariantList stops = adventure.stops();
     EXPECT_EQ(stops[0].toMap().value("state").toString(), QStringLiteral("done"));
@@ -122,6 +132,7 @@ TEST_F(AdventureControllerTest, FinishingCountsGrantsTwoStarsAndTheBadgeFromTheS
     QSignalSpy bursts(&adventure, &AdventureController::celebrate);
     for (int round = 1; round <= 8; ++round) {
         SCOPED_TRACE(round);
+        clock.advanceDays(1); // one adventure a day counts
         finishOne(adventure);
         ASSERT_TRUE(QTest::qWaitFor([&] { return counter() == round; }, 2000));
         ASSERT_TRUE(
@@ -131,6 +142,82 @@ TEST_F(AdventureControllerTest, FinishingCountsGrantsTwoStarsAndTheBadgeFromTheS
         EXPECT_EQ(badge, round >= 7);
     }
     EXPECT_EQ(bursts.count(), 8);
+}
+
+TEST_F(AdventureControllerTest, TheDaysAdventureIsKeptAcrossLeavingAndARestartUntilTomorrow)
+{
+    QList<AdventureStop> plan;
+    {
+        AdventureController adventure;
+        adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
+        plan = adventure.plan();
+        doCurrentStop(adventure);
+        EXPECT_EQ(adventure.current(), 1);
+    }
+    // Back on the screen (or after a restart: the day is in the preferences).
+    AdventureController again;
+    again.attach(ScreenServices::of(*registry), QStringLiteral("en"));
+    EXPECT_EQ(again.plan(), plan);
+    EXPECT_EQ(again.current(), 1);
+    for (int i = 1; i < again.total(); ++i)
+        doCurrentStop(again);
+    ASSERT_TRUE(again.finished());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return registry->gameRewards().stars() == 2; }, 2000));
+    if (again.surprise()->isOpen())
+        again.surprise()->close();
+
+    {
+        AdventureController finished;
+        finished.attach(ScreenServices::of(*registry), QStringLiteral("en"));
+        EXPECT_TRUE(finished.finished()); // "Adventure complete!" until tomorrow
+        // Played again the same day: not counted twice.
+        finishOne(finished);
+        QTest::qWait(100);
+        EXPECT_EQ(counter(), 1);
+        EXPECT_EQ(registry->gameRewards().stars(), 2);
+    }
+
+    clock.advanceDays(1);
+    AdventureController tomorrow;
+    tomorrow.attach(ScreenServices::of(*registry), QStringLiteral("en"));
+    EXPECT_FALSE(tomorrow.finished());
+    EXPECT_EQ(tomorrow.current(), 0);
+
+    // A stored day that cannot be read gives a new plan.
+    registry->sharedPreferences().setString(AdventurePlan::dayKey(kid), QStringLiteral("{oops"));
+    AdventureController damaged;
+    damaged.attach(ScreenServices::of(*registry), QStringLiteral("en"));
+    EXPECT_EQ(damaged.current(), 0);
+    EXPECT_FALSE(damaged.plan().isEmpty());
+}
+
+TEST_F(AdventureControllerTest, AMissionDoneInTheAdventureIsRecordedWithTheGrownUpOnce)
+{
+    registry->familyNotifier().upsert(test::child(kid, AgeBand::a45));
+    registry->familyNotifier().upsert(test::adult("mum", "Mamma"));
+    AdventureController adventure;
+    adventure.attach(ScreenServices::of(*registry), QStringLiteral("en"));
+    EXPECT_FALSE(adventure.asksWhoHelped()); // one grown-up: it was them
+    for (int i = 0; i < 4; ++i)
+        doCurrentStop(adventure);
+    adventure.openStop(4);
+    const QString missionId = adventure.plan().at(4).missionId.value_or(QString());
+    adventure.closeMission();
+    const auto done = [&] {
+        return registry->appDatabase().missionDoneRows().where(QStringLiteral("profile_id"), kid);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done().size() == 1; }, 2000));
+    EXPECT_EQ(done().first().missionId, missionId);
+    EXPECT_EQ(done().first().adultId, std::optional<QString>(QStringLiteral("mum")));
+
+    // Another adventure the same day with the same mission: still one record.
+    finishOne(adventure);
+    QTest::qWait(100);
+    EXPECT_EQ(done().size(), 1);
+
+    registry->familyNotifier().upsert(test::adult("dad", "Papà"));
+    EXPECT_TRUE(adventure.asksWhoHelped());
 }
 
 TEST_F(AdventureControllerTest, ReducedMotionFinishesWithoutTheBurstButWithTheStars)

@@ -66,7 +66,7 @@ TEST_F(MissionsControllerTest, ListsTheCurrentWeeksMissionsWithTheirPhrasesAndSa
     MissionsController page;
     page.attach(ScreenServices::of(*registry), QStringLiteral("it"));
 
-    EXPECT_EQ(page.weekLine(), QStringLiteral("Current week: a-1"));
+    EXPECT_EQ(page.weekLine(), QStringLiteral("Week 1: Farm"));
     ASSERT_EQ(page.missions().size(), 3);
     EXPECT_FALSE(page.allDone());
     const struct {

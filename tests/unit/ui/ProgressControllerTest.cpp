@@ -146,7 +146,7 @@ TEST_F(ProgressControllerTest, AChildWhoNeverPlayedSeesZeroAndTheHints)
     EXPECT_EQ(fractions(progress), (QList<double>{0, 0, 0, 0, 0}));
     EXPECT_TRUE(progress.reviews().isEmpty());
     // The curriculum starts every child in its first week.
-    EXPECT_EQ(progress.weekLine(), "Current week: a-1");
+    EXPECT_EQ(progress.weekLine(), "Week 1: Farm"); // named as the adventure names it
 
     QStringList labels;
     QList<QRgb> colours;
@@ -188,7 +188,7 @@ TEST_F(ProgressControllerTest, AnswersShowInTheStatesWhenThePageIsShownAgain)
     EXPECT_DOUBLE_EQ(shown[2], 1.0);
     EXPECT_DOUBLE_EQ(shown[4], 1.0 / 6);
     EXPECT_EQ(progress.learned(), 1);
-    EXPECT_EQ(progress.weekLine(), "Current week: a-2");
+    EXPECT_EQ(progress.weekLine(), "Week 2: Sea");
     // Only the words seen and not yet answered are due now.
     EXPECT_EQ(reviews(progress),
               (QStringList{"cow cow/mucca", "duck duck/anatra", "hen hen/gallina"}));

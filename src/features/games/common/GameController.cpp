@@ -225,8 +225,8 @@ QCoro::Task<> GameController::endStopAfterReward(Round round)
 {
     if (!config_.endsAfterReward || !round.live())
         co_return;
-    // Long enough to see the stars land after the praise.
-    if (co_await round.sleep(std::chrono::milliseconds(1200)))
+    // Long enough for a child to see the stars and the praise before the path comes back.
+    if (co_await round.sleep(std::chrono::milliseconds(stopCloseDelayMs)))
         Q_EMIT closeRequested();
 }
 

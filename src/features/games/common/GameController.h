@@ -31,6 +31,8 @@ class GameController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariant config READ config WRITE setConfig NOTIFY configChanged)
     // Written by the page: its screen is the one on top. Going away stops what the game said.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+    // A stop of the adventure: it closes itself after its reward, back to the path.
+    Q_PROPERTY(bool endsAfterReward READ endsAfterReward NOTIFY configChanged)
     // How many options the digit keys can choose (0: none).
     Q_PROPERTY(int optionCount READ optionCount NOTIFY optionsChanged)
     // The id of the option marked wrong (it shakes while marked); empty when none.
@@ -60,6 +62,8 @@ public:
     };
 
     static constexpr int successesPerStar = 5;
+    // How long an adventure stop shows its reward before it closes.
+    static constexpr int stopCloseDelayMs = 3000;
 
     // The game's row of the catalog gives its praise (toys without one never praise).
     explicit GameController(const catalog::Activity& activity, QObject* parent = nullptr);
@@ -76,6 +80,7 @@ public:
     void setConfig(const QVariant& config);
     void setGameConfig(const GameConfig& config);
     const GameConfig& gameConfig() const { return config_; }
+    bool endsAfterReward() const { return config_.endsAfterReward; }
     bool shown() const { return shown_; }
     void setShown(bool shown);
     virtual int optionCount() const { return 0; }

@@ -50,7 +50,7 @@ Item {
         // An adventure's stop, done: back to the path.
         function onCloseRequested() {
             if (page.shown)
-                App.router.pop();
+                App.router.pop("rewarded");
         }
 
         target: page.game

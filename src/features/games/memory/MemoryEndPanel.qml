@@ -71,10 +71,12 @@ Flickable {
             }
         }
 
+        // Inside the adventure the stop goes back to the path by itself.
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 12
             spacing: 16
+            visible: !(panel.game && panel.game.endsAfterReward)
 
             PinkButton {
                 objectName: "againButton"
