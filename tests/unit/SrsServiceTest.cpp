@@ -158,8 +158,8 @@ TEST_F(SrsTest, AWordIsMasteredByARightAnswerWhileDueInBoxFourAndLosesItByFallin
 
 TEST_F(SrsTest, RememberedAndToReviewAtTheirBoundaries)
 {
-    // Mastered words in box 4, due `dueIn` seconds from now; overdue by more than 21 days is
-    // "to review".
+    // Mastered words in box 4, due `dueIn` seconds from now: learned until due, "to review" once
+    // overdue by more than 21 days.
     const struct {
         const char* id;
         int box;
@@ -170,7 +170,8 @@ TEST_F(SrsTest, RememberedAndToReviewAtTheirBoundaries)
     } table[] = {
         {"fresh", 4, true, 21 * day, true, false},
         {"due", 4, true, 0, true, false},
-        {"oneInterval", 4, true, -21 * day, true, false},
+        {"overdue", 4, true, -1, false, false},
+        {"oneInterval", 4, true, -21 * day, false, false},
         {"pastIt", 4, true, -21 * day - 1, false, true},
         {"notMastered", 4, false, 5 * day, false, false},
         {"fell", 3, false, 5 * day, false, false},
@@ -194,7 +195,7 @@ TEST_F(SrsTest, RememberedAndToReviewAtTheirBoundaries)
     EXPECT_EQ(srs.rememberedCount(child, en), remembered);
     EXPECT_EQ(srs.toReviewCount(child, en), toReview);
     EXPECT_EQ(srs.rememberedWords(child, en).size(), remembered);
-    EXPECT_EQ(srs.learnedCount(child, en), 5); // the garden still follows box 4
+    EXPECT_EQ(srs.learnedCount(child, en), 6); // the garden still follows box 4
 }
 
 TEST_F(SrsTest, TheWeeksWordsComeFirstAfterTheDueWords)

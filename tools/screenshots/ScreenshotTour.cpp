@@ -1,6 +1,7 @@
 // Walks the app to each main screen in a real window and saves a PNG at 1280×800 and 800×600.
 // Usage (under an X server): screenshot_tour OUTPUT_FOLDER
 #include "E2eHarness.h"
+#include "adventure/AdventurePlan.h"
 #include "custom_themes/CustomThemeService.h"
 #include "features/games/basket/BasketGameController.h"
 #include "features/games/follow/FollowGameController.h"
@@ -9,6 +10,7 @@
 #include "features/games/simon_says/SimonSaysController.h"
 #include "features/games/where_is/WhereIsGameController.h"
 #include "learning/SrsService.h"
+#include "preferences/Preferences.h"
 #include "rewards/RewardService.h"
 
 #include <QBuffer>
@@ -269,25 +271,38 @@ void shootAdventure(e2e::Harness& harness, const QString& folder)
 {
     Router& router = harness.registry().router();
     router.go(QStringLiteral("/"));
+    // Words met on other days are due again: the path opens with the review.
+    const QString child = harness.registry().activeProfileId();
+    harness.registry().sharedPreferences().remove(AdventurePlan::dayKey(child));
+    for (const char* word : {"lion", "apple", "ball"})
+        QCoro::waitFor(harness.registry().srsService().recordExposure(
+            child, QString::fromLatin1(word), QStringLiteral("en-GB")));
     router.push(QStringLiteral("/adventure"));
     harness.waitForItem(QStringLiteral("stop_0"));
     shoot(harness, folder, QStringLiteral("adventure-path"));
     harness.click(QStringLiteral("stop_0"));
+    harness.waitFor([&] { return router.depth() == 3; });
+    harness.settle();
     shoot(harness, folder, QStringLiteral("adventure-stop-open"));
-    harness.click(QStringLiteral("backButton"));
+    // Each game stop closes itself after its reward, as its game does.
+    router.pop(QStringLiteral("rewarded"));
     harness.waitFor([&] { return router.depth() == 2; });
     shoot(harness, folder, QStringLiteral("adventure-one-done"));
-    for (int i = 1; i < 5; ++i) {
+    for (int i = 1; i < 8 && !harness.find(QStringLiteral("adventureEnd")); ++i) {
         harness.settle();
         harness.click(QStringLiteral("stop_%1").arg(i));
         if (harness.waitForItem(QStringLiteral("missionLookButton"), 1000)) {
             shoot(harness, folder, QStringLiteral("adventure-mission"));
             harness.click(QStringLiteral("missionLookButton"));
+            if (harness.waitForItem(QStringLiteral("doneWithDialog"), 1000)) {
+                shoot(harness, folder, QStringLiteral("adventure-mission-done-with"));
+                QTest::keyClick(harness.window(), Qt::Key_Escape);
+            }
             continue;
         }
         harness.waitFor([&] { return router.depth() == 3; });
         harness.settle();
-        harness.click(QStringLiteral("backButton"));
+        router.pop(QStringLiteral("rewarded"));
         harness.waitFor([&] { return router.depth() == 2; });
     }
     harness.waitForItem(QStringLiteral("adventureEnd"));

@@ -52,7 +52,7 @@ public:
     // are asked of `more`, and skipped when it does not know them either.
     QList<Item> wordsToReview(const QString& childId, const QString& lang,
                               const ItemLookup& more = {}) const;
-    // Words remembered: passed a review in box 4 and not long overdue.
+    // Words remembered: passed their latest review in box 4 and not due again yet.
     int learnedTotal(const QString& childId, const QString& lang) const;
     // Words that were remembered but are more than one interval overdue.
     int toReviewTotal(const QString& childId, const QString& lang) const;

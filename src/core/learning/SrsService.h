@@ -45,8 +45,8 @@ public:
                                  const QString& lang, const QStringList& focus = {}) const;
     // Records in box 4: what the garden and the word badges follow.
     int learnedCount(const QString& childId, const QString& lang) const;
-    // What parents are told: words that passed a review in box 4 and are not long overdue,
-    // and those that are (WordProgress::remembered, toReview).
+    // What parents are told: words that passed their latest review in box 4 and are not due,
+    // and those long overdue (WordProgress::remembered, toReview).
     int rememberedCount(const QString& childId, const QString& lang) const;
     int toReviewCount(const QString& childId, const QString& lang) const;
     QList<WordProgress> rememberedWords(const QString& childId, const QString& lang) const;

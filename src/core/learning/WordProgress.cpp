@@ -28,12 +28,12 @@ qint64 WordProgress::intervalOf(int box)
 
 bool WordProgress::remembered(const QDateTime& now) const
 {
-    return mastered && box >= maxBox && now <= nextDue.addSecs(intervalOf(maxBox));
+    return mastered && box >= maxBox && now <= nextDue;
 }
 
 bool WordProgress::toReview(const QDateTime& now) const
 {
-    return mastered && box >= maxBox && !remembered(now);
+    return mastered && box >= maxBox && now > nextDue.addSecs(intervalOf(maxBox));
 }
 
 Json WordProgress::toJson() const

@@ -30,9 +30,10 @@ struct WordProgress {
     bool isDue(const QDateTime& now) const { return nextDue <= now; }
     // Seconds until due after entering the box (clamped to 0..4): 0, 1, 3, 7, 21 days.
     static qint64 intervalOf(int box);
-    // Mastered, in box 4 and at most one interval overdue.
+    // Mastered, in box 4 and not overdue: its latest review passed and it is not due again.
     bool remembered(const QDateTime& now) const;
-    // Mastered and in box 4 but more than one interval overdue: worth asking again.
+    // Mastered and in box 4 but more than one interval overdue: worth asking again. A word
+    // between the two is simply due: the adventure's review asks it.
     bool toReview(const QDateTime& now) const;
 
     // Diagnostic form; storage uses the word_progress_rows columns.

@@ -86,6 +86,10 @@ Item {
                     contentHeight: bubbles.implicitHeight + 16
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
+                    // More stops below than the window shows: say so.
+                    readonly property bool moreBelow: contentY + height < contentHeight - 1
+
+                    ScrollIndicator.vertical: ScrollIndicator {}
 
                     // Scrolls just enough for the current stop to be seen in a small window. From
                     // the index, as the bubbles may not be placed yet when the stops change.
@@ -113,11 +117,12 @@ Item {
                         id: bubbles
 
                         readonly property real bubbleWidth: Math.min(420, path.width * 0.6)
-                        readonly property real bubbleHeight: 88
+                        // Smaller bubbles in a short window, so that more of the path is seen.
+                        readonly property real bubbleHeight: Math.max(64, Math.min(88, (path.height - 16 - (page.adventure.total - 1) * 8) / Math.max(1, page.adventure.total)))
 
                         x: Math.max(0, (path.width - Math.min(path.width, 760)) / 2)
                         width: Math.min(path.width, 760)
-                        spacing: 12
+                        spacing: bubbleHeight < 88 ? 8 : 12
 
                         Repeater {
                             model: page.adventure.stops
@@ -135,6 +140,54 @@ Item {
                                 stage: modelData.state
                                 onClicked: page.adventure.openStop(index)
                             }
+                        }
+                    }
+                }
+
+                // The path goes on below the window: a fade and a chevron.
+                Item {
+                    objectName: "pathMoreBelow"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 0
+                    visible: path.visible && path.moreBelow
+                    z: 1
+
+                    Rectangle {
+                        anchors.bottom: parent.top
+                        anchors.bottomMargin: -4
+                        width: parent.width
+                        height: 48
+                        gradient: Gradient {
+                            GradientStop {
+                                position: 0
+                                color: "transparent"
+                            }
+                            GradientStop {
+                                position: 1
+                                color: Qt.rgba(1, 0.988, 0.945, 0.85)
+                            }
+                        }
+                    }
+
+                    // A chevron pointing down.
+                    Canvas {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.top
+                        anchors.bottomMargin: 6
+                        width: 36
+                        height: 20
+                        onPaint: {
+                            const ctx = getContext("2d");
+                            ctx.reset();
+                            ctx.strokeStyle = Theme.berry;
+                            ctx.lineWidth = 5;
+                            ctx.lineCap = "round";
+                            ctx.lineJoin = "round";
+                            ctx.beginPath();
+                            ctx.moveTo(4, 4);
+                            ctx.lineTo(18, 16);
+                            ctx.lineTo(32, 4);
+                            ctx.stroke();
                         }
                     }
                 }
