@@ -436,6 +436,14 @@ private Q_SLOTS:
                 }
                 QVERIFY(harness->click(QStringLiteral("backButton")));
                 QVERIFY(harness->waitFor([&] { return router.depth() == 2; }));
+                // Left before its reward, the stop is still to do; opened again, it closes
+                // itself after its reward as its game does.
+                QCOMPARE(adventure->current(), i);
+                QVERIFY(harness->settle());
+                QVERIFY(harness->click(QStringLiteral("stop_%1").arg(i)));
+                QVERIFY(harness->waitFor([&] { return router.depth() == 3; }));
+                QTest::qWait(300);
+                router.pop(QStringLiteral("rewarded"));
             }
             QVERIFY(harness->waitFor([&] { return adventure->current() == i + 1; }));
         }

@@ -66,7 +66,8 @@ TEST_F(MissionsControllerTest, ListsTheCurrentWeeksMissionsWithTheirPhrasesAndSa
     MissionsController page;
     page.attach(ScreenServices::of(*registry), QStringLiteral("it"));
 
-    EXPECT_EQ(page.weekLine(), QStringLiteral("Week 1: Farm"));
+    // Named as the adventure names it, the theme in the interface language.
+    EXPECT_EQ(page.weekLine(), QStringLiteral("Week 1: Fattoria"));
     ASSERT_EQ(page.missions().size(), 3);
     EXPECT_FALSE(page.allDone());
     const struct {
