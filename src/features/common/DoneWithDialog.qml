@@ -1,5 +1,6 @@
-// Asks which grown-up did a mission with the child: one chip per grown-up. A tap on a chip
-// gives chosen(missionId, adultId); Escape or a tap outside gives nothing.
+// Asks which grown-up did a mission with the child, on the missions page and in the adventure:
+// one chip per grown-up. A tap on a chip gives chosen(missionId, adultId); Escape or a tap
+// outside gives nothing.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
