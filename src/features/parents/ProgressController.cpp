@@ -96,9 +96,9 @@ void ProgressController::rebuild()
         weekLine_ = QCoreApplication::translate("ProgressPage", "All weeks done: now reviewing");
     else
         // Named as the adventure names it ("Week 1: Animals"), not by its id.
-        weekLine_ = week ? CurriculumService::weekTitle(*week, services().repository(),
-                                                        this->language())
-                         : QString();
+        weekLine_ =
+            week ? CurriculumService::weekTitle(*week, services().repository(), this->language())
+                 : QString();
     rebuildStates(curriculum.boxCounts(profileId, code));
     const CustomThemeService& custom = services().customThemes();
     reviewItems_ = curriculum.wordsToReview(
