@@ -2203,6 +2203,10 @@
 <context>
     <name>WhereIsGamePage</name>
     <message>
+        <source>Let&apos;s remember!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../features/games/where_is/WhereIsGamePage.qml" line="15"/>
         <location filename="../features/games/where_is/WhereIsGamePage.qml" line="47"/>
         <source>Where is it?</source>

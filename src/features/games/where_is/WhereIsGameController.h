@@ -18,6 +18,8 @@ class WhereIsGameController : public lunaroo::GameController {
     Q_OBJECT
     QML_NAMED_ELEMENT(WhereIsGame)
     Q_PROPERTY(bool showWords READ showWords NOTIFY configChanged)
+    // The adventure's review of due words.
+    Q_PROPERTY(bool reviewing READ reviewing NOTIFY configChanged)
     // The landscape: a SceneKind.
     Q_PROPERTY(int sceneKind READ sceneKind NOTIFY configChanged)
     // The theme has fewer target-language words than the scene needs.
@@ -44,6 +46,7 @@ public:
     WhereIsGameController(Registry& registry, QString language, QObject* parent = nullptr);
 
     bool showWords() const { return gameConfig().showWords; }
+    bool reviewing() const { return !gameConfig().reviewItemIds.isEmpty(); }
     int sceneKind() const { return static_cast<int>(sceneForTheme(gameConfig().themeId)); }
     bool notEnough() const { return notEnough_; }
     QVariantList scene() const { return sceneFaces_; }
@@ -75,7 +78,6 @@ protected:
 
 private:
     QCoro::Task<> playRound();
-    bool reviewing() const { return !gameConfig().reviewItemIds.isEmpty(); }
     // The next review word that its theme can show, with that theme's words and the scene's
     // size; none when every review word is done.
     std::optional<Item> nextReviewTarget(QList<Item>& items, int& size);

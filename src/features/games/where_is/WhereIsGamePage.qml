@@ -12,7 +12,7 @@ GamePage {
     id: page
 
     objectName: "whereIsGamePage"
-    title: qsTr("Where is it?")
+    title: controller.reviewing ? qsTr("Let's remember!") : qsTr("Where is it?")
     background: "sea"
     calm: true
     hasSpaceAction: true
