@@ -426,7 +426,9 @@ TYPED_TEST(GameContract, AnAdventureStopClosesItselfAfterItsFirstReward)
         this->game->setGameConfig(config);
         this->game->start();
         TestFixture::Traits::succeed(*this->game, [] {});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return closing.count() == 1; }, 3000));
+        // It shows its reward for GameController::stopCloseDelayMs first.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closing.count() == 1; },
+                                    GameController::stopCloseDelayMs + 5000));
     }
 }
 
