@@ -46,6 +46,18 @@ KindLook lookOf(AdventureStopKind kind)
     }
     return {"", ""};
 }
+
+// The curriculum's chance to move on once an adventure is done.
+QCoro::Task<> moveWeekOn(ScreenServices app, QString profile)
+{
+    try {
+        co_await app.curriculum().advanceIfReady(profile,
+                                                 localeCode(app.settings().targetLanguage));
+    } catch (const std::exception& error) {
+        warnOncePerKind(QStringLiteral("Avventura: settimana non salvata"),
+                        QString::fromUtf8(error.what()));
+    }
+}
 } // namespace
 
 void AdventureController::onAttached()
@@ -345,13 +357,7 @@ QCoro::Task<> AdventureController::finish()
     const QString profile = profileId();
     if (counted) {
         // Played again the same day: the day's adventure counts once.
-        try {
-            co_await app.curriculum().advanceIfReady(profile,
-                                                     localeCode(app.settings().targetLanguage));
-        } catch (const std::exception& error) {
-            warnOncePerKind(QStringLiteral("Avventura: settimana non salvata"),
-                            QString::fromUtf8(error.what()));
-        }
+        co_await moveWeekOn(app, profile);
         if (self)
             Q_EMIT self->bannerChanged();
         co_return;
@@ -388,13 +394,7 @@ QCoro::Task<> AdventureController::finish()
     }
     if (!app.alive())
         co_return;
-    try {
-        co_await app.curriculum().advanceIfReady(profile,
-                                                 localeCode(app.settings().targetLanguage));
-    } catch (const std::exception& error) {
-        warnOncePerKind(QStringLiteral("Avventura: settimana non salvata"),
-                        QString::fromUtf8(error.what()));
-    }
+    co_await moveWeekOn(app, profile);
     if (self)
         Q_EMIT self->bannerChanged(); // the week may have moved on
     // The stop that ended the adventure may still be sliding away: the surprise waits for the
