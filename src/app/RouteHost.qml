@@ -36,6 +36,7 @@ AccessibleScreen {
     objectName: "route:" + entry.location
     page: loader.item
     content: cursorApplier
+    cover: guard.cover
     overlay: T.Overlay.overlay
     Accessible.role: Accessible.Pane
     Accessible.name: host.title
@@ -69,8 +70,11 @@ AccessibleScreen {
 
         // Play-time guard layer.
         SessionGuard {
+            id: guard
+
             anchors.fill: parent
             path: host.entry.location
+            coverParent: host
 
             Loader {
                 id: loader

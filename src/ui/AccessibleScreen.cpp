@@ -30,7 +30,7 @@ public:
         return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
     }
 
-    QQuickItem* content() const { return screen()->covered() ? nullptr : screen()->content(); }
+    QQuickItem* content() const { return screen()->readable(); }
 
     int childCount() const override { return content() ? 1 : 0; }
 
@@ -86,6 +86,14 @@ QAccessibleInterface* screenFactory(const QString&, QObject* object)
 
 AccessibleScreen::AccessibleScreen(QQuickItem* parent) : QQuickItem(parent) {}
 
+// The cover is a child item: it goes after this class's part is gone, and must not call in.
+AccessibleScreen::~AccessibleScreen()
+{
+    disconnect(coverShown_);
+    for (const auto& connection : std::as_const(watching_))
+        disconnect(connection);
+}
+
 void AccessibleScreen::installAccessibility()
 {
     static const bool installed = [] {
@@ -101,6 +109,28 @@ void AccessibleScreen::setContent(QQuickItem* content)
         return;
     content_ = content;
     Q_EMIT contentChanged();
+}
+
+QQuickItem* AccessibleScreen::readable() const
+{
+    if (covered_)
+        return nullptr;
+    if (cover_ && cover_->isVisible())
+        return cover_;
+    return content_;
+}
+
+void AccessibleScreen::setCover(QQuickItem* cover)
+{
+    if (cover == cover_)
+        return;
+    disconnect(coverShown_);
+    cover_ = cover;
+    if (cover_)
+        coverShown_ =
+            connect(cover_, &QQuickItem::visibleChanged, this, &AccessibleScreen::announceChildren);
+    Q_EMIT coverChanged();
+    announceChildren();
 }
 
 void AccessibleScreen::setPage(QObject* page)
@@ -183,9 +213,16 @@ void AccessibleScreen::updateCovered()
         changed.invisible = true;
         QAccessibleStateChangeEvent state(this, changed);
         QAccessible::updateAccessibility(&state);
-        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reorder);
     }
+    announceChildren();
+}
+
+void AccessibleScreen::announceChildren()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
 }
 
 namespace {
@@ -212,7 +249,8 @@ void AccessibleScreen::focusFirstControl()
     // In reading order, top to bottom and then left to right: the order of declaration can put
     // a button drawn at the bottom first.
     QList<QQuickItem*> stops;
-    collectTabStops(this, stops);
+    QQuickItem* shown = readable();
+    collectTabStops(shown ? shown : this, stops);
     QQuickItem* first = nullptr;
     QPointF firstAt;
     for (QQuickItem* stop : std::as_const(stops)) {

@@ -22,9 +22,15 @@ class AccessibleScreen : public QQuickItem {
     // The window's popup layer, watched for open modal dialogs.
     Q_PROPERTY(QQuickItem* overlay READ overlay WRITE setOverlay NOTIFY overlayChanged)
     Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
+    // A screen laid over the whole of this one (the good-night screen), a child of this item;
+    // while it shows, a screen reader finds it in place of the content.
+    Q_PROPERTY(QQuickItem* cover READ cover WRITE setCover NOTIFY coverChanged)
 
 public:
     explicit AccessibleScreen(QQuickItem* parent = nullptr);
+    ~AccessibleScreen() override;
+    AccessibleScreen(const AccessibleScreen&) = delete;
+    AccessibleScreen& operator=(const AccessibleScreen&) = delete;
 
     // Makes screen readers see screens through this class; once, before the first window.
     static void installAccessibility();
@@ -37,6 +43,11 @@ public:
     QQuickItem* overlay() const { return overlay_; }
     void setOverlay(QQuickItem* overlay);
     bool covered() const { return covered_; }
+    QQuickItem* cover() const { return cover_; }
+    void setCover(QQuickItem* cover);
+    // What a screen reader finds below the screen now: nothing under a modal dialog, else the
+    // cover while it shows, else the content.
+    QQuickItem* readable() const;
 
     // For a screen reader: the first control Tab would reach gets the focus.
     Q_INVOKABLE void focusFirstControl();
@@ -47,6 +58,7 @@ Q_SIGNALS:
     void titleChanged();
     void overlayChanged();
     void coveredChanged();
+    void coverChanged();
 
 private Q_SLOTS:
     void readTitle();
@@ -54,6 +66,7 @@ private Q_SLOTS:
 private:
     void watchOverlay();
     void updateCovered();
+    void announceChildren();
 
     QPointer<QObject> page_;
     QMetaObject::Connection pageTitle_;
@@ -61,6 +74,8 @@ private:
     QPointer<QQuickItem> content_;
     QPointer<QQuickItem> overlay_;
     bool covered_ = false;
+    QPointer<QQuickItem> cover_;
+    QMetaObject::Connection coverShown_;
     QList<QMetaObject::Connection> watching_;
 };
 

@@ -10,9 +10,14 @@ Checks, screen by screen:
   - the screen on top is a pane named by the screen's title, and the focus lands inside it;
   - buttons, tiles and chips answer "Press" as a tap does; switches answer "Toggle";
   - while a dialog is open (the parents' gate) the screen behind it is out of the tree;
-  - the gate's hold cannot be passed by an action alone, and its numbers answer "Press".
+  - the gate's hold cannot be passed by an action alone, and its numbers answer "Press";
+  - a switch toggled by the reader stores its setting, and a slider states its range;
+  - the good-night screen (the play time over, the wall clock moved on by libfaketime) takes the
+    place of the screen it covers: the focus on its button, Tab kept inside, and a Press on a
+    control of the covered screen does nothing.
 Exits 1 with one line per failure.
 """
+import glob
 import os
 import re
 import signal
@@ -197,9 +202,18 @@ def main():
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="en", LANG="C.UTF-8")
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
     time.sleep(1)
-    app_process = subprocess.Popen([binary], env=env)
+    # The app's wall clock runs from an offset in a file, so the play time can run out at once.
+    clock = os.path.join(home, "clock-offset")
+    set_clock(clock, "+0")
+    faketime = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
+    if not faketime:
+        fail("libfaketime is not installed")
+        return
+    app_env = dict(env, LD_PRELOAD=faketime[0], FAKETIME_TIMESTAMP_FILE=clock,
+                   FAKETIME_CACHE_DURATION="1", FAKETIME_DONT_FAKE_MONOTONIC="1")
+    app_process = subprocess.Popen([binary], env=app_env)
     try:
-        run(app_process, home)
+        run(app_process, home, clock)
     finally:
         if app_process.poll() is None:
             app_process.send_signal(signal.SIGTERM)
@@ -238,7 +252,19 @@ def stored_settings(home):
     return ""
 
 
-def run(app_process, home):
+def set_clock(path, offset):
+    with open(path, "w") as f:
+        f.write(offset + "\n")
+
+
+def focused(acc):
+    try:
+        return acc.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
+
+
+def run(app_process, home, clock):
     # The sanitizer build can take longer than the client's default to answer a call.
     pyatspi.setTimeout(15000, 60000)
 
@@ -272,7 +298,9 @@ def run(app_process, home):
     # Home, and a tile pressed as a screen reader presses it.
     if not arrive(app, "Lunaroo", "home"):
         return
-    do(find(app, "push button", "Games"), "Press")
+    # Kept for the good-night screen, as a reader that read the home screen holds it.
+    games_tile = find(app, "push button", "Games")
+    do(games_tile, "Press")
     games = arrive(app, "Games", "games")
     if not games:
         return
@@ -385,11 +413,19 @@ def run(app_process, home):
         do(switch, "Toggle")
         wait_for("'Reduce motion' toggled", lambda: switch.getState().contains(
             pyatspi.STATE_CHECKED) != before, 5)
+        # What the toggle does, not only what the switch says.
+        stored = "true" if not before else "false"
+        wait_for("reduceMotion %s stored" % stored, lambda: re.search(
+            r"reduceMotion\W+" + stored, stored_settings(home)), 10)
     # A slider takes a value, and the app keeps it as if the handle had been moved.
     slider = find(app, "slider", "Effects", must_show=False)
     if not slider:
         fail("no 'Effects' slider")
     else:
+        value = slider.queryValue()
+        if (value.minimumValue, value.maximumValue) != (0.0, 1.0) or value.minimumIncrement <= 0:
+            fail("the 'Effects' slider reads %s..%s by %s" % (
+                value.minimumValue, value.maximumValue, value.minimumIncrement))
         do(slider, "SetFocus")
         slider.queryValue().currentValue = 0.3
         wait_for("the effects volume 0.3 stored", lambda: re.search(
@@ -448,8 +484,72 @@ def run(app_process, home):
                 wait_for("the report in %s" % documents, lambda: [
                     name for name in (os.listdir(documents) if os.path.isdir(documents) else [])
                     if name.startswith("Lunaroo-") and name.endswith(".pdf")], 60)
+    if not go_back_to(app, "Parents area", "progress"):
+        return
+    good_night(app, home, clock, games_tile)
     if app_process.poll() is not None:
         fail("the app ended during the run")
+
+
+def good_night(app, home, clock, games_tile):
+    """The play time runs out: the good-night screen is all a reader can reach."""
+    ten = next((acc for acc, _ in nodes(app) if acc.name == "10 minutes" and acc.getRoleName() in
+                ("push button", "check box", "radio button", "toggle button")), None)
+    if not ten:
+        fail("no '10 minutes' chip on the parents' page")
+        return
+    do(ten, "SetFocus")
+    do(ten, "Press")
+    if not wait_for("sessionMinutes 10 stored", lambda: re.search(
+            r"sessionMinutes\W+10\b", stored_settings(home)), 10):
+        return
+    set_clock(clock, "+11m")
+    time.sleep(1.5)  # the clock file is read again after a second
+    back = next((acc for acc, _ in nodes(app) if acc.name == "Back" and showing(acc)), None)
+    if not back:
+        fail("no 'Back' on the parents' page: %s" % [
+            (acc.getRoleName(), acc.name) for acc, _ in nodes(app) if "ack" in (acc.name or "")])
+        return
+    do(back, "Press")
+    button = wait_for("the good-night screen", lambda: find(app, "push button", "Grown-ups only"),
+                      40)
+    if not button:
+        return
+    time.sleep(0.5)
+    check_controls(app, "good night")
+    behind = [acc.name for acc, _ in nodes(app) if showing(acc) and acc.name in (
+        "Games", "Parents area", "Let's play music!")]
+    if behind:
+        fail("the home screen stays in the tree behind the good-night screen: %s" % behind)
+    wait_for("the focus on 'Grown-ups only'", lambda: focused(button), 5)
+    xdotool("key", "Tab")
+    time.sleep(0.5)
+    if not focused(button):
+        fail("Tab took the focus off the good-night screen")
+    # A reader that still holds the covered tile presses it: nothing may open.
+    if games_tile:
+        try:
+            games_tile.queryAction()
+            for i in range(games_tile.queryAction().nActions):
+                if games_tile.queryAction().getName(i) == "Press":
+                    games_tile.queryAction().doAction(i)
+        except Exception:
+            pass  # gone from the tree: nothing to press
+        time.sleep(2)
+        if top_screen(app) == "Games" or not find(app, "push button", "Grown-ups only"):
+            fail("a Press on the covered 'Games' tile opened %s" % top_screen(app))
+            return
+    # The gate, cancelled, leaves the good-night screen with the focus back on its button.
+    do(button, "Press")
+    dialog = wait_for("the gate over the good-night screen",
+                      lambda: find(app, "dialog", "Grown-ups only"), 10)
+    if not dialog:
+        return
+    cancel = next((acc for acc, _ in nodes(dialog) if acc.name == "Cancel" and showing(acc)), None)
+    if cancel:
+        do(cancel, "Press")
+    wait_for("the good-night screen after Cancel", lambda: not find(
+        app, "dialog", "Grown-ups only") and focused(button), 10)
 
 
 if __name__ == "__main__":

@@ -13,18 +13,35 @@ Rectangle {
 
     objectName: "goodNightScreen"
     color: Theme.night
-    focus: true
-    // Keys must not reach the screen below (its shortcuts would lead on into a game).
-    Keys.onPressed: event => event.accepted = true
+    // A screen reader finds it in place of the screen it covers.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Time to say goodbye")
+    // Keys must not reach the screen below (its shortcuts would lead on into a game), and Tab
+    // stays among the screen's own controls.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
+            grownUps.forceActiveFocus(Qt.TabFocusReason);
+        event.accepted = true;
+    }
     Keys.onReleased: event => event.accepted = true
     // Only the screen on top takes the keys: one hidden under a game must leave them to it.
+    // The focus goes to the first control, where a screen reader starts reading.
     function takeKeys() {
         if (screen.visible && !gate.visible)
-            screen.forceActiveFocus();
+            grownUps.forceActiveFocus(Qt.OtherFocusReason);
     }
 
+    function holds(item: Item): bool {
+        for (let up = item; up; up = up.parent)
+            if (up === screen)
+                return true;
+        return false;
+    }
+
+    readonly property Item windowFocus: Window.activeFocusItem
+
     onVisibleChanged: takeKeys()
-    onActiveFocusChanged: if (!activeFocus)
+    onWindowFocusChanged: if (!holds(windowFocus))
         focusBack.restart()
 
     // Takes the keys back once whatever took them (not the gate) is done.
@@ -116,6 +133,8 @@ Rectangle {
                 }
 
                 Label {
+                    // The button itself carries the name.
+                    Accessible.ignored: true
                     anchors.verticalCenter: parent.verticalCenter
                     text: grownUps.text
                     font: grownUps.font

@@ -10,6 +10,11 @@ Item {
 
     required property string path
     default property alias screen: content.data
+    // Where the good-night screen hangs: a routed screen puts it beside what it covers, so a
+    // screen reader finds it in place of the screen (see AccessibleScreen.cover).
+    property Item coverParent: guard
+    // The good-night screen while it shows, else null.
+    readonly property Item cover: goodNight.item
 
     objectName: "sessionGuard"
     onVisibleChanged: if (visible)
@@ -28,6 +33,8 @@ Item {
         id: content
 
         anchors.fill: parent
+        // Covered, it takes no input of any kind (a screen reader's Press included).
+        enabled: !goodNight.item
     }
 
     // Lets every tap through to the game below.
@@ -43,10 +50,15 @@ Item {
     }
 
     Loader {
+        id: goodNight
+
         objectName: "goodNightLoader"
         anchors.fill: parent
         active: check.goodNight
         sourceComponent: GoodNightScreen {}
-        onLoaded: (item as GoodNightScreen).takeKeys()
+        onLoaded: {
+            item.parent = guard.coverParent;
+            (item as GoodNightScreen).takeKeys();
+        }
     }
 }

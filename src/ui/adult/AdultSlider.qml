@@ -8,8 +8,13 @@ Slider {
 
     from: 0
     to: 1
+    // The keyboard's step; the handle itself moves freely.
+    stepSize: 0.1
     implicitHeight: 48
     Accessible.role: Accessible.Slider
+    // The range as a screen reader reads it.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
 
     // The value last told by `moved`: a screen reader sets the value itself, without a move,
     // and that counts as one. The pointer and the keyboard tell their own.

@@ -10,6 +10,17 @@ Switch {
     Accessible.checkable: true
     Accessible.checked: checked
 
+    // A screen reader's Toggle or Press does what a tap does: the change is told, not only made.
+    function accessibleToggleAction() {
+        if (!control.enabled)
+            return;
+        control.toggle();
+        control.toggled();
+    }
+    function accessiblePressAction() {
+        control.accessibleToggleAction();
+    }
+
     indicator: Rectangle {
         implicitWidth: 56
         implicitHeight: 32
