@@ -84,6 +84,24 @@ private Q_SLOTS:
         QCOMPARE(tts().spoken.size(), said);
     }
 
+    // A speech server that cannot open its sound device never begins a word: each is given up
+    // after a short wait and the game goes on, silent, round after round.
+    void aVoiceThatNeverSpeaksDoesNotHoldTheGame()
+    {
+        tts().startDelay = std::chrono::milliseconds(-1);
+        QVERIFY(playFromHome(QStringLiteral("missing"), 3, QStringLiteral("missingGamePage")));
+        auto* game = controllerOf<MissingGameController>(QStringLiteral("missingGamePage"));
+        QVERIFY(game);
+        game->setPace(0.25);
+        for (int find = 1; find <= 2; ++find) {
+            QVERIFY2(waitForGuessing(*game), qPrintable(tts().calls.join(u'|')));
+            const int right = option(*game, MissingRound::Answer::right);
+            QVERIFY(harness->click(QStringLiteral("missingOption%1").arg(right)));
+            QVERIFY(harness->waitFor([&] { return game->solved() == find; }));
+        }
+        QVERIFY(!harness->registry().speechService().answering());
+    }
+
 private:
     static bool guessing(const MissingGameController& game)
     {

@@ -76,6 +76,24 @@ private Q_SLOTS:
         }));
     }
 
+    // The server listed its voices and then stopped speaking (it lost its sound device, or
+    // died): the row says so at the first word that fails, and is ready again once one is heard.
+    void theVoiceRowSaysTheVoiceIsNotAnsweringOnceAWordFails()
+    {
+        const QString ready = QStringLiteral("System voice ready for English");
+        QVERIFY(harness->waitFor([&] { return text(QStringLiteral("voiceStatus")) == ready; }));
+        tts().startDelay = std::chrono::milliseconds(-1);
+        QVERIFY(harness->click(QStringLiteral("tryVoiceButton")));
+        QVERIFY(harness->waitFor([&] {
+            return text(QStringLiteral("voiceStatus"))
+                .startsWith(QStringLiteral("The system voice is not answering"));
+        }));
+        tts().startDelay = std::chrono::milliseconds(0);
+        QVERIFY(harness->click(QStringLiteral("tryVoiceButton")));
+        QVERIFY(harness->waitFor(
+            [&] { return text(QStringLiteral("voiceStatus")).startsWith(ready); }));
+    }
+
     void wordsModeVolumesAndReducedMotionAreStoredAtOnce()
     {
         QVERIFY(harness->click(QStringLiteral("wordsMode_native")));

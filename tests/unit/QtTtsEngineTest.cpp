@@ -3,6 +3,7 @@
 #include "audio/QtTtsEngine.h"
 #include "audio/BoundedWait.h"
 #include "audio/SpeechService.h"
+#include "support/Debian12Voices.h"
 #include "support/TestSupport.h"
 
 #include <QTextToSpeech>
@@ -58,6 +59,30 @@ TEST(QtTtsEngine, StartsOffTheInterfaceThreadAndListsTheVoices)
     // Nothing is said here: on a machine without a sound card speech-dispatcher stops answering
     // new clients after its first utterance. Speaking and stopping are covered on the fake.
     await(engine.setLanguage(QStringLiteral("it-IT")));
+    await(engine.stop());
+}
+
+// Qt files espeak-ng's European Portuguese voice under pt-BR, ahead of the Brazilian one: the
+// voice is named and set by its name, with the module it comes from.
+TEST(QtTtsEngine, ListsNamedVoicesWithTheirModulesAndSetsOneByName)
+{
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+        GTEST_SKIP() << "no speech-dispatcher plugin";
+    QtTtsEngine engine;
+    const auto voices = await(within(engine.voiceList({QStringLiteral("pt")}), 30s));
+    if (!voices.has_value())
+        GTEST_SKIP() << "the speech server gave no answer within the bound";
+    const TtsVoice brazil{QStringLiteral("Portuguese (Brazil)"), QStringLiteral("pt-BR"),
+                          QStringLiteral("espeak-ng")};
+    EXPECT_TRUE(voices->contains(brazil));
+    for (const TtsVoice& voice : *voices)
+        EXPECT_TRUE(voice.locale.startsWith(QLatin1String("pt"))) << voice.locale.toStdString();
+    EXPECT_EQ(SpeechService::rankVoices(QStringLiteral("pt-BR"), *voices).value(0), brazil);
+
+    await(engine.setVoice(brazil));
+    const auto named = await(within(engine.voiceName(), 30s));
+    ASSERT_TRUE(named.has_value());
+    EXPECT_EQ(*named, brazil.name);
     await(engine.stop());
 }
 

@@ -2,6 +2,7 @@
 // voices first, the newest request winning, and the bound on an utterance that never ends.
 #include "audio/SpeechService.h"
 #include "audio/FakeTtsEngine.h"
+#include "support/Debian12Voices.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -376,4 +377,121 @@ TEST_F(SpeechServiceTest, BothModeDropsTheSecondWordWhenANewerRequestOrAStopCome
     await(speech->stop());
     await(std::move(left));
     EXPECT_EQ(engine->spoken, QStringList{s("cane")});
+}
+
+// Debian 12's real lists: Qt files espeak-ng's European Portuguese under pt-BR, before the
+// Brazilian voice, and old espeak's British voices under en-US; the voice is chosen by the
+// variant its name says, then by how natural it sounds.
+TEST_F(SpeechServiceTest, ChoosesTheVoiceOfTheRightVariantFromDebiansLists)
+{
+    const struct {
+        const char* locale;
+        bool everyModule;
+        const char* expected;
+    } cases[] = {
+        {"pt-BR", false, "Portuguese (Brazil)"},
+        {"pt-PT", false, "Portuguese (Portugal)"},
+        {"es-419", false, "Spanish (Latin America)"},
+        {"es-ES", false, "Spanish (Spain)"},
+        {"en-US", false, "English (America)"},
+        {"en-GB", false, "English (Great Britain)"},
+        {"it-IT", false, "Italian"},
+        {"pt-BR", true, "Portuguese (Brazil)"},
+        {"pt-PT", true, "Portuguese (Portugal)"},
+        {"es-419", true, "Spanish (Latin America)"},
+        {"en-US", true, "cmu_us_slt_arctic_hts"},
+        {"en-GB", true, "English (Great Britain)"},
+        {"it-IT", true, "pc_diphone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + (c.everyModule ? " (every module)" : ""));
+        auto listing = std::make_shared<FakeTtsEngine>();
+        listing->voiceEntries =
+            c.everyModule ? test::debian12Voices() : test::debian12EspeakNgVoices();
+        SpeechService service(listing);
+        await(service.say(s("ciao"), s(c.locale)));
+        EXPECT_EQ(listing->calls.filter(s("voice ")), QStringList{s("voice ") + s(c.expected)});
+        EXPECT_EQ(listing->spoken, QStringList{s("ciao")});
+    }
+}
+
+TEST(SpeechServiceRanking, PutsTheRightVariantFirstThenTheMoreNaturalVoice)
+{
+    const QList<TtsVoice> ranked = SpeechService::rankVoices(s("en-GB"), test::debian12Voices());
+    QStringList names;
+    for (const TtsVoice& voice : ranked)
+        names.append(voice.name);
+    // British voices first (espeak's under en-US too), the American ones after, HTS first.
+    EXPECT_EQ(names.mid(0, 5), (QStringList{s("English (Great Britain)"), s("English (Scotland)"),
+                                            s("English (Lancaster)"), s("English (West Midlands)"),
+                                            s("English (Received Pronunciation)")}));
+    EXPECT_EQ(names.mid(5, 5), (QStringList{s("en-scottish"), s("english-north"), s("english_rp"),
+                                            s("english_wmids"), s("english")}));
+    EXPECT_LT(names.indexOf(s("english_rp")), names.indexOf(s("cmu_us_slt_arctic_hts")));
+    EXPECT_LT(names.indexOf(s("cmu_us_slt_arctic_hts")), names.indexOf(s("kal_diphone")));
+    EXPECT_LT(names.indexOf(s("kal_diphone")), names.indexOf(s("English (America)")));
+    EXPECT_FALSE(names.contains(s("Italian")));
+    const QList<TtsVoice> italian = SpeechService::rankVoices(s("it-IT"), test::debian12Voices());
+    EXPECT_EQ(italian.last().name, s("Italian+Adam")); // a variant after the voice itself
+}
+
+// A word that never begins to sound (a speech server without a sound device) is given up
+// after a short wait, the game goes on, and the service says the voice is not answering until
+// a word is heard again.
+TEST_F(SpeechServiceTest, AWordThatNeverStartsIsGivenUpSoon)
+{
+    engine->startDelay = -1ms;
+    QElapsedTimer clock;
+    clock.start();
+    await(speech->say(s("Bravo!")));
+    const qint64 first = clock.elapsed();
+    EXPECT_GE(first, SpeechService::startBound.count() - 20);
+    EXPECT_LT(first, SpeechService::startBound.count() + 1000);
+    EXPECT_FALSE(speech->answering());
+    EXPECT_EQ(engine->calls.last(), s("stop"));
+
+    clock.restart();
+    await(speech->say(s("Ancora")));
+    EXPECT_LT(clock.elapsed(), SpeechService::silentStartBound.count() + 500);
+
+    engine->startDelay = 0ms;
+    await(speech->say(s("Evviva")));
+    EXPECT_TRUE(speech->answering());
+    EXPECT_EQ(engine->finished, QStringList{s("Evviva")});
+}
+
+TEST_F(SpeechServiceTest, AWordThatNeverEndsOrAFailingEngineMeansNotAnswering)
+{
+    engine->utterance = -1ms;
+    speech = make(100ms);
+    await(speech->say(s("ciao")));
+    EXPECT_FALSE(speech->answering());
+
+    engine->utterance = 0ms;
+    await(speech->say(s("ciao")));
+    EXPECT_TRUE(speech->answering());
+
+    engine->speakError = s("speech-dispatcher chiuso");
+    await(speech->say(s("ciao")));
+    EXPECT_FALSE(speech->answering());
+}
+
+// A voice whose module lists it but never speaks (festival without its server) is left for
+// the next one in rank; a newer word cutting off an older one is no failure.
+TEST_F(SpeechServiceTest, AVoiceThatNeverSpeaksIsLeftForTheNext)
+{
+    engine->voiceEntries = test::debian12Voices();
+    engine->startDelay = -1ms;
+    await(speech->say(s("hello"), s("en-US")));
+    engine->startDelay = 0ms;
+    await(speech->say(s("hello"), s("en-US")));
+    EXPECT_EQ(engine->calls.filter(s("voice ")),
+              (QStringList{s("voice cmu_us_slt_arctic_hts"), s("voice kal_diphone")}));
+    EXPECT_TRUE(speech->answering());
+
+    auto first = speech->say(s("one"), s("en-US"));
+    auto second = speech->say(s("two"), s("en-US"));
+    await(std::move(first));
+    await(std::move(second));
+    EXPECT_TRUE(speech->answering());
 }

@@ -2,9 +2,11 @@
 
 #include "audio/BoundedWait.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QIODevice>
 #include <QPromise>
 #include <QRegularExpression>
 #include <QTextToSpeech>
@@ -14,6 +16,31 @@
 namespace lunaroo {
 
 using Promise = QPromise<QtTtsEngine::Reply>;
+
+namespace {
+
+// Qt tells a voice's speech-dispatcher module only in the voice's stored form (name, locale,
+// gender, age, then the module).
+QString moduleOf(const QVoice& voice)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << voice;
+    }
+    QDataStream in(bytes);
+    QString name;
+    QLocale locale;
+    int gender = 0;
+    int age = 0;
+    QVariant data;
+    in >> name >> locale >> gender >> age >> data;
+    if (in.status() != QDataStream::Ok || !data.canConvert<QString>())
+        return {};
+    return data.toString();
+}
+
+} // namespace
 
 // Lives on the engine's thread and makes every call to QTextToSpeech there.
 class QtTtsEngine::Worker : public QObject {
@@ -36,6 +63,45 @@ public:
         answer(promise, reply);
     }
 
+    void voiceList(const QStringList& languages, const std::shared_ptr<Promise>& promise)
+    {
+        if (!ready(promise))
+            return;
+        // Qt lists the voices of the current locale only: each locale is visited, and the voice
+        // in use is put back.
+        const QLocale locale = tts_->locale();
+        const QVoice voice = tts_->voice();
+        Reply reply;
+        for (const QLocale& each : tts_->availableLocales()) {
+            if (each == QLocale::c() ||
+                !languages.contains(QLocale::languageToCode(each.language(), QLocale::ISO639Part1)))
+                continue;
+            tts_->setLocale(each);
+            const QString name = each.name().replace(u'_', u'-');
+            for (const QVoice& listed : tts_->availableVoices())
+                reply.voiceEntries.append(TtsVoice{listed.name(), name, moduleOf(listed)});
+        }
+        tts_->setLocale(locale);
+        tts_->setVoice(voice);
+        answer(promise, reply);
+    }
+
+    void setVoice(const TtsVoice& wanted)
+    {
+        if (!ensure())
+            return;
+        tts_->setLocale(toQLocale(wanted.locale));
+        if (wanted.name.isEmpty())
+            return;
+        for (const QVoice& listed : tts_->availableVoices()) {
+            if (listed.name() == wanted.name &&
+                (wanted.module.isEmpty() || moduleOf(listed) == wanted.module)) {
+                tts_->setVoice(listed);
+                return;
+            }
+        }
+    }
+
     void voiceName(const std::shared_ptr<Promise>& promise)
     {
         if (!ready(promise))
@@ -45,12 +111,14 @@ public:
         answer(promise, reply);
     }
 
-    void speak(const QString& text, const std::shared_ptr<Promise>& promise)
+    void speak(const QString& text, const std::shared_ptr<Promise>& promise,
+               std::function<void()> started = {})
     {
         if (!ready(promise))
             return;
         settle({}); // an older utterance still waiting is over now
         pending_ = promise;
+        pendingStart_ = std::move(started);
         sawSpeaking_ = false;
         tts_->say(text);
         if (tts_->state() == QTextToSpeech::Error) {
@@ -109,7 +177,7 @@ private:
     {
         if (ensure())
             return true;
-        answer(promise, Reply{error_, {}});
+        answer(promise, Reply{error_, {}, {}});
         return false;
     }
 
@@ -118,6 +186,8 @@ private:
         if (state == QTextToSpeech::Speaking) {
             sawSpeaking_ = true;
             spokeAt_->store(QDateTime::currentMSecsSinceEpoch());
+            if (auto started = std::exchange(pendingStart_, nullptr))
+                started();
         } else if (state == QTextToSpeech::Error) {
             settle(QStringLiteral("errore del motore durante la lettura"));
             dropEngine();
@@ -129,9 +199,10 @@ private:
 
     void settle(const QString& error)
     {
+        pendingStart_ = nullptr;
         if (auto promise = std::move(pending_)) {
             pending_.reset();
-            answer(promise, Reply{error, {}});
+            answer(promise, Reply{error, {}, {}});
         }
     }
 
@@ -147,6 +218,7 @@ private:
     QString error_;
     QDeadlineTimer tryAgainAt_;
     std::shared_ptr<Promise> pending_;
+    std::function<void()> pendingStart_;
     bool sawSpeaking_ = false;
     std::shared_ptr<std::atomic<qint64>> spokeAt_;
 };
@@ -166,7 +238,17 @@ QtTtsEngine::~QtTtsEngine()
         // end of the process rather than hang the exit.
         qWarning().noquote() << QStringLiteral("SpeechService: motore TTS bloccato, abbandonato");
         (void)thread_.release();
+        (void)startContext_.release(); // the worker may still post to it
+        return;
     }
+    startContext_.reset();
+}
+
+QObject* QtTtsEngine::startContext()
+{
+    if (!startContext_)
+        startContext_ = std::make_unique<QObject>();
+    return startContext_.get();
 }
 
 QtTtsEngine::Worker* QtTtsEngine::worker()
@@ -282,6 +364,34 @@ QCoro::Task<> QtTtsEngine::speak(QString text)
 {
     Job job = [text](Worker& w, const std::shared_ptr<Promise>& p) { w.speak(text, p); };
     co_await call(std::move(job));
+}
+
+QCoro::Task<> QtTtsEngine::speakWithStart(QString text, StartNotice started)
+{
+    QObject* context = startContext();
+    std::function<void()> told = [context, started = std::move(started)] {
+        if (started)
+            QMetaObject::invokeMethod(context, started, Qt::QueuedConnection);
+    };
+    Job job = [text, told](Worker& w, const std::shared_ptr<Promise>& p) {
+        w.speak(text, p, told);
+    };
+    co_await call(std::move(job));
+}
+
+QCoro::Task<QList<TtsVoice>> QtTtsEngine::voiceList(QStringList languages)
+{
+    Job job = [languages](Worker& w, const std::shared_ptr<Promise>& p) {
+        w.voiceList(languages, p);
+    };
+    const Reply reply = co_await call(std::move(job));
+    co_return reply.voiceEntries;
+}
+
+QCoro::Task<> QtTtsEngine::setVoice(TtsVoice voice)
+{
+    post([voice](Worker& w) { w.setVoice(voice); });
+    co_return;
 }
 
 QCoro::Task<QStringList> QtTtsEngine::voices()

@@ -30,7 +30,10 @@ public:
     QCoro::Task<> setRate(double rate) override;
     QCoro::Task<> setPitch(double pitch) override;
     QCoro::Task<> speak(QString text) override;
+    QCoro::Task<> speakWithStart(QString text, StartNotice started) override;
     QCoro::Task<QStringList> voices() override;
+    QCoro::Task<QList<TtsVoice>> voiceList(QStringList languages) override;
+    QCoro::Task<> setVoice(TtsVoice voice) override;
     QCoro::Task<QString> voiceName() override;
 
     // "en-gb", "pt_BR", "es-419" → the QLocale of that language and territory.
@@ -45,6 +48,7 @@ public:
     struct Reply {
         QString error;
         QStringList voices;
+        QList<TtsVoice> voiceEntries;
     };
     class Worker;
 
@@ -55,7 +59,11 @@ private:
     void post(std::function<void(Worker&)> job);
     Worker* worker();
 
+    // Receives the worker's word that an utterance began, on the thread that asked.
+    QObject* startContext();
+
     std::unique_ptr<QThread> thread_;
+    std::unique_ptr<QObject> startContext_;
     Worker* worker_ = nullptr;
     std::shared_ptr<std::atomic<qint64>> spokeAt_ = std::make_shared<std::atomic<qint64>>(0);
 };

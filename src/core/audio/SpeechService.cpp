@@ -23,7 +23,54 @@ QString describe(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
 }
+
+// One utterance as it runs on: whether it began to sound, whether it is over.
+struct Utterance {
+    detail::Completion changed;
+    bool started = false;
+    bool finished = false;
+    std::exception_ptr error;
+};
+
+QCoro::Task<> runUtterance(QCoro::Task<> task, std::shared_ptr<Utterance> utterance)
+{
+    try {
+        co_await task;
+    } catch (...) {
+        utterance->error = std::current_exception();
+    }
+    utterance->finished = true;
+    Q_EMIT utterance->changed.done();
+}
+
+// Until the utterance changes, the deadline passes or the app closes.
+QCoro::Task<> awaitChange(std::shared_ptr<Utterance> utterance, QDeadlineTimer deadline)
+{
+    if (detail::waitsClosed())
+        co_return;
+    const auto closing = QObject::connect(&detail::closing(), &detail::Closing::closed,
+                                          &utterance->changed, &detail::Completion::done);
+    co_await qCoro(&utterance->changed, &detail::Completion::done,
+                   std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
+    QObject::disconnect(closing);
+}
+
+QString quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
 } // namespace
+
+QStringList SpeechService::voiceLanguages()
+{
+    QStringList languages{kNativeCode};
+    for (const TargetLanguage language : allTargetLanguages) {
+        const QString code = localeCode(language).section(u'-', 0, 0);
+        if (!languages.contains(code))
+            languages.append(code);
+    }
+    return languages;
+}
 
 std::chrono::milliseconds SpeechService::utteranceBound(const QString& text,
                                                         std::chrono::milliseconds cap)
@@ -67,17 +114,30 @@ QCoro::Task<> SpeechService::speak(QString text, QString locale)
         co_return; // a newer request is already speaking
     newestStarted_ = ticket;
 
+    const auto voice = co_await voiceFor(locale);
+    if (!self)
+        co_return;
+
     const quint64 mine = ++generation_;
     auto engine = engine_;
     try {
         co_await engine->stop(); // cuts off an utterance still running
         if (!self)
             co_return;
-        if (currentLanguage_ != *resolved) {
+        if (voice && !voice->name.isEmpty()) {
+            if (currentVoice_ != *voice) {
+                co_await engine->setVoice(*voice);
+                if (!self)
+                    co_return;
+                currentVoice_ = *voice;
+                currentLanguage_.reset();
+            }
+        } else if (currentLanguage_ != *resolved) {
             co_await engine->setLanguage(*resolved);
             if (!self)
                 co_return;
             currentLanguage_ = *resolved;
+            currentVoice_.reset();
         }
         co_await engine->setVolume(volume_);
         co_await engine->setRate(speechRate);
@@ -85,18 +145,79 @@ QCoro::Task<> SpeechService::speak(QString text, QString locale)
         if (!self || generation_ != mine)
             co_return; // a newer request or a stop came in meanwhile
 
-        const auto finished = co_await within(engine->speak(text), utteranceBound(text, bound_));
-        // An utterance that never reports its end is stopped, unless a newer one took over.
-        if (!finished && self && generation_ == mine)
-            co_await engine->stop();
+        const Outcome outcome = co_await speakBounded(text);
+        // Cut off by a newer request or a stop: that one speaks, and says how it went.
+        if (!self || generation_ != mine)
+            co_return;
+        if (outcome == Outcome::heard) {
+            setAnswering(true);
+            co_return;
+        }
+        co_await engine->stop();
+        if (!self)
+            co_return;
+        qWarning().noquote() << (outcome == Outcome::neverStarted
+                                     ? QStringLiteral("SpeechService: la voce non parte, "
+                                                      "parola lasciata (%1)")
+                                     : QStringLiteral("SpeechService: la voce non finisce, "
+                                                      "parola lasciata (%1)"))
+                                    .arg(quoted(text));
+        if (outcome == Outcome::neverStarted && voice && !voice->name.isEmpty() &&
+            !failedVoices_.contains(*voice)) {
+            // A module whose own server is not there (festival) lists voices that never
+            // speak: the next word tries the next voice in rank.
+            failedVoices_.append(*voice);
+            qWarning().noquote()
+                << QStringLiteral("SpeechService: voce %1 (%2) senza risposta, provo la prossima")
+                       .arg(voice->name, voice->module);
+        }
+        setAnswering(false);
     } catch (const std::exception& e) {
         qWarning().noquote()
             << QStringLiteral("SpeechService: TTS non disponibile (%1)").arg(describe(e));
         // The engine may come back as a new one (a restarted speech server), with its own
         // language: it is set again before the next utterance.
-        if (self)
+        if (self) {
             currentLanguage_.reset();
+            currentVoice_.reset();
+            setAnswering(false);
+        }
     }
+}
+
+QCoro::Task<SpeechService::Outcome> SpeechService::speakBounded(QString text)
+{
+    auto utterance = std::make_shared<Utterance>();
+    auto engine = engine_;
+    runUtterance(engine->speakWithStart(text,
+                                        [utterance] {
+                                            utterance->started = true;
+                                            Q_EMIT utterance->changed.done();
+                                        }),
+                 utterance);
+    const auto startLimit = std::min(answering_ ? startBound : silentStartBound, bound_);
+    const QDeadlineTimer startBy(startLimit);
+    while (!utterance->started && !utterance->finished && !startBy.hasExpired() &&
+           !detail::waitsClosed())
+        co_await awaitChange(utterance, startBy);
+    if (!utterance->started && !utterance->finished)
+        co_return Outcome::neverStarted;
+    const QDeadlineTimer endBy(utteranceBound(text, bound_));
+    while (!utterance->finished && !endBy.hasExpired() && !detail::waitsClosed())
+        co_await awaitChange(utterance, endBy);
+    if (!utterance->finished)
+        co_return Outcome::neverEnded;
+    if (utterance->error)
+        std::rethrow_exception(utterance->error);
+    co_return Outcome::heard;
+}
+
+void SpeechService::setAnswering(bool answering)
+{
+    if (answering == answering_)
+        return;
+    answering_ = answering;
+    Q_EMIT answeringChanged();
 }
 
 QCoro::Task<> SpeechService::sayItem(Item item, WordsMode mode, TargetLanguage targetLanguage)
@@ -248,12 +369,14 @@ QCoro::Task<QStringList> SpeechService::installedLocales()
     auto engine = engine_;
     QStringList installed;
     QString error;
+    QList<TtsVoice> voices;
     try {
-        const auto listed = co_await within(engine->voices(), bound_);
+        const auto listed = co_await within(engine->voiceList(voiceLanguages()), bound_);
         if (!listed)
             throw TtsError("nessuna risposta dal motore");
-        for (const QString& voice : *listed) {
-            const QString lower = voice.toLower();
+        voices = *listed;
+        for (const TtsVoice& voice : std::as_const(voices)) {
+            const QString lower = voice.locale.toLower();
             if (!installed.contains(lower))
                 installed.append(lower);
         }
@@ -277,8 +400,132 @@ QCoro::Task<QStringList> SpeechService::installedLocales()
     }
     listingFailures_ = 0;
     installed_ = installed;
+    voiceList_ = voices;
     Q_EMIT installedListed();
     co_return installed;
+}
+
+QString SpeechService::regionNamed(const QString& voiceName)
+{
+    // Longer names first: "latin america" before "america".
+    static const std::pair<const char*, const char*> named[] = {
+        {"latin america", "419"},
+        {"latin-am", "419"},
+        {"brazil", "br"},
+        {"portugal", "pt"},
+        {"spain", "es"},
+        {"great britain", "gb"},
+        {"received pronunciation", "gb"},
+        {"english_rp", "gb"},
+        {"scotland", "gb"},
+        {"scottish", "gb"},
+        {"lancaster", "gb"},
+        {"west midlands", "gb"},
+        {"wmids", "gb"},
+        {"english-north", "gb"},
+        {"caribbean", "029"},
+        {"westindies", "029"},
+        {"new york", "us"},
+        {"america", "us"},
+        {"english-us", "us"},
+    };
+    const QString lower = voiceName.toLower();
+    for (const auto& [words, region] : named) {
+        if (lower.contains(QLatin1String(words)))
+            return QString::fromLatin1(region);
+    }
+    return {};
+}
+
+namespace {
+
+// How natural a voice sounds, by what makes it: 5 for festival's HTS voices down to 1 for the
+// old espeak.
+int naturalness(const TtsVoice& voice)
+{
+    if (voice.module == u"festival")
+        return voice.name.endsWith(QLatin1String("_hts")) ? 5 : 4;
+    if (voice.module == u"flite")
+        return 3;
+    if (voice.module == u"espeak")
+        return 1;
+    return 2; // espeak-ng, and engines that do not say
+}
+
+bool variantOf(const TtsVoice& voice)
+{
+    return voice.module == u"espeak-ng" && voice.name.contains(u'+');
+}
+
+} // namespace
+
+QList<TtsVoice> SpeechService::rankVoices(const QString& locale, const QList<TtsVoice>& voices)
+{
+    struct Ranked {
+        int fit;
+        int natural;
+        bool variant;
+        qsizetype order;
+    };
+    QList<std::pair<Ranked, TtsVoice>> fitting;
+    for (qsizetype i = 0; i < voices.size(); ++i) {
+        const TtsVoice& voice = voices.at(i);
+        QString effective = voice.locale;
+        if (const QString region = regionNamed(voice.name); !region.isEmpty())
+            effective = voice.locale.section(u'-', 0, 0).section(u'_', 0, 0) + u'-' + region;
+        const int fit = localeFit(locale, effective);
+        if (fit > 0)
+            fitting.append({Ranked{fit, naturalness(voice), variantOf(voice), i}, voice});
+    }
+    std::stable_sort(fitting.begin(), fitting.end(), [](const auto& a, const auto& b) {
+        const Ranked& x = a.first;
+        const Ranked& y = b.first;
+        if (x.fit != y.fit)
+            return x.fit > y.fit;
+        if (x.variant != y.variant)
+            return !x.variant; // espeak-ng's variants are mostly jokes ("Demonic")
+        if (x.natural != y.natural)
+            return x.natural > y.natural;
+        return x.order < y.order;
+    });
+    QList<TtsVoice> ranked;
+    for (const auto& [rank, voice] : std::as_const(fitting))
+        ranked.append(voice);
+    return ranked;
+}
+
+QCoro::Task<QList<TtsVoice>> SpeechService::voicesFor(QString locale)
+{
+    QPointer<SpeechService> self(this);
+    co_await installedLocales();
+    if (!self || !voiceList_)
+        co_return QList<TtsVoice>{};
+    co_return rankVoices(locale, *voiceList_);
+}
+
+QCoro::Task<std::optional<TtsVoice>> SpeechService::voiceFor(QString locale)
+{
+    QPointer<SpeechService> self(this);
+    const QList<TtsVoice> ranked = co_await voicesFor(locale);
+    if (!self || ranked.isEmpty())
+        co_return std::nullopt;
+    const auto usable = [&](const TtsVoice& voice) { return !failedVoices_.contains(voice); };
+    if (const auto name = preferred_.constFind(locale); name != preferred_.constEnd()) {
+        for (const TtsVoice& voice : ranked) {
+            if (voice.name == *name && usable(voice))
+                co_return voice;
+        }
+    }
+    for (const TtsVoice& voice : ranked) {
+        if (usable(voice))
+            co_return voice;
+    }
+    co_return ranked.first(); // none answered: the best one is tried again
+}
+
+void SpeechService::setPreferredVoices(QHash<QString, QString> names)
+{
+    preferred_ = std::move(names);
 }
 
 QCoro::Task<> SpeechService::stop()

@@ -88,6 +88,9 @@ void ParentsController::onAttached()
         Q_EMIT settingsChanged();
         askVoice();
     });
+    // A word failing, or heard again, changes the voice row at once.
+    connect(&services().speech(), &SpeechService::answeringChanged, this,
+            &ParentsController::askVoice, Qt::UniqueConnection);
     Q_EMIT familyChanged();
     Q_EMIT settingsChanged();
     askVoice();
@@ -422,8 +425,11 @@ QCoro::Task<> ParentsController::resolveVoice(QString locale, quint64 generation
     }
     if (!self || generation != voiceGeneration_)
         co_return;
-    if (!failed && resolved && !services().speech().voicesListed())
-        voiceState_ = QStringLiteral("silent"); // the speech server has not answered
+    // The speech server has not listed its voices, or a word failed since (the server died
+    // after listing them).
+    if (!failed && resolved &&
+        (!services().speech().voicesListed() || !services().speech().answering()))
+        voiceState_ = QStringLiteral("silent");
     else
         voiceState_ = !failed && resolved ? QStringLiteral("ready") : QStringLiteral("missing");
     Q_EMIT voiceChanged();

@@ -68,6 +68,53 @@ QCoro::Task<> FakeTtsEngine::speak(QString text)
     finished.append(text);
 }
 
+QCoro::Task<> FakeTtsEngine::speakWithStart(QString text, StartNotice started)
+{
+    QPointer<FakeTtsEngine> self(this);
+    const auto delay = startDelay;
+    if (delay.count() < 0) {
+        calls.append(QStringLiteral("speak ") + text);
+        spoken.append(text);
+        const int stopsBefore = stops_;
+        while (self && stops_ == stopsBefore)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        co_return;
+    }
+    if (delay.count() > 0) {
+        co_await QCoro::sleepFor(delay);
+        if (!self)
+            co_return;
+    }
+    if (started)
+        started();
+    co_await speak(std::move(text));
+}
+
+QCoro::Task<QList<TtsVoice>> FakeTtsEngine::voiceList(QStringList languages)
+{
+    if (voiceEntries.isEmpty())
+        co_return co_await TtsEngine::voiceList(std::move(languages));
+    const QList<TtsVoice> entries = voiceEntries;
+    QStringList locales;
+    for (const TtsVoice& voice : entries)
+        locales.append(voice.locale);
+    const auto saved = installed;
+    installed = locales;
+    co_await voices(); // counted, delayed and failed as a listing is
+    installed = saved;
+    co_return entries;
+}
+
+QCoro::Task<> FakeTtsEngine::setVoice(TtsVoice voice)
+{
+    if (voice.name.isEmpty())
+        co_await setLanguage(voice.locale);
+    else
+        calls.append(QStringLiteral("voice ") + voice.name);
+    language_ = voice.locale;
+    co_return;
+}
+
 QCoro::Task<QStringList> FakeTtsEngine::voices()
 {
     ++voicesCalls;

@@ -21,10 +21,15 @@ public:
     std::chrono::milliseconds setupDelay{0};
     // How long listing the voices takes (0: at once), as when the real engine starts.
     std::chrono::milliseconds listingDelay{0};
+    // How long an utterance takes to begin to sound (0: at once); negative: it never begins
+    // (a speech server that cannot open its sound device), and never ends until stopped.
+    std::chrono::milliseconds startDelay{0};
+    // Named voices, in the engine's order; empty: one nameless voice per `installed` locale.
+    QList<TtsVoice> voiceEntries;
 
     // What happened.
-    QStringList calls;    // "stop", "language it-IT", "volume 1", "rate 0.42", "pitch 1.05",
-                          // "speak ciao"
+    QStringList calls;    // "stop", "language it-IT", "voice Italian", "volume 1", "rate 0.42",
+                          // "pitch 1.05", "speak ciao"
     QStringList spoken;   // texts that reached speak, in order
     QStringList finished; // texts whose utterance ran to its end
     int voicesCalls = 0;
@@ -35,7 +40,11 @@ public:
     QCoro::Task<> setRate(double rate) override;
     QCoro::Task<> setPitch(double pitch) override;
     QCoro::Task<> speak(QString text) override;
+    QCoro::Task<> speakWithStart(QString text, StartNotice started) override;
     QCoro::Task<QStringList> voices() override;
+    QCoro::Task<QList<TtsVoice>> voiceList(QStringList languages) override;
+    // Records "voice {name}".
+    QCoro::Task<> setVoice(TtsVoice voice) override;
     // "Test voice es-419" once a language was set.
     QCoro::Task<QString> voiceName() override;
 
