@@ -1,5 +1,6 @@
 // A person: avatar emoji above the name, yellow when selected, with a pink ring when
-// highlighted. Announced as a button only when it does something on a tap.
+// highlighted. Announced as a button only when it does something on a tap; a choice that stays
+// chosen says whether it is (a radio button among exclusive ones, else a check box).
 import QtQuick
 import QtQuick.Layouts
 import Lunaroo
@@ -13,6 +14,10 @@ Rectangle {
     property bool highlighted: false
     // Whether a tap does something (the caller handles tapped()).
     property bool tappable: false
+    // A tap chooses it and it stays chosen (a theme, who plays), rather than doing something.
+    property bool choice: false
+    // One of a group of which one is chosen (the child who plays, a theme).
+    property bool exclusive: false
 
     signal tapped
 
@@ -25,13 +30,16 @@ Rectangle {
     scale: tapArea.pressed ? 0.96 : 1
     // Tab stops on it when it does something; Enter and the space bar press it.
     activeFocusOnTab: tappable
-    Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
+    Accessible.role: !tappable ? Accessible.StaticText : !choice ? Accessible.Button : exclusive ? Accessible.RadioButton : Accessible.CheckBox
     Accessible.name: name
     Accessible.checkable: tappable
     Accessible.checked: selected
     function accessiblePressAction() {
         if (chip.tappable)
             chip.tapped();
+    }
+    function accessibleToggleAction() {
+        chip.accessiblePressAction();
     }
 
     ColumnLayout {

@@ -189,6 +189,20 @@ def arrive(app, title, where):
     return pane
 
 
+def press_to_record(app):
+    """A reader cannot hold the talk button: Press says why recording cannot start (this
+    machine has no microphone), as a held press does."""
+    talk = wait_for("'Hold and speak'", lambda: find(app, "push button", "Hold and speak"), 10)
+    if not talk:
+        return
+    do(talk, "Press")
+    said = wait_for("the microphone hint after Press", lambda: next(
+        (acc.name for acc, _ in nodes(app) if showing(acc) and "microphone" in (acc.name or "")),
+        None), 10)
+    if said:
+        log("Press on 'Hold and speak': %s" % said)
+
+
 def xdotool(*args):
     subprocess.run(["xdotool"] + list(args), check=False)
 
@@ -293,6 +307,18 @@ def run(app_process, home, clock):
         if not wait_for("'4-5 years' checked", lambda: chip.getState().contains(
                 pyatspi.STATE_CHECKED), 5):
             pass
+    # The avatars are a group of choices: Press chooses one, and it says so.
+    tiles = [acc for acc, _ in nodes(app) if acc.getRoleName() in ("radio button", "check box")
+             and showing(acc) and acc.name not in ("2-3 years", "4-5 years", "6-7 years", "She",
+                                                   "He", "They")]
+    other = next((acc for acc in tiles if not acc.getState().contains(pyatspi.STATE_CHECKED)),
+                 None)
+    if not other:
+        fail("the avatars are not radio buttons: %s" % [acc.name for acc in tiles])
+    else:
+        do(other, "Press")
+        wait_for("the pressed avatar chosen", lambda: other.getState().contains(
+            pyatspi.STATE_CHECKED), 5)
     do(find(app, "push button", "Save"), "Press")
 
     # Home, and a tile pressed as a screen reader presses it.
@@ -324,12 +350,18 @@ def run(app_process, home, clock):
         # Most games open on their setup; a game without one starts at once.
         play = find(app, "push button", "Let's play!")
         if play:
+            themes = [acc.name for acc, _ in nodes(app) if showing(acc) and acc.getRoleName() ==
+                      "radio button" and acc.getState().contains(pyatspi.STATE_CHECKED)]
+            if not themes:
+                fail("the setup of '%s' does not say which choice is made" % tile)
             do(play, "Press")
             if wait_for("the game '%s' after its setup" % tile,
                         lambda: not find(app, "push button", "Let's play!"), 20):
                 time.sleep(1)
                 check_controls(app, "game " + tile)
                 log("played '%s' (%s)" % (tile, top_screen(app)))
+                if tile == "Repeat with me":
+                    press_to_record(app)
         if not go_back_to(app, "Games", tile):
             return
     if not go_back_to(app, "Lunaroo", "games"):
@@ -385,6 +417,14 @@ def run(app_process, home, clock):
             "Tap the number")), None), 10)
     if not prompt:
         return
+    # The question is the dialog's description, and the number the focus lands on says it.
+    if "Tap the number" not in (dialog.description or ""):
+        fail("the gate's question is not its description: '%s'" % dialog.description)
+    landed = wait_for("the focus on a number", lambda: next(
+        (acc for acc, _ in nodes(dialog) if acc.getRoleName() == "push button" and focused(acc)),
+        None), 5)
+    if landed and "Tap the number" not in (landed.description or ""):
+        fail("the focused number '%s' does not say the question" % landed.name)
     word = prompt.name.rsplit(" ", 1)[-1]
     number = GATE_WORDS.get(word)
     option = find(app, "push button", str(number)) if number else None
@@ -396,6 +436,26 @@ def run(app_process, home, clock):
     # The parents' page: a switch toggles, chips say which is chosen.
     if not arrive(app, "Parents area", "parents"):
         return
+    # The language box says its value; its choices say which is chosen and answer Press.
+    box = find(app, "combo box", "Language to learn")
+    if not box:
+        fail("no 'Language to learn' combo box")
+    else:
+        if "English" not in (box.description or ""):
+            fail("the language box does not say its value: '%s'" % box.description)
+        do(box, "Press")
+        brazil = wait_for("the language choices", lambda: next(
+            (acc for acc, _ in nodes(app) if showing(acc) and acc.getRoleName() == "radio button"
+             and (acc.name or "").startswith("pt-BR")), None), 10)
+        chosen = [acc.name for acc, _ in nodes(app) if showing(acc) and acc.getRoleName() ==
+                  "radio button" and acc.getState().contains(pyatspi.STATE_CHECKED)]
+        if not [name for name in chosen if name.startswith("en-GB")]:
+            fail("the chosen language does not say so: %s" % chosen)
+        if brazil:
+            do(brazil, "Press")
+            wait_for("pt-BR stored", lambda: re.search(r"targetLanguage\W+(pt-BR|ptBr)",
+                                                       stored_settings(home)), 10)
+
     # Below the fold: a reader reaches it by moving the focus, which scrolls the page.
     switch = next((acc for acc, _ in nodes(app) if acc.name == "Reduce motion" and
                    acc.getRoleName() in ("check box", "toggle button")), None)

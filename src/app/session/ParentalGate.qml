@@ -112,7 +112,11 @@ Dialog {
         }
     }
 
+    Accessible.description: body.question
+
     contentItem: ParentalGateBody {
+        id: body
+
         gateState: gate.gateState
         onRightNumber: {
             gate.passed = true;

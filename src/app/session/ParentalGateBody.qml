@@ -8,6 +8,8 @@ Item {
 
     property ParentalGateState gateState: null
     readonly property bool numberStage: !!gateState && gateState.numberStage
+    // What the dialog asks now, for a screen reader: the hold, then the number.
+    readonly property string question: numberStage ? numbers.question : qsTr("Hold for 3 seconds")
 
     signal rightNumber
 

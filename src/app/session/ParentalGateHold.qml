@@ -45,8 +45,8 @@ Column {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Hold for 3 seconds")
-        //: How to hold the gate's circle from the keyboard.
-        Accessible.description: qsTr("Hold the space bar")
+        //: How to hold the gate's circle from the keyboard; then what a held circle says, once.
+        Accessible.description: stage.gateState && stage.gateState.holding ? qsTr("Keep holding") : qsTr("Hold the space bar")
         // The space bar or Enter held on the focused circle holds it, like a press; the
         // repeats of a held key change nothing, and letting go or leaving the circle lets go.
         Keys.onPressed: event => {
@@ -68,6 +68,8 @@ Column {
 
         Label {
             objectName: "gateHoldSeconds"
+            // Read once as "Keep holding", not at every second.
+            Accessible.ignored: true
             anchors.centerIn: parent
             text: stage.gateState ? stage.gateState.secondsShown : 0
             color: Theme.ink

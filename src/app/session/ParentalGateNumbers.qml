@@ -11,6 +11,9 @@ Column {
 
     property ParentalGateState gateState: null
 
+    //: {word} is the Italian word of a number, also in the English interface.
+    readonly property string question: qsTr("Tap the number %1").arg(stage.gateState ? stage.gateState.word : "")
+
     signal rightNumber
 
     function pick(number: int) {
@@ -29,8 +32,7 @@ Column {
         width: stage.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        //: {word} is the Italian word of a number, also in the English interface.
-        text: qsTr("Tap the number %1").arg(stage.gateState ? stage.gateState.word : "")
+        text: stage.question
         color: Theme.ink
         font.pixelSize: 20
     }
@@ -51,6 +53,9 @@ Column {
 
                 objectName: "gateOption_" + option.modelData
                 text: option.modelData
+                // The focus lands on a number when the question appears: the reader says the
+                // question with it.
+                Accessible.description: stage.question
                 font.pixelSize: 22
                 leftPadding: 24
                 rightPadding: 24

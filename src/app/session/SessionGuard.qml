@@ -14,7 +14,7 @@ Item {
     // screen reader finds it in place of the screen (see AccessibleScreen.cover).
     property Item coverParent: guard
     // The good-night screen while it shows, else null.
-    readonly property Item cover: goodNight.item
+    readonly property Item cover: goodNight.item as Item
 
     objectName: "sessionGuard"
     onVisibleChanged: if (visible)

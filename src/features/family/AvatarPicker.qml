@@ -38,10 +38,21 @@ Flow {
             height: 64
             hoverEnabled: true
             focusPolicy: tile.tabStop ? Qt.TabFocus : Qt.NoFocus
-            Accessible.role: Accessible.RadioButton
+            // Checkable, so a screen reader says which is chosen; the choice itself comes from
+            // `chosen`, never from the tap.
+            checkable: true
+            checked: tile.chosen
+            onToggled: tile.checked = Qt.binding(() => tile.chosen)
             Accessible.name: modelData
-            Accessible.checkable: true
-            Accessible.checked: tile.chosen
+
+            // A screen reader's Press or Toggle chooses, as a tap does.
+            function accessiblePressAction() {
+                if (tile.enabled)
+                    tile.clicked();
+            }
+            function accessibleToggleAction() {
+                tile.accessiblePressAction();
+            }
 
             background: Rectangle {
                 radius: 16

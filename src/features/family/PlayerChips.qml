@@ -12,6 +12,8 @@ Flow {
     property var selectedIds: []
     // objectName of each chip: prefix + id.
     property string prefix
+    // One chosen at a time (the child who plays), not each on or off (the grown-ups).
+    property bool exclusive: false
 
     signal tapped(string id)
 
@@ -33,6 +35,8 @@ Flow {
             avatar: person.avatarId ?? ""
             name: person.name ?? ""
             tappable: true
+            choice: true
+            exclusive: chips.exclusive
         }
     }
 }

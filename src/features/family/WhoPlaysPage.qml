@@ -61,6 +61,7 @@ KidScaffold {
                     Layout.fillWidth: true
                     people: App.childProfiles
                     prefix: "childChip_"
+                    exclusive: true
                     selectedIds: App.activeChild ? [App.activeChild.id] : []
                     onTapped: id => App.selectChild(id)
                 }

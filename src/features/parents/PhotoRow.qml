@@ -70,6 +70,17 @@ AdultCard {
                     Accessible.name: text
                     Accessible.role: Accessible.Button
 
+                    // A screen reader cannot hold: its first Press starts, the next one stores,
+                    // and a recording that cannot start says why as a held press does.
+                    function accessiblePressAction() {
+                        if (!recordChip.enabled)
+                            return;
+                        if (row.recording)
+                            row.editor.stopRecording(row.itemId);
+                        else
+                            row.editor.record(row.itemId);
+                    }
+
                     onPressed: row.editor.record(row.itemId)
                     onPressedChanged: if (!pressed) row.editor.stopRecording(row.itemId)
 

@@ -55,6 +55,8 @@ KidScaffold {
                 name: modelData.label
                 selected: modelData.id === page.album.themeId
                 tappable: true
+                choice: true
+                exclusive: true
                 onTapped: page.album.themeId = modelData.id
             }
         }

@@ -16,6 +16,8 @@ ComboBox {
     // The toolkit gives a combo box no action: a screen reader's Press opens the list, whose
     // choices answer Press in turn.
     Accessible.onPressAction: box.popup.open()
+    // The value, read after the name.
+    Accessible.description: box.displayText
 
     background: Rectangle {
         radius: 10
@@ -45,7 +47,9 @@ ComboBox {
         font.pixelSize: 20
     }
 
-    delegate: ItemDelegate {
+    // A radio button to a screen reader: each choice says whether it is the chosen one, and
+    // answers Press as a tap does. The choice itself comes from the box, never from the tap.
+    delegate: RadioDelegate {
         id: choice
 
         required property var modelData
@@ -56,8 +60,17 @@ ComboBox {
         text: box.textRole !== "" ? modelData[box.textRole] : modelData
         font: box.font
         highlighted: box.highlightedIndex === index
+        checked: choice.index === box.currentIndex
+        onToggled: choice.checked = Qt.binding(() => choice.index === box.currentIndex)
+        indicator: null
         Accessible.name: text
-        Accessible.role: Accessible.ListItem
+
+        function accessiblePressAction() {
+            choice.clicked();
+        }
+        function accessibleToggleAction() {
+            choice.clicked();
+        }
 
         // The theme's colours: the toolkit's white on light grey is unreadable.
         contentItem: Label {

@@ -104,6 +104,8 @@ Item {
                             name: modelData.label
                             selected: modelData.id === controller.themeId
                             tappable: true
+                            choice: true
+                            exclusive: true
                             onTapped: controller.chooseTheme(modelData.id)
                         }
                     }

@@ -159,6 +159,13 @@ GamePage {
             Accessible.role: Accessible.Button
             Accessible.name: page.recording ? qsTr("I'm listening") : qsTr("Hold and speak")
             Accessible.pressed: page.recording
+
+            // A screen reader cannot hold: its first Press starts, the next one stops, and a
+            // recording that cannot start says why as a held press does.
+            function accessiblePressAction() {
+                if (talk.enabled)
+                    controller.toggle();
+            }
             onPressed: controller.press()
             onReleased: controller.release()
             onCanceled: controller.release()
