@@ -1,5 +1,7 @@
 #include "DesktopPhotoSource.h"
 
+#include "ui/FileDialogs.h"
+
 #include <QBuffer>
 #include <QCamera>
 #include <QCoreApplication>
@@ -198,23 +200,6 @@ QCoro::Task<PhotoPick> DesktopPhotoSource::readFile(QString path)
     co_return PhotoPick::picked(read.bytes);
 }
 
-void DesktopPhotoSource::growFallbackDialog(QQuickWindow* window)
-{
-    // Where the desktop offers no dialog of its own, the toolkit draws one inside the window at
-    // a fixed 600 x 400: give it most of the window, so names and filters read whole.
-    const auto popups = window->findChildren<QObject*>();
-    for (QObject* popup : popups) {
-        if (!popup->inherits("QQuickFileDialogImpl"))
-            continue;
-        const qreal width = std::max<qreal>(600, window->width() * 0.85);
-        const qreal height = std::max<qreal>(400, window->height() * 0.85);
-        popup->setProperty("width", std::min<qreal>(width, window->width()));
-        popup->setProperty("height", std::min<qreal>(height, window->height()));
-        popup->setProperty("x", (window->width() - popup->property("width").toReal()) / 2);
-        popup->setProperty("y", (window->height() - popup->property("height").toReal()) / 2);
-    }
-}
-
 QCoro::Task<PhotoPick> DesktopPhotoSource::pickFile()
 {
     QQuickWindow* window = window_ ? window_() : nullptr;
@@ -243,7 +228,8 @@ QCoro::Task<PhotoPick> DesktopPhotoSource::pickFile()
     QObject::connect(dialog, SIGNAL(rejected()), &waiter, SLOT(reject()));
     QObject::connect(dialog, SIGNAL(destroyed()), &waiter, SLOT(reject()));
     QMetaObject::invokeMethod(dialog, "open");
-    growFallbackDialog(window);
+    // Where the desktop offers no dialog of its own, the toolkit draws one inside the window.
+    FileDialogs::growFallback(window);
     co_await qCoro(&waiter, &DialogWaiter::settled);
 
     const QUrl chosen = dialog ? dialog->property("selectedFile").toUrl() : QUrl();

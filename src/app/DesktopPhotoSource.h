@@ -35,7 +35,6 @@ public:
 
 private:
     QCoro::Task<PhotoPick> pickFile();
-    static void growFallbackDialog(QQuickWindow* window);
     static QCoro::Task<PhotoPick> takePhoto();
 
     WindowLookup window_;

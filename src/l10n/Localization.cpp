@@ -1,6 +1,7 @@
 #include "Localization.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -54,7 +55,17 @@ void Localization::install(QCoreApplication& app, const QString& language)
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(name + language_, qtPath) && app.installTranslator(translator.get()))
             translators_.push_back(std::move(translator));
+        else if (language_ != u"en" && name == u"qtbase_")
+            qWarning().noquote()
+                << QStringLiteral("Localization: traduzioni di Qt mancanti (%1 in %2), i testi "
+                                  "del toolkit restano in inglese")
+                       .arg(name + language_, qtPath);
     }
+    // The toolkit file dialog's own labels, which Debian does not translate.
+    auto toolkit = std::make_unique<QTranslator>();
+    if (toolkit->load(QStringLiteral(":/i18n/toolkit_") + language_) &&
+        app.installTranslator(toolkit.get()))
+        translators_.push_back(std::move(toolkit));
     auto own = std::make_unique<QTranslator>();
     if (own->load(QStringLiteral(":/i18n/lunaroo_") + language_) &&
         app.installTranslator(own.get()))

@@ -3,6 +3,7 @@
 // row and its sample, editing and deleting profiles (the last child's deletion leads to
 // onboarding), and the licences page.
 #include "AppFlow.h"
+#include "support/Debian12Voices.h"
 #include "support/Profiles.h"
 
 #include <QDir>
@@ -26,6 +27,9 @@ private Q_SLOTS:
         harness->overrides().clock = [this] { return now; };
         tts().installed = {QStringLiteral("it-IT"), QStringLiteral("en-GB"),
                            QStringLiteral("es-ES")};
+        if (QTest::currentTestFunction() ==
+            QByteArrayLiteral("theParentsChooseAmongTheVoicesOfTheLanguage"))
+            tts().voiceEntries = test::debian12Voices();
         FamilyStore(harness->overrides().sharedPreferences)
             .write(FamilyState{
                 {ada(), test::adult(QStringLiteral("a1"), QStringLiteral("Zia"))}, {}, {}});
@@ -92,6 +96,33 @@ private Q_SLOTS:
         QVERIFY(harness->click(QStringLiteral("tryVoiceButton")));
         QVERIFY(harness->waitFor(
             [&] { return text(QStringLiteral("voiceStatus")).startsWith(ready); }));
+    }
+
+    // Debian 12 with festival's voices: English (US) can be said by several; the best is used
+    // until the parents choose another, which is stored and speaks from then on.
+    void theParentsChooseAmongTheVoicesOfTheLanguage()
+    {
+        QVERIFY(harness->click(QStringLiteral("languageBox")));
+        QVERIFY(harness->click(QStringLiteral("language_en-US")));
+        QVERIFY(harness->waitFor([&] {
+            return harness->find(QStringLiteral("systemVoiceBox")) &&
+                   harness->property(QStringLiteral("systemVoiceRow"), "visible").toBool();
+        }));
+        QCOMPARE(harness->property(QStringLiteral("systemVoiceBox"), "displayText").toString(),
+                 QStringLiteral("Automatic (cmu_us_slt_arctic_hts · festival)"));
+        QVERIFY(harness->click(QStringLiteral("systemVoiceBox")));
+        QVERIFY(harness->click(QStringLiteral("systemVoice_kal16")));
+        QCOMPARE(harness->registry().settings().systemVoices.value(QStringLiteral("en-US")),
+                 QStringLiteral("kal16"));
+        QVERIFY(harness->waitFor([&] { return !tts().spoken.isEmpty(); }));
+        QCOMPARE(tts().calls.filter(QStringLiteral("voice ")).last(),
+                 QStringLiteral("voice kal16"));
+        QCOMPARE(harness->property(QStringLiteral("systemVoiceBox"), "displayText").toString(),
+                 QStringLiteral("kal16 · flite"));
+
+        QVERIFY(harness->click(QStringLiteral("systemVoiceBox")));
+        QVERIFY(harness->click(QStringLiteral("systemVoice_")));
+        QVERIFY(harness->registry().settings().systemVoices.isEmpty());
     }
 
     void wordsModeVolumesAndReducedMotionAreStoredAtOnce()

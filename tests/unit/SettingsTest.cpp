@@ -42,14 +42,24 @@ TEST_F(SettingsTest, StoredTextsReadByTheRules)
     } cases[] = {
         {R"({"targetLanguage":"pt-BR","wordsMode":"target","voiceVolume":0.5,"effectsVolume":1,
              "reduceMotion":true,"sessionMinutes":20})",
-         {TargetLanguage::ptBr, WordsMode::target, 0.5, 1.0, true, 20}},
+         {TargetLanguage::ptBr, WordsMode::target, 0.5, 1.0, true, 20, true, {}}},
         {R"({"showLyrics":false})",
-         {TargetLanguage::enGb, WordsMode::both, 1.0, 0.8, false, std::nullopt, false}},
+         {TargetLanguage::enGb, WordsMode::both, 1.0, 0.8, false, std::nullopt, false, {}}},
         // A missing key takes its own default and keeps the rest.
         {R"({"targetLanguage":"es-419","voiceVolume":0.3})",
-         {TargetLanguage::es419, WordsMode::both, 0.3, 0.8, false, std::nullopt}},
+         {TargetLanguage::es419, WordsMode::both, 0.3, 0.8, false, std::nullopt, true, {}}},
         {R"({"sessionMinutes":12.9,"wordsMode":null})",
-         {TargetLanguage::enGb, WordsMode::both, 1.0, 0.8, false, 12}},
+         {TargetLanguage::enGb, WordsMode::both, 1.0, 0.8, false, 12, true, {}}},
+        // The parents' voices; an entry that names no voice is left out, not the record.
+        {R"({"systemVoices":{"en-US":"cmu_us_slt_arctic_hts","pt-BR":3,"es-ES":""}})",
+         {TargetLanguage::enGb,
+          WordsMode::both,
+          1.0,
+          0.8,
+          false,
+          std::nullopt,
+          true,
+          {{QStringLiteral("en-US"), QStringLiteral("cmu_us_slt_arctic_hts")}}}},
         // Anything unreadable gives all defaults, never a mix.
         {R"({"targetLanguage":"fr-FR","voiceVolume":0.2})", {}},
         {R"({"targetLanguage":"en-GB","wordsMode":"loud","voiceVolume":0.2})", {}},

@@ -476,18 +476,32 @@ TEST_F(SpeechServiceTest, AWordThatNeverEndsOrAFailingEngineMeansNotAnswering)
     EXPECT_FALSE(speech->answering());
 }
 
-// A voice whose module lists it but never speaks (festival without its server) is left for
-// the next one in rank; a newer word cutting off an older one is no failure.
-TEST_F(SpeechServiceTest, AVoiceThatNeverSpeaksIsLeftForTheNext)
+// A module that lists voices but never speaks (festival without its server) is left for the
+// next module in rank; a server that speaks with no voice at all (no sound device) keeps the
+// best voice, and has it back once it speaks again. A newer word cutting off an older one is
+// no failure.
+TEST_F(SpeechServiceTest, AModuleThatNeverSpeaksIsLeftForTheNext)
 {
     engine->voiceEntries = test::debian12Voices();
     engine->startDelay = -1ms;
     await(speech->say(s("hello"), s("en-US")));
     engine->startDelay = 0ms;
     await(speech->say(s("hello"), s("en-US")));
+    await(speech->say(s("hello"), s("en-US")));
     EXPECT_EQ(engine->calls.filter(s("voice ")),
-              (QStringList{s("voice cmu_us_slt_arctic_hts"), s("voice kal_diphone")}));
+              (QStringList{s("voice cmu_us_slt_arctic_hts"), s("voice kal16")}));
     EXPECT_TRUE(speech->answering());
+
+    auto silent = std::make_shared<FakeTtsEngine>();
+    silent->voiceEntries = test::debian12EspeakNgVoices();
+    silent->startDelay = -1ms;
+    SpeechService dead(silent, {}, 8s);
+    await(dead.say(s("hello"), s("en-GB")));
+    await(dead.say(s("hello"), s("en-GB")));
+    silent->startDelay = 0ms;
+    await(dead.say(s("hello"), s("en-GB")));
+    EXPECT_EQ(silent->calls.filter(s("voice ")), QStringList{s("voice English (Great Britain)")});
+    EXPECT_EQ(silent->finished, QStringList{s("hello")});
 
     auto first = speech->say(s("one"), s("en-US"));
     auto second = speech->say(s("two"), s("en-US"));

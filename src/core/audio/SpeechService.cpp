@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <qcoro/qcorotimer.h>
 
 namespace lunaroo {
 
@@ -24,13 +25,14 @@ QString describe(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// One utterance as it runs on: whether it began to sound, whether it is over.
+// One utterance as it runs on: whether it began to sound, whether it is over. Read by polling:
+// a signal that fires twice (begun, then over) would resume a wait that has already moved on.
 struct Utterance {
-    detail::Completion changed;
     bool started = false;
     bool finished = false;
     std::exception_ptr error;
 };
+constexpr std::chrono::milliseconds kPoll{10};
 
 QCoro::Task<> runUtterance(QCoro::Task<> task, std::shared_ptr<Utterance> utterance)
 {
@@ -40,19 +42,6 @@ QCoro::Task<> runUtterance(QCoro::Task<> task, std::shared_ptr<Utterance> uttera
         utterance->error = std::current_exception();
     }
     utterance->finished = true;
-    Q_EMIT utterance->changed.done();
-}
-
-// Until the utterance changes, the deadline passes or the app closes.
-QCoro::Task<> awaitChange(std::shared_ptr<Utterance> utterance, QDeadlineTimer deadline)
-{
-    if (detail::waitsClosed())
-        co_return;
-    const auto closing = QObject::connect(&detail::closing(), &detail::Closing::closed,
-                                          &utterance->changed, &detail::Completion::done);
-    co_await qCoro(&utterance->changed, &detail::Completion::done,
-                   std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
-    QObject::disconnect(closing);
 }
 
 QString quoted(const QString& text)
@@ -150,6 +139,9 @@ QCoro::Task<> SpeechService::speak(QString text, QString locale)
         if (!self || generation_ != mine)
             co_return;
         if (outcome == Outcome::heard) {
+            // The module speaks: what failed in it before was the server, not the module.
+            if (voice)
+                failedModules_.removeAll(voice->module);
             setAnswering(true);
             co_return;
         }
@@ -162,14 +154,15 @@ QCoro::Task<> SpeechService::speak(QString text, QString locale)
                                      : QStringLiteral("SpeechService: la voce non finisce, "
                                                       "parola lasciata (%1)"))
                                     .arg(quoted(text));
-        if (outcome == Outcome::neverStarted && voice && !voice->name.isEmpty() &&
-            !failedVoices_.contains(*voice)) {
+        if (outcome == Outcome::neverStarted && voice && !voice->module.isEmpty() &&
+            !failedModules_.contains(voice->module)) {
             // A module whose own server is not there (festival) lists voices that never
-            // speak: the next word tries the next voice in rank.
-            failedVoices_.append(*voice);
+            // speak: the next word tries the voices of another module.
+            failedModules_.append(voice->module);
             qWarning().noquote()
-                << QStringLiteral("SpeechService: voce %1 (%2) senza risposta, provo la prossima")
-                       .arg(voice->name, voice->module);
+                << QStringLiteral("SpeechService: modulo %1 senza risposta (voce %2), provo un "
+                                  "altro modulo")
+                       .arg(voice->module, voice->name);
         }
         setAnswering(false);
     } catch (const std::exception& e) {
@@ -189,22 +182,18 @@ QCoro::Task<SpeechService::Outcome> SpeechService::speakBounded(QString text)
 {
     auto utterance = std::make_shared<Utterance>();
     auto engine = engine_;
-    runUtterance(engine->speakWithStart(text,
-                                        [utterance] {
-                                            utterance->started = true;
-                                            Q_EMIT utterance->changed.done();
-                                        }),
+    runUtterance(engine->speakWithStart(text, [utterance] { utterance->started = true; }),
                  utterance);
     const auto startLimit = std::min(answering_ ? startBound : silentStartBound, bound_);
     const QDeadlineTimer startBy(startLimit);
     while (!utterance->started && !utterance->finished && !startBy.hasExpired() &&
            !detail::waitsClosed())
-        co_await awaitChange(utterance, startBy);
+        co_await QCoro::sleepFor(kPoll);
     if (!utterance->started && !utterance->finished)
         co_return Outcome::neverStarted;
     const QDeadlineTimer endBy(utteranceBound(text, bound_));
     while (!utterance->finished && !endBy.hasExpired() && !detail::waitsClosed())
-        co_await awaitChange(utterance, endBy);
+        co_await QCoro::sleepFor(kPoll);
     if (!utterance->finished)
         co_return Outcome::neverEnded;
     if (utterance->error)
@@ -509,7 +498,9 @@ QCoro::Task<std::optional<TtsVoice>> SpeechService::voiceFor(QString locale)
     const QList<TtsVoice> ranked = co_await voicesFor(locale);
     if (!self || ranked.isEmpty())
         co_return std::nullopt;
-    const auto usable = [&](const TtsVoice& voice) { return !failedVoices_.contains(voice); };
+    const auto usable = [&](const TtsVoice& voice) {
+        return !failedModules_.contains(voice.module);
+    };
     if (const auto name = preferred_.constFind(locale); name != preferred_.constEnd()) {
         for (const TtsVoice& voice : ranked) {
             if (voice.name == *name && usable(voice))
@@ -520,7 +511,7 @@ QCoro::Task<std::optional<TtsVoice>> SpeechService::voiceFor(QString locale)
         if (usable(voice))
             co_return voice;
     }
-    co_return ranked.first(); // none answered: the best one is tried again
+    co_return ranked.first(); // no module answers (the server is down): the best is tried
 }
 
 void SpeechService::setPreferredVoices(QHash<QString, QString> names)

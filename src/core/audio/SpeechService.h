@@ -71,7 +71,7 @@ public:
     // The installed voices ranked for `locale` (empty before the engine listed them).
     QCoro::Task<QList<TtsVoice>> voicesFor(QString locale);
     // The voice the next word in `locale` is said with: the parents' choice while it is
-    // installed and answers, else the best ranked one that has not failed this run.
+    // installed and its module answers, else the best ranked one of a module that answers.
     QCoro::Task<std::optional<TtsVoice>> voiceFor(QString locale);
     // The parents' choice of voice name per locale ("en-US" → "cmu_us_slt_arctic_hts").
     void setPreferredVoices(QHash<QString, QString> names);
@@ -110,8 +110,9 @@ private:
     std::optional<TtsVoice> currentVoice_;
     std::optional<QList<TtsVoice>> voiceList_;
     QHash<QString, QString> preferred_;
-    // Voices that did not answer this run, skipped for the next in rank.
-    QList<TtsVoice> failedVoices_;
+    // Modules whose voices did not begin a word while no word of theirs was heard since:
+    // their voices are skipped while another module's can speak.
+    QStringList failedModules_;
     bool answering_ = true;
     quint64 generation_ = 0;
     // Requests from callers (say, sayItem, sayItemIn, stop): an item's second language is said

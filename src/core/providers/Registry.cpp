@@ -166,6 +166,11 @@ void Registry::applyVolumes(const AppSettings& settings)
 {
     audioService().setEffectsVolume(SettingsNotifier::clampVolume(settings.effectsVolume));
     speechService().setVolume(SettingsNotifier::clampVolume(settings.voiceVolume));
+    // The parents' choice of voice travels with the volume: both are set before any word.
+    QHash<QString, QString> voices;
+    for (auto it = settings.systemVoices.cbegin(); it != settings.systemVoices.cend(); ++it)
+        voices.insert(it.key(), it.value());
+    speechService().setPreferredVoices(voices);
 }
 
 FamilyNotifier& Registry::familyNotifier()

@@ -88,6 +88,12 @@ Json AppSettings::toJson() const
     json["reduceMotion"] = reduceMotion;
     json["sessionMinutes"] = sessionMinutes ? Json(*sessionMinutes) : Json(nullptr);
     json["showLyrics"] = showLyrics;
+    if (!systemVoices.isEmpty()) {
+        Json voices = Json::object();
+        for (auto it = systemVoices.cbegin(); it != systemVoices.cend(); ++it)
+            voices[it.key().toStdString()] = json::fromQString(it.value());
+        json["systemVoices"] = voices;
+    }
     return json;
 }
 
@@ -113,6 +119,14 @@ AppSettings AppSettings::fromJson(const Json& json)
     settings.reduceMotion = json::optionalBool(json, "reduceMotion").value_or(false);
     settings.showLyrics = json::optionalBool(json, "showLyrics").value_or(true);
     settings.sessionMinutes = json::optionalInt(json, "sessionMinutes");
+    // A voice entry that is not a name is left out: the locale speaks with the best voice.
+    if (const auto voices = json.find("systemVoices");
+        voices != json.end() && voices->is_object()) {
+        for (const auto& [locale, name] : voices->items()) {
+            if (name.is_string() && !name.get<std::string>().empty())
+                settings.systemVoices.insert(QString::fromStdString(locale), json::toQString(name));
+        }
+    }
     return settings;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Json.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -35,6 +36,9 @@ struct AppSettings {
     std::optional<int> sessionMinutes;
     // The song player shows the words to sing under the notes.
     bool showLyrics = true;
+    // The system voice the parents chose per locale code ("en-US" → "cmu_us_slt_arctic_hts");
+    // a locale without one speaks with the best installed voice.
+    QMap<QString, QString> systemVoices;
 
     Json toJson() const;
     // Throws JsonError on an unknown language or mode, a wrong type, or a non-object.

@@ -79,6 +79,16 @@ void SettingsNotifier::setShowLyrics(bool show)
     update(next);
 }
 
+void SettingsNotifier::setSystemVoice(const QString& locale, const QString& name)
+{
+    auto next = state_;
+    if (name.isEmpty())
+        next.systemVoices.remove(locale);
+    else
+        next.systemVoices.insert(locale, name);
+    update(next);
+}
+
 void SettingsNotifier::setSessionMinutes(std::optional<int> minutes)
 {
     auto next = state_;

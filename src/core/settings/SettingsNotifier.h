@@ -32,6 +32,8 @@ public:
     void setEffectsVolume(double volume);
     void setReduceMotion(bool reduce);
     void setShowLyrics(bool show);
+    // An empty name goes back to the best installed voice.
+    void setSystemVoice(const QString& locale, const QString& name);
     void setSessionMinutes(std::optional<int> minutes);
 
     // Reads the stored state again (a restored copy) and publishes it.

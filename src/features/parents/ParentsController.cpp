@@ -208,6 +208,54 @@ QString ParentsController::voiceText() const
     return {};
 }
 
+QVariantList ParentsController::voiceChoices() const
+{
+    const auto label = [](const TtsVoice& voice) {
+        return voice.module.isEmpty() ? voice.name
+                                      : voice.name + QStringLiteral(" · ") + voice.module;
+    };
+    QVariantList choices;
+    //: The voice the app picks by itself; %1 names it.
+    const QString automatic = voiceOptions_.isEmpty()
+                                  ? QCoreApplication::translate("ParentsPage", "Automatic")
+                                  : QCoreApplication::translate("ParentsPage", "Automatic (%1)")
+                                        .arg(label(voiceOptions_.first()));
+    choices.append(
+        QVariantMap{{QStringLiteral("name"), QString()}, {QStringLiteral("label"), automatic}});
+    for (const TtsVoice& voice : voiceOptions_) {
+        if (voice.name.isEmpty())
+            continue;
+        choices.append(QVariantMap{{QStringLiteral("name"), voice.name},
+                                   {QStringLiteral("label"), label(voice)}});
+    }
+    return choices;
+}
+
+int ParentsController::voiceChoiceIndex() const
+{
+    if (!attached())
+        return 0;
+    const QString chosen = services().settings().systemVoices.value(voiceLocale_);
+    if (chosen.isEmpty())
+        return 0;
+    const QVariantList choices = voiceChoices();
+    for (int i = 1; i < choices.size(); ++i) {
+        if (choices.at(i).toMap().value(QStringLiteral("name")).toString() == chosen)
+            return i;
+    }
+    return 0; // chosen but not installed now: the best one speaks
+}
+
+void ParentsController::chooseVoice(const QString& name)
+{
+    if (!attached())
+        return;
+    const QString locale = localeCode(services().settings().targetLanguage);
+    changeSettings("voce scelta",
+                   [&](SettingsNotifier& settings) { settings.setSystemVoice(locale, name); });
+    tryVoice();
+}
+
 QString ParentsController::wordsMode() const
 {
     return attached() ? wordsModeName(services().settings().wordsMode) : QString();
@@ -415,9 +463,12 @@ QCoro::Task<> ParentsController::resolveVoice(QString locale, quint64 generation
 {
     QPointer<ParentsController> self(this);
     std::optional<QString> resolved;
+    QList<TtsVoice> options;
     bool failed = false;
     try {
         resolved = co_await services().speech().resolveLocale(locale);
+        if (self && generation == voiceGeneration_)
+            options = co_await services().speech().voicesFor(locale);
     } catch (const std::exception& error) {
         failed = true;
         qWarning().noquote() << QStringLiteral("ParentsPage: voce per %1 non trovata (%2)")
@@ -425,6 +476,7 @@ QCoro::Task<> ParentsController::resolveVoice(QString locale, quint64 generation
     }
     if (!self || generation != voiceGeneration_)
         co_return;
+    voiceOptions_ = options;
     // The speech server has not listed its voices, or a word failed since (the server died
     // after listing them).
     if (!failed && resolved &&

@@ -3,6 +3,7 @@
 // for the language being learned. QML draws it (ParentsPage.qml).
 #pragma once
 
+#include "audio/TtsEngine.h"
 #include "family/Profile.h"
 #include "features/common/ScreenController.h"
 #include "settings/AppSettings.h"
@@ -26,6 +27,10 @@ class ParentsController : public lunaroo::ScreenController {
     // the speech server has not listed its voices (it is asked again).
     Q_PROPERTY(QString voiceState READ voiceState NOTIFY voiceChanged)
     Q_PROPERTY(QString voiceText READ voiceText NOTIFY voiceChanged)
+    // The system voices that can say the language, best first, after the automatic choice:
+    // {name, label}, the automatic one with an empty name.
+    Q_PROPERTY(QVariantList voiceChoices READ voiceChoices NOTIFY voiceChanged)
+    Q_PROPERTY(int voiceChoiceIndex READ voiceChoiceIndex NOTIFY voiceChanged)
     // "native", "target" or "both".
     Q_PROPERTY(QString wordsMode READ wordsMode NOTIFY settingsChanged)
     Q_PROPERTY(double voiceVolume READ voiceVolume NOTIFY settingsChanged)
@@ -54,6 +59,8 @@ public:
     QString languageName() const;
     QString voiceState() const { return voiceState_; }
     QString voiceText() const;
+    QVariantList voiceChoices() const;
+    int voiceChoiceIndex() const;
     QString wordsMode() const;
     double voiceVolume() const;
     double effectsVolume() const;
@@ -80,6 +87,9 @@ public:
     // Speaks the sample sentence with the system voice of the language being learned, then
     // names that voice in the voice row.
     Q_INVOKABLE void tryVoice();
+    // Speaks the language with this voice from now on (an empty name: the best installed one),
+    // and tries it.
+    Q_INVOKABLE void chooseVoice(const QString& name);
 
 Q_SIGNALS:
     void familyChanged();
@@ -105,6 +115,8 @@ private:
     // The voice "Try the voice" used, for the language it was tried in.
     QString triedVoice_;
     QString triedLocale_;
+    // The voices for voiceLocale_, best first.
+    QList<TtsVoice> voiceOptions_;
 };
 
 } // namespace lunaroo

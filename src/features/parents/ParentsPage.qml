@@ -216,6 +216,27 @@ AdultPage {
         }
     }
 
+    // Where more than one voice can say the language, the parents choose.
+    ListRow {
+        objectName: "systemVoiceRow"
+        title: qsTr("System voice")
+        visible: page.area.voiceState !== "pending" && page.area.voiceChoices.length > 2
+
+        AdultComboBox {
+            id: voiceBox
+
+            objectName: "systemVoiceBox"
+            Layout.preferredWidth: Math.min(360, page.width * 0.45)
+            choicePrefix: "systemVoice_"
+            model: page.area.voiceChoices
+            textRole: "label"
+            valueRole: "name"
+            currentIndex: page.area.voiceChoiceIndex
+            Accessible.name: qsTr("System voice")
+            onActivated: index => page.area.chooseVoice(voiceBox.valueAt(index))
+        }
+    }
+
     Label {
         Layout.fillWidth: true
         Layout.leftMargin: 8
@@ -335,7 +356,10 @@ AdultPage {
         subtitle: qsTr("Everything in one file: children, progress, rewards, home-made themes and settings.")
         // Stays a Tab stop while a copy is under way (it may hold the focus).
         clickable: true
-        onClicked: if (!page.familyData.busy) saveDialog.open()
+        onClicked: if (!page.familyData.busy) {
+            saveDialog.open();
+            FileDialogs.growFallback(page);
+        }
     }
 
     ListRow {
@@ -395,6 +419,8 @@ AdultPage {
         id: saveDialog
 
         title: qsTr("Save a copy")
+        // The desktop's own dialog where it has one, over this window, as the photo picker's.
+        modality: Qt.WindowModal
         fileMode: FileDialog.SaveFile
         acceptLabel: qsTr("Save")
         currentFolder: page.familyData.documentsFolder

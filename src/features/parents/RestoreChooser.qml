@@ -93,7 +93,10 @@ Dialog {
             FilledButton {
                 objectName: "chooseCopyFileButton"
                 text: qsTr("Choose a file…")
-                onClicked: fileDialog.open()
+                onClicked: {
+                    fileDialog.open();
+                    FileDialogs.growFallback(dialog.contentItem);
+                }
             }
 
             OutlinedButton {
@@ -108,6 +111,7 @@ Dialog {
         id: fileDialog
 
         title: qsTr("Choose a copy")
+        modality: Qt.WindowModal
         currentFolder: dialog.folder
         nameFilters: [qsTr("Lunaroo copies (*.lunaroo)")]
         onAccepted: dialog.choose(String(selectedFile))

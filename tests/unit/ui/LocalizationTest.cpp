@@ -36,3 +36,23 @@ TEST(Localization, ItalianTranslationsAreInstalled)
     EXPECT_EQ(QCoreApplication::translate("RouterErrorPage", "Back home"),
               QStringLiteral("Torna a casa"));
 }
+
+// The toolkit's file dialog, where the desktop offers none, speaks the interface language: its
+// buttons from Qt's own translations (qt6-translations-l10n), its labels from the app.
+TEST(Localization, TheToolkitsFileDialogIsInItalianToo)
+{
+    Localization italian;
+    italian.install(*QCoreApplication::instance(), QStringLiteral("it"));
+    const struct {
+        const char* context;
+        const char* source;
+        const char* expected;
+    } cases[] = {
+        {"QPlatformTheme", "Cancel", "Annulla"},  {"QPlatformTheme", "Save", "Salva"},
+        {"QPlatformTheme", "Open", "Apri"},       {"FileDialog", "File name", "Nome del file"},
+        {"FileDialog", "Filter", "Tipo di file"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.expected))
+            << c.context << " " << c.source;
+}
