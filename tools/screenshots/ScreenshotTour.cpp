@@ -2,6 +2,7 @@
 // Usage (under an X server): screenshot_tour OUTPUT_FOLDER
 #include "E2eHarness.h"
 #include "adventure/AdventurePlan.h"
+#include "audio/FakeTtsEngine.h"
 #include "custom_themes/CustomThemeService.h"
 #include "features/games/basket/BasketGameController.h"
 #include "features/games/follow/FollowGameController.h"
@@ -12,6 +13,7 @@
 #include "learning/SrsService.h"
 #include "preferences/Preferences.h"
 #include "rewards/RewardService.h"
+#include "support/Debian12Voices.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -642,6 +644,9 @@ int main(int argc, char** argv)
     e2e::Harness harness;
     harness.overrides().clock = [&now] { return now; };
     harness.overrides().steadyClock = [&steadyMs] { return steadyMs; };
+    // The voices Debian 12 lists with every voice module, so the parents page offers a choice.
+    if (auto* fake = dynamic_cast<FakeTtsEngine*>(harness.overrides().ttsEngine.get()))
+        fake->voiceEntries = test::debian12Voices();
     // LUNAROO_TOUR_REAL_SOUND=1: the real audio and speech engines and the machine's microphone
     // instead of the silent fakes, to hear the games (OpenAL Soft's wave driver can write what is
     // played to a file).

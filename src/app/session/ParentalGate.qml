@@ -112,11 +112,19 @@ Dialog {
         }
     }
 
-    Accessible.description: body.question
+    // The question is the dialog's description: the item it is drawn in is what a screen
+    // reader meets as the dialog.
+    function describe() {
+        if (gate.contentItem && gate.contentItem.parent)
+            AccessibleText.setDescription(gate, gate.contentItem.parent, body.question);
+    }
+
+    onOpened: describe()
 
     contentItem: ParentalGateBody {
         id: body
 
+        onQuestionChanged: gate.describe()
         gateState: gate.gateState
         onRightNumber: {
             gate.passed = true;
