@@ -13,9 +13,12 @@ Row {
 
     Repeater {
         model: [
-            { "emoji": "⭐", "value": bar.stars, "word": "stelle", "key": "stars" },
-            { "emoji": "🃏", "value": bar.stickers, "word": "figurine", "key": "stickers" },
-            { "emoji": "🌱", "value": bar.seeds, "word": "semi", "key": "seeds" }
+            //: A screen reader's name of the star counter; %1 is the number.
+            { "emoji": "⭐", "value": bar.stars, "spoken": qsTr("stars: %1"), "key": "stars" },
+            //: A screen reader's name of the sticker counter; %1 is the number.
+            { "emoji": "🃏", "value": bar.stickers, "spoken": qsTr("stickers: %1"), "key": "stickers" },
+            //: A screen reader's name of the seed counter; %1 is the number.
+            { "emoji": "🌱", "value": bar.seeds, "spoken": qsTr("seeds: %1"), "key": "seeds" }
         ]
 
         delegate: Rectangle {
@@ -29,8 +32,8 @@ Row {
             radius: 24
             color: Theme.fade(Theme.cream, 0.9)
             Accessible.role: Accessible.StaticText
-            // Always Italian: the words the child hears around the home screen.
-            Accessible.name: modelData.word + ": " + modelData.value
+            // In the interface language: a grown-up's screen reader reads it.
+            Accessible.name: modelData.spoken.arg(modelData.value)
 
             Row {
                 id: counter

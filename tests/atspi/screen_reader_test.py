@@ -324,6 +324,11 @@ def run(app_process, home, clock):
     # Home, and a tile pressed as a screen reader presses it.
     if not arrive(app, "Lunaroo", "home"):
         return
+    # The counters are named in the interface language.
+    counters = [acc.name for acc, _ in nodes(app) if showing(acc) and re.match(
+        r"(stars|stickers|seeds|stelle|figurine|semi): \d+$", acc.name or "")]
+    if sorted(name.split(":")[0] for name in counters) != ["seeds", "stars", "stickers"]:
+        fail("the home counters are named %s" % counters)
     # Kept for the good-night screen, as a reader that read the home screen holds it.
     games_tile = find(app, "push button", "Games")
     do(games_tile, "Press")
@@ -381,6 +386,10 @@ def run(app_process, home, clock):
         key = find(app, "push button", "Do4")
         if key:
             check_controls(app, "piano")
+            # espeak-ng reads "Do#4" as "Do hash 4".
+            hashed = [acc.name for acc, _ in nodes(app) if showing(acc) and "#" in (acc.name or "")]
+            if hashed or not find(app, "push button", "Do sharp 4"):
+                fail("the sharp keys are not named in words: %s" % hashed[:3])
             do(key, "Press")
             time.sleep(0.5)
             log("pressed Do4 on '%s'" % top_screen(app))
@@ -565,12 +574,12 @@ def good_night(app, home, clock, games_tile):
         return
     set_clock(clock, "+11m")
     time.sleep(1.5)  # the clock file is read again after a second
-    back = next((acc for acc, _ in nodes(app) if acc.name == "Back" and showing(acc)), None)
-    if not back:
-        fail("no 'Back' on the parents' page: %s" % [
-            (acc.getRoleName(), acc.name) for acc, _ in nodes(app) if "ack" in (acc.name or "")])
-        return
-    do(back, "Press")
+    # The play-time tick may cover the parents' page first (it is not busy); else going home
+    # checks the time at once.
+    if not find(app, "push button", "Grown-ups only"):
+        back = next((acc for acc, _ in nodes(app) if acc.name == "Back" and showing(acc)), None)
+        if back:
+            do(back, "Press")
     button = wait_for("the good-night screen", lambda: find(app, "push button", "Grown-ups only"),
                       40)
     if not button:

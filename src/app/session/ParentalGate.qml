@@ -116,14 +116,12 @@ Dialog {
     // reader meets as the dialog.
     function describe() {
         if (gate.contentItem && gate.contentItem.parent)
-            AccessibleText.setDescription(gate, gate.contentItem.parent, body.question);
+            AccessibleText.setDescription(gate, gate.contentItem.parent, (gate.contentItem as ParentalGateBody).question);
     }
 
     onOpened: describe()
 
     contentItem: ParentalGateBody {
-        id: body
-
         onQuestionChanged: gate.describe()
         gateState: gate.gateState
         onRightNumber: {

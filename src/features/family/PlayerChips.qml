@@ -1,6 +1,8 @@
 // A wrapping row of people's chips, 12 points apart, selected by id; tapping reports the id.
 // The repeater counts the people so that a change of selection keeps the chips (and lets
 // their colour animate) instead of building new ones.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lunaroo
 

@@ -36,7 +36,8 @@ Item {
     z: black ? 1 : 0
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: fullName
+    //: How a screen reader says a sharp note: "Do#4" is read "Do sharp 4".
+    Accessible.name: fullName.replace(/#(\d+)$/, " " + qsTr("sharp") + " $1")
     function accessiblePressAction() {
         key.played();
     }

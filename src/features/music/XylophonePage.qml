@@ -61,7 +61,8 @@ GamePage {
                 // to the bar above or below, and a screen reader's press plays it.
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
-                Accessible.name: modelData.fullName
+                //: How a screen reader says a sharp note: "Do#4" is read "Do sharp 4".
+                Accessible.name: modelData.fullName.replace(/#(\d+)$/, " " + qsTr("sharp") + " $1")
                 function accessiblePressAction() {
                     touch.strike(slot.index);
                 }
