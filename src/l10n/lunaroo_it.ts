@@ -103,12 +103,12 @@
         <translation>Album delle figurine</translation>
     </message>
     <message>
-        <location filename="../features/rewards/AlbumPage.qml" line="72"/>
+        <location filename="../features/rewards/AlbumPage.qml" line="74"/>
         <source>Stickers arrive while you play</source>
         <translation>Le figurine arrivano giocando</translation>
     </message>
     <message>
-        <location filename="../features/rewards/AlbumPage.qml" line="146"/>
+        <location filename="../features/rewards/AlbumPage.qml" line="148"/>
         <source>Give</source>
         <translation>Regala</translation>
     </message>
@@ -262,39 +262,39 @@
         <translation>Prova il tema</translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="33"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="35"/>
         <source>No camera found</source>
         <translation>Nessuna fotocamera trovata</translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="37"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="39"/>
         <source>The camera did not take the photo</source>
         <translation>La fotocamera non ha scattato la foto</translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="42"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="44"/>
         <source>The photo picker could not open</source>
         <translation>Impossibile aprire la scelta delle foto</translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="164"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="166"/>
         <source>Images (%1)</source>
         <extracomment>The file type offered by the photo picker; %1 lists the patterns.</extracomment>
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="189"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="191"/>
         <source>The photo is too big</source>
         <translation>La foto è troppo grande</translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="195"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="197"/>
         <source>The photo could not be read (%1)</source>
         <extracomment>%1 is the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
         <translation>Impossibile leggere la foto (%1)</translation>
     </message>
     <message>
-        <location filename="../app/DesktopPhotoSource.cpp" line="236"/>
+        <location filename="../app/DesktopPhotoSource.cpp" line="221"/>
         <source>Choose a photo</source>
         <translation>Scegli una foto</translation>
     </message>
@@ -464,7 +464,7 @@
         <translation>Scegli il tema</translation>
     </message>
     <message>
-        <location filename="../features/games/common/GameSetupPage.qml" line="169"/>
+        <location filename="../features/games/common/GameSetupPage.qml" line="171"/>
         <source>Let&apos;s play!</source>
         <translation>Si gioca!</translation>
     </message>
@@ -533,27 +533,28 @@
 <context>
     <name>GoodNightScreen</name>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="66"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="18"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="83"/>
         <source>Time to say goodbye</source>
         <translation>È ora di salutarsi</translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="79"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="96"/>
         <source>The mascot is going to sleep. See you tomorrow!</source>
         <translation>La mascotte va a dormire. A domani!</translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="95"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="112"/>
         <source>Grown-ups only</source>
         <translation>Solo per adulti</translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="140"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="159"/>
         <source>What shall we do?</source>
         <translation>Che cosa facciamo?</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/session/GoodNightScreen.qml" line="157"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="176"/>
         <source>%n more minute(s)</source>
         <extracomment>A new play period of the parents&apos; limit, in minutes.</extracomment>
         <translation>
@@ -562,7 +563,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/session/GoodNightScreen.qml" line="161"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="180"/>
         <source>%n more minute(s) of play</source>
         <translation>
             <numerusform>Ancora %n minuto di gioco</numerusform>
@@ -570,12 +571,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="167"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="186"/>
         <source>Parents&apos; area</source>
         <translation>Area genitori</translation>
     </message>
     <message>
-        <location filename="../app/session/GoodNightScreen.qml" line="177"/>
+        <location filename="../app/session/GoodNightScreen.qml" line="196"/>
         <source>Good night</source>
         <translation>Buonanotte</translation>
     </message>
@@ -915,6 +916,14 @@
     </message>
 </context>
 <context>
+    <name>ParentalGateBody</name>
+    <message>
+        <location filename="../app/session/ParentalGateBody.qml" line="12"/>
+        <source>Hold for 3 seconds</source>
+        <translation>Tieni premuto 3 secondi</translation>
+    </message>
+</context>
+<context>
     <name>ParentalGateHold</name>
     <message>
         <location filename="../app/session/ParentalGateHold.qml" line="20"/>
@@ -925,14 +934,19 @@
     <message>
         <location filename="../app/session/ParentalGateHold.qml" line="49"/>
         <source>Hold the space bar</source>
-        <extracomment>How to hold the gate&apos;s circle from the keyboard.</extracomment>
         <translation>Tieni premuta la barra spaziatrice</translation>
+    </message>
+    <message>
+        <location filename="../app/session/ParentalGateHold.qml" line="49"/>
+        <source>Keep holding</source>
+        <extracomment>How to hold the gate&apos;s circle from the keyboard; then what a held circle says, once.</extracomment>
+        <translation>Continua a tenere premuto</translation>
     </message>
 </context>
 <context>
     <name>ParentalGateNumbers</name>
     <message>
-        <location filename="../app/session/ParentalGateNumbers.qml" line="33"/>
+        <location filename="../app/session/ParentalGateNumbers.qml" line="15"/>
         <source>Tap the number %1</source>
         <extracomment>{word} is the Italian word of a number, also in the English interface.</extracomment>
         <translation>Tocca il numero %1</translation>
@@ -1043,7 +1057,7 @@
     <message>
         <location filename="../features/parents/ParentsPage.qml" line="146"/>
         <location filename="../features/parents/ParentsPage.qml" line="159"/>
-        <location filename="../features/parents/ParentsPage.qml" line="219"/>
+        <location filename="../features/parents/ParentsPage.qml" line="240"/>
         <source>Language to learn</source>
         <translation>Lingua da imparare</translation>
     </message>
@@ -1054,132 +1068,138 @@
         <translation>Prova la voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="200"/>
+        <location filename="../features/parents/ParentsPage.qml" line="199"/>
+        <location filename="../features/parents/ParentsPage.qml" line="212"/>
+        <source>System voice</source>
+        <translation>Voce di sistema</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="221"/>
         <source>Words</source>
         <translation>Parole</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="215"/>
+        <location filename="../features/parents/ParentsPage.qml" line="236"/>
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="223"/>
+        <location filename="../features/parents/ParentsPage.qml" line="244"/>
         <source>Both</source>
         <translation>Tutte e due</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="230"/>
+        <location filename="../features/parents/ParentsPage.qml" line="251"/>
         <source>Audio and accessibility</source>
         <translation>Audio e accessibilità</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="234"/>
-        <location filename="../features/parents/ParentsPage.qml" line="240"/>
+        <location filename="../features/parents/ParentsPage.qml" line="255"/>
+        <location filename="../features/parents/ParentsPage.qml" line="261"/>
         <source>Voice</source>
         <translation>Voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="246"/>
-        <location filename="../features/parents/ParentsPage.qml" line="252"/>
+        <location filename="../features/parents/ParentsPage.qml" line="267"/>
+        <location filename="../features/parents/ParentsPage.qml" line="273"/>
         <source>Effects</source>
         <translation>Effetti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="258"/>
-        <location filename="../features/parents/ParentsPage.qml" line="263"/>
+        <location filename="../features/parents/ParentsPage.qml" line="279"/>
+        <location filename="../features/parents/ParentsPage.qml" line="284"/>
         <source>Reduce motion</source>
         <translation>Riduci movimento</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="269"/>
-        <location filename="../features/parents/ParentsPage.qml" line="275"/>
+        <location filename="../features/parents/ParentsPage.qml" line="290"/>
+        <location filename="../features/parents/ParentsPage.qml" line="296"/>
         <source>Sing-along words</source>
         <translation>Parole da cantare</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="270"/>
+        <location filename="../features/parents/ParentsPage.qml" line="291"/>
         <source>The songs show their words under the notes, to sing with your child.</source>
         <translation>Le canzoni mostrano le parole sotto le note, per cantarle con il bambino.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="281"/>
+        <location filename="../features/parents/ParentsPage.qml" line="302"/>
         <source>Play time</source>
         <translation>Tempo di gioco</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="297"/>
+        <location filename="../features/parents/ParentsPage.qml" line="318"/>
         <source>%1 minutes</source>
         <translation>%1 minuti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="297"/>
+        <location filename="../features/parents/ParentsPage.qml" line="318"/>
         <source>No limit</source>
         <translation>Nessun limite</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="305"/>
+        <location filename="../features/parents/ParentsPage.qml" line="326"/>
         <source>Family data</source>
         <translation>Dati della famiglia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="311"/>
-        <location filename="../features/parents/ParentsPage.qml" line="374"/>
+        <location filename="../features/parents/ParentsPage.qml" line="332"/>
+        <location filename="../features/parents/ParentsPage.qml" line="398"/>
         <source>Save a copy</source>
         <translation>Salva una copia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="312"/>
+        <location filename="../features/parents/ParentsPage.qml" line="333"/>
         <source>Everything in one file: children, progress, rewards, home-made themes and settings.</source>
         <translation>Tutto in un file: bambini, progressi, premi, temi fatti in casa e impostazioni.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="321"/>
+        <location filename="../features/parents/ParentsPage.qml" line="345"/>
         <source>Restore a copy</source>
         <translation>Ripristina una copia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="322"/>
+        <location filename="../features/parents/ParentsPage.qml" line="346"/>
         <source>From a saved file or one of the automatic copies of the last days.</source>
         <translation>Da un file salvato o da una delle copie automatiche degli ultimi giorni.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="340"/>
+        <location filename="../features/parents/ParentsPage.qml" line="364"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation>Tutti i dati restano su questo dispositivo. Nessun account, nessuna pubblicità, nessun tracciamento.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="347"/>
+        <location filename="../features/parents/ParentsPage.qml" line="371"/>
         <source>Credits</source>
         <translation>Crediti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="352"/>
+        <location filename="../features/parents/ParentsPage.qml" line="376"/>
         <source>Artwork</source>
         <translation>Figure</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="353"/>
+        <location filename="../features/parents/ParentsPage.qml" line="377"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation>Le figure sono le Fluent Emoji di Microsoft, con licenza MIT.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="359"/>
+        <location filename="../features/parents/ParentsPage.qml" line="383"/>
         <source>All licences</source>
         <translation>Tutte le licenze</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="376"/>
+        <location filename="../features/parents/ParentsPage.qml" line="402"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="380"/>
+        <location filename="../features/parents/ParentsPage.qml" line="406"/>
         <source>Lunaroo copies (*.lunaroo)</source>
         <translation>Copie di Lunaroo (*.lunaroo)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="396"/>
+        <location filename="../features/parents/ParentsPage.qml" line="422"/>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>
@@ -1234,97 +1254,108 @@
         <translation>altro</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="110"/>
+        <location filename="../features/parents/ParentsController.cpp" line="113"/>
         <source>English</source>
         <translation>Inglese</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="112"/>
+        <location filename="../features/parents/ParentsController.cpp" line="115"/>
         <source>English (US)</source>
         <translation>Inglese (USA)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="114"/>
+        <location filename="../features/parents/ParentsController.cpp" line="117"/>
         <source>Spanish</source>
         <translation>Spagnolo</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="116"/>
+        <location filename="../features/parents/ParentsController.cpp" line="119"/>
         <source>Spanish (Latin America)</source>
         <translation>Spagnolo (America Latina)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="118"/>
+        <location filename="../features/parents/ParentsController.cpp" line="121"/>
         <source>Portuguese</source>
         <translation>Portoghese</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="120"/>
+        <location filename="../features/parents/ParentsController.cpp" line="123"/>
         <source>Portuguese (Brazil)</source>
         <translation>Portoghese (Brasile)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="189"/>
+        <location filename="../features/parents/ParentsController.cpp" line="192"/>
         <source>System voice ready for %1</source>
         <translation>Voce di sistema pronta per %1</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="194"/>
+        <location filename="../features/parents/ParentsController.cpp" line="197"/>
         <source>Voice used: %1</source>
         <translation>Voce usata: %1</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="197"/>
+        <location filename="../features/parents/ParentsController.cpp" line="200"/>
         <source>The system voice is not answering: words stay silent for now, and Lunaroo keeps trying.</source>
         <translation>La voce di sistema non risponde: per ora le parole restano mute, e Lunaroo continua a provare.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="201"/>
+        <location filename="../features/parents/ParentsController.cpp" line="204"/>
         <source>No system voice for %1: words stay silent until you install it in the device settings.</source>
         <translation>Manca la voce di sistema per %1: le parole non verranno pronunciate finché non la installi nelle impostazioni del dispositivo.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="242"/>
+        <location filename="../features/parents/ParentsController.cpp" line="220"/>
+        <source>Automatic</source>
+        <extracomment>The voice the app picks by itself; %1 names it.</extracomment>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="221"/>
+        <source>Automatic (%1)</source>
+        <translation>Automatica (%1)</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsController.cpp" line="293"/>
         <source>%1 will no longer be part of the family.</source>
         <translation>%1 non farà più parte della famiglia.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="246"/>
+        <location filename="../features/parents/ParentsController.cpp" line="297"/>
         <source>%1&apos;s stars, stickers and words will be deleted.</source>
         <translation>Le stelle, le figurine e le parole di %1 saranno eliminate.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="251"/>
+        <location filename="../features/parents/ParentsController.cpp" line="302"/>
         <source>1 home-made theme</source>
         <translation>1 tema fatto in casa</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="252"/>
+        <location filename="../features/parents/ParentsController.cpp" line="303"/>
         <source>%1 home-made themes</source>
         <translation>%1 temi fatti in casa</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="257"/>
+        <location filename="../features/parents/ParentsController.cpp" line="308"/>
         <source>with 1 photo</source>
         <translation>con 1 foto</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="258"/>
+        <location filename="../features/parents/ParentsController.cpp" line="309"/>
         <source>with %1 photos</source>
         <translation>con %1 foto</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="261"/>
+        <location filename="../features/parents/ParentsController.cpp" line="312"/>
         <source>and 1 recorded voice</source>
         <translation>e 1 voce registrata</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="262"/>
+        <location filename="../features/parents/ParentsController.cpp" line="313"/>
         <source>and %1 recorded voices</source>
         <translation>e %1 voci registrate</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsController.cpp" line="264"/>
+        <location filename="../features/parents/ParentsController.cpp" line="315"/>
         <source>%1&apos;s stars, stickers, words and %2 will be deleted.</source>
         <translation>Le stelle, le figurine, le parole di %1 e %2 saranno eliminati.</translation>
     </message>
@@ -1417,14 +1448,23 @@
         <translation>Registra la voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="99"/>
+        <location filename="../features/parents/PhotoRow.qml" line="110"/>
         <source>Voice recorded</source>
         <translation>Voce registrata</translation>
     </message>
     <message>
-        <location filename="../features/parents/PhotoRow.qml" line="110"/>
+        <location filename="../features/parents/PhotoRow.qml" line="121"/>
         <source>Remove photo</source>
         <translation>Togli la foto</translation>
+    </message>
+</context>
+<context>
+    <name>PianoKey</name>
+    <message>
+        <location filename="../features/music/PianoKey.qml" line="40"/>
+        <source>sharp</source>
+        <extracomment>How a screen reader says a sharp note: &quot;Do#4&quot; is read &quot;Do sharp 4&quot;.</extracomment>
+        <translation>diesis</translation>
     </message>
 </context>
 <context>
@@ -1949,19 +1989,19 @@
         <translation>Tieni premuto e parla</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="201"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="204"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="208"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="211"/>
         <source>Listen again</source>
         <translation>Riascolta</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="211"/>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="213"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="218"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="220"/>
         <source>Hear your voice</source>
         <translation>Riascolta la tua voce</translation>
     </message>
     <message>
-        <location filename="../features/games/repeat/RepeatGamePage.qml" line="219"/>
+        <location filename="../features/games/repeat/RepeatGamePage.qml" line="226"/>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
@@ -2012,19 +2052,40 @@
         <translation>Scegli un file…</translation>
     </message>
     <message>
-        <location filename="../features/parents/RestoreChooser.qml" line="101"/>
+        <location filename="../features/parents/RestoreChooser.qml" line="104"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../features/parents/RestoreChooser.qml" line="110"/>
+        <location filename="../features/parents/RestoreChooser.qml" line="113"/>
         <source>Choose a copy</source>
         <translation>Scegli una copia</translation>
     </message>
     <message>
-        <location filename="../features/parents/RestoreChooser.qml" line="112"/>
+        <location filename="../features/parents/RestoreChooser.qml" line="116"/>
         <source>Lunaroo copies (*.lunaroo)</source>
         <translation>Copie di Lunaroo (*.lunaroo)</translation>
+    </message>
+</context>
+<context>
+    <name>RewardBar</name>
+    <message>
+        <location filename="../ui/RewardBar.qml" line="17"/>
+        <source>stars: %1</source>
+        <extracomment>A screen reader&apos;s name of the star counter; %1 is the number.</extracomment>
+        <translation>stelle: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/RewardBar.qml" line="19"/>
+        <source>stickers: %1</source>
+        <extracomment>A screen reader&apos;s name of the sticker counter; %1 is the number.</extracomment>
+        <translation>figurine: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/RewardBar.qml" line="21"/>
+        <source>seeds: %1</source>
+        <extracomment>A screen reader&apos;s name of the seed counter; %1 is the number.</extracomment>
+        <translation>semi: %1</translation>
     </message>
 </context>
 <context>
@@ -2261,17 +2322,17 @@
         <translation>Bambino</translation>
     </message>
     <message>
-        <location filename="../features/family/WhoPlaysPage.qml" line="72"/>
+        <location filename="../features/family/WhoPlaysPage.qml" line="73"/>
         <source>Grown-up</source>
         <translation>Adulto</translation>
     </message>
     <message>
-        <location filename="../features/family/WhoPlaysPage.qml" line="93"/>
+        <location filename="../features/family/WhoPlaysPage.qml" line="94"/>
         <source>Grown-ups are added in the parents&apos; area</source>
         <translation>Gli adulti si aggiungono nell&apos;area genitori</translation>
     </message>
     <message>
-        <location filename="../features/family/WhoPlaysPage.qml" line="107"/>
+        <location filename="../features/family/WhoPlaysPage.qml" line="108"/>
         <source>Let&apos;s play!</source>
         <translation>Si gioca!</translation>
     </message>
@@ -2282,6 +2343,12 @@
         <location filename="../features/music/XylophonePage.qml" line="13"/>
         <source>Xylophone</source>
         <translation>Xilofono</translation>
+    </message>
+    <message>
+        <location filename="../features/music/XylophonePage.qml" line="65"/>
+        <source>sharp</source>
+        <extracomment>How a screen reader says a sharp note: &quot;Do#4&quot; is read &quot;Do sharp 4&quot;.</extracomment>
+        <translation>diesis</translation>
     </message>
 </context>
 </TS>
