@@ -366,9 +366,15 @@
 <context>
     <name>FlipCard</name>
     <message>
-        <location filename="../features/games/memory/FlipCard.qml" line="35"/>
+        <location filename="../features/games/memory/FlipCard.qml" line="38"/>
         <source>covered card</source>
         <translation>carta coperta</translation>
+    </message>
+    <message>
+        <location filename="../features/games/memory/FlipCard.qml" line="38"/>
+        <source>covered card %1</source>
+        <extracomment>A screen reader&apos;s name of a card face down; %1 is its place in the grid.</extracomment>
+        <translation>carta coperta %1</translation>
     </message>
 </context>
 <context>
@@ -801,12 +807,18 @@
         <translation>Fatta!</translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsPage.qml" line="85"/>
+        <location filename="../features/parents/MissionsPage.qml" line="76"/>
+        <source>Done: %1</source>
+        <extracomment>A screen reader&apos;s name of a mission&apos;s Done button; %1 is the mission.</extracomment>
+        <translation>Fatto: %1</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/MissionsPage.qml" line="87"/>
         <source>Done</source>
         <translation>Fatta</translation>
     </message>
     <message>
-        <location filename="../features/parents/MissionsPage.qml" line="94"/>
+        <location filename="../features/parents/MissionsPage.qml" line="96"/>
         <source>Missions done</source>
         <translation>Missioni fatte</translation>
     </message>
@@ -1000,206 +1012,218 @@
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="85"/>
+        <location filename="../features/parents/ParentsPage.qml" line="80"/>
+        <source>Edit %1</source>
+        <extracomment>A screen reader&apos;s name of a profile&apos;s edit button; %1 is the name.</extracomment>
+        <translation>Modifica %1</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="87"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="86"/>
+        <location filename="../features/parents/ParentsPage.qml" line="89"/>
+        <source>Delete %1</source>
+        <extracomment>A screen reader&apos;s name of a profile&apos;s delete button; %1 is the name.</extracomment>
+        <translation>Elimina %1</translation>
+    </message>
+    <message>
+        <location filename="../features/parents/ParentsPage.qml" line="90"/>
         <source>Delete %1?</source>
         <translation>Eliminare %1?</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="98"/>
+        <location filename="../features/parents/ParentsPage.qml" line="102"/>
         <source>Add a child</source>
         <translation>Aggiungi un bambino</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="104"/>
+        <location filename="../features/parents/ParentsPage.qml" line="108"/>
         <source>Add a grown-up</source>
         <translation>Aggiungi un adulto</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="110"/>
+        <location filename="../features/parents/ParentsPage.qml" line="114"/>
         <source>Progress and missions</source>
         <translation>Progressi e missioni</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="116"/>
+        <location filename="../features/parents/ParentsPage.qml" line="120"/>
         <source>Progress</source>
         <translation>Progressi</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="124"/>
+        <location filename="../features/parents/ParentsPage.qml" line="128"/>
         <source>Missions together</source>
         <translation>Missioni insieme</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="125"/>
+        <location filename="../features/parents/ParentsPage.qml" line="129"/>
         <source>Counts double</source>
         <translation>Vale doppio</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="133"/>
+        <location filename="../features/parents/ParentsPage.qml" line="137"/>
         <source>Home-made themes</source>
         <translation>Temi fatti in casa</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="134"/>
+        <location filename="../features/parents/ParentsPage.qml" line="138"/>
         <source>Photos and voices stay on this device, with no date or location, and disappear with the theme.</source>
         <translation>Le foto e le voci restano su questo dispositivo, senza data né posizione, e spariscono con il tema.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="140"/>
+        <location filename="../features/parents/ParentsPage.qml" line="144"/>
         <source>Languages and age band</source>
         <translation>Lingue e fascia d&apos;età</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="146"/>
-        <location filename="../features/parents/ParentsPage.qml" line="159"/>
-        <location filename="../features/parents/ParentsPage.qml" line="240"/>
+        <location filename="../features/parents/ParentsPage.qml" line="150"/>
+        <location filename="../features/parents/ParentsPage.qml" line="163"/>
+        <location filename="../features/parents/ParentsPage.qml" line="244"/>
         <source>Language to learn</source>
         <translation>Lingua da imparare</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="190"/>
-        <location filename="../features/parents/ParentsPage.qml" line="191"/>
+        <location filename="../features/parents/ParentsPage.qml" line="194"/>
+        <location filename="../features/parents/ParentsPage.qml" line="195"/>
         <source>Try the voice</source>
         <translation>Prova la voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="199"/>
-        <location filename="../features/parents/ParentsPage.qml" line="212"/>
+        <location filename="../features/parents/ParentsPage.qml" line="203"/>
+        <location filename="../features/parents/ParentsPage.qml" line="216"/>
         <source>System voice</source>
         <translation>Voce di sistema</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="221"/>
+        <location filename="../features/parents/ParentsPage.qml" line="225"/>
         <source>Words</source>
         <translation>Parole</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="236"/>
+        <location filename="../features/parents/ParentsPage.qml" line="240"/>
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="244"/>
+        <location filename="../features/parents/ParentsPage.qml" line="248"/>
         <source>Both</source>
         <translation>Tutte e due</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="251"/>
+        <location filename="../features/parents/ParentsPage.qml" line="255"/>
         <source>Audio and accessibility</source>
         <translation>Audio e accessibilità</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="255"/>
-        <location filename="../features/parents/ParentsPage.qml" line="261"/>
+        <location filename="../features/parents/ParentsPage.qml" line="259"/>
+        <location filename="../features/parents/ParentsPage.qml" line="265"/>
         <source>Voice</source>
         <translation>Voce</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="267"/>
-        <location filename="../features/parents/ParentsPage.qml" line="273"/>
+        <location filename="../features/parents/ParentsPage.qml" line="271"/>
+        <location filename="../features/parents/ParentsPage.qml" line="277"/>
         <source>Effects</source>
         <translation>Effetti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="279"/>
-        <location filename="../features/parents/ParentsPage.qml" line="284"/>
+        <location filename="../features/parents/ParentsPage.qml" line="283"/>
+        <location filename="../features/parents/ParentsPage.qml" line="288"/>
         <source>Reduce motion</source>
         <translation>Riduci movimento</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="290"/>
-        <location filename="../features/parents/ParentsPage.qml" line="296"/>
+        <location filename="../features/parents/ParentsPage.qml" line="294"/>
+        <location filename="../features/parents/ParentsPage.qml" line="300"/>
         <source>Sing-along words</source>
         <translation>Parole da cantare</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="291"/>
+        <location filename="../features/parents/ParentsPage.qml" line="295"/>
         <source>The songs show their words under the notes, to sing with your child.</source>
         <translation>Le canzoni mostrano le parole sotto le note, per cantarle con il bambino.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="302"/>
+        <location filename="../features/parents/ParentsPage.qml" line="306"/>
         <source>Play time</source>
         <translation>Tempo di gioco</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="318"/>
+        <location filename="../features/parents/ParentsPage.qml" line="322"/>
         <source>%1 minutes</source>
         <translation>%1 minuti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="318"/>
+        <location filename="../features/parents/ParentsPage.qml" line="322"/>
         <source>No limit</source>
         <translation>Nessun limite</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="326"/>
+        <location filename="../features/parents/ParentsPage.qml" line="330"/>
         <source>Family data</source>
         <translation>Dati della famiglia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="332"/>
-        <location filename="../features/parents/ParentsPage.qml" line="398"/>
+        <location filename="../features/parents/ParentsPage.qml" line="336"/>
+        <location filename="../features/parents/ParentsPage.qml" line="402"/>
         <source>Save a copy</source>
         <translation>Salva una copia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="333"/>
+        <location filename="../features/parents/ParentsPage.qml" line="337"/>
         <source>Everything in one file: children, progress, rewards, home-made themes and settings.</source>
         <translation>Tutto in un file: bambini, progressi, premi, temi fatti in casa e impostazioni.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="345"/>
+        <location filename="../features/parents/ParentsPage.qml" line="349"/>
         <source>Restore a copy</source>
         <translation>Ripristina una copia</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="346"/>
+        <location filename="../features/parents/ParentsPage.qml" line="350"/>
         <source>From a saved file or one of the automatic copies of the last days.</source>
         <translation>Da un file salvato o da una delle copie automatiche degli ultimi giorni.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="364"/>
+        <location filename="../features/parents/ParentsPage.qml" line="368"/>
         <source>All data stays on this device. No account, no ads, no tracking.</source>
         <translation>Tutti i dati restano su questo dispositivo. Nessun account, nessuna pubblicità, nessun tracciamento.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="371"/>
+        <location filename="../features/parents/ParentsPage.qml" line="375"/>
         <source>Credits</source>
         <translation>Crediti</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="376"/>
+        <location filename="../features/parents/ParentsPage.qml" line="380"/>
         <source>Artwork</source>
         <translation>Figure</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="377"/>
+        <location filename="../features/parents/ParentsPage.qml" line="381"/>
         <source>The pictures are Microsoft Fluent Emoji, MIT licensed.</source>
         <translation>Le figure sono le Fluent Emoji di Microsoft, con licenza MIT.</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="383"/>
+        <location filename="../features/parents/ParentsPage.qml" line="387"/>
         <source>All licences</source>
         <translation>Tutte le licenze</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="402"/>
+        <location filename="../features/parents/ParentsPage.qml" line="406"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="406"/>
+        <location filename="../features/parents/ParentsPage.qml" line="410"/>
         <source>Lunaroo copies (*.lunaroo)</source>
         <translation>Copie di Lunaroo (*.lunaroo)</translation>
     </message>
     <message>
-        <location filename="../features/parents/ParentsPage.qml" line="422"/>
+        <location filename="../features/parents/ParentsPage.qml" line="426"/>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>

@@ -367,6 +367,11 @@ def run(app_process, home, clock):
                 log("played '%s' (%s)" % (tile, top_screen(app)))
                 if tile == "Repeat with me":
                     press_to_record(app)
+                if tile == "Find the pairs":
+                    covered = [acc.name for acc, _ in nodes(app) if showing(acc) and
+                               (acc.name or "").startswith("covered card")]
+                    if len(set(covered)) != len(covered):
+                        fail("the covered cards share names: %s" % covered)
         if not go_back_to(app, "Games", tile):
             return
     if not go_back_to(app, "Lunaroo", "games"):
@@ -445,6 +450,11 @@ def run(app_process, home, clock):
     # The parents' page: a switch toggles, chips say which is chosen.
     if not arrive(app, "Parents area", "parents"):
         return
+    # A profile's buttons say whose they are.
+    for name in ("Edit Ada", "Delete Ada"):
+        if not find(app, "push button", name, must_show=False):
+            fail("no '%s' button on the parents' page" % name)
+
     # The language box says its value; its choices say which is chosen and answer Press.
     box = find(app, "combo box", "Language to learn")
     if not box:

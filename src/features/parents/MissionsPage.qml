@@ -72,6 +72,8 @@ AdultPage {
                     objectName: "missionDone_" + card.index
                     visible: !card.modelData.done
                     text: qsTr("Done!")
+                    //: A screen reader's name of a mission's Done button; %1 is the mission.
+                    Accessible.name: qsTr("Done: %1").arg(card.modelData.title)
                     onClicked: if (page.missions.confirm(card.modelData.id)) doneWith.ask(card.modelData.id)
                 }
 

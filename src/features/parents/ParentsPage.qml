@@ -99,6 +99,8 @@ AdultPage {
                 objectName: "editProfile_" + profileRow.index
                 glyph: "✏️"
                 tip: qsTr("Edit")
+                //: A screen reader's name of a profile's edit button; %1 is the name.
+                Accessible.name: qsTr("Edit %1").arg(profileRow.modelData.name)
                 onClicked: App.router.push(profileRow.modelData.child ? "/parents/profile/child" : "/parents/profile/adult", profileRow.modelData.profile)
             }
 
@@ -106,6 +108,8 @@ AdultPage {
                 objectName: "deleteProfile_" + profileRow.index
                 glyph: "🗑️"
                 tip: qsTr("Delete")
+                //: A screen reader's name of a profile's delete button; %1 is the name.
+                Accessible.name: qsTr("Delete %1").arg(profileRow.modelData.name)
                 onClicked: confirmRemoval.ask(qsTr("Delete %1?").arg(profileRow.modelData.name), page.area.removalQuestion(profileRow.modelData.id), profileRow.modelData.id)
             }
         }

@@ -32,7 +32,10 @@ AbstractButton {
 
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
-    Accessible.name: faceUp || matched ? label : qsTr("covered card")
+    // Numbered, so that a screen reader tells the covered cards apart.
+    property int number: 0
+    //: A screen reader's name of a card face down; %1 is its place in the grid.
+    Accessible.name: faceUp || matched ? label : number > 0 ? qsTr("covered card %1").arg(number) : qsTr("covered card")
 
     // A screen reader's Press acts as a tap (Qt's own does nothing for these buttons).
     function accessiblePressAction() {

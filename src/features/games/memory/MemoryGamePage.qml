@@ -110,6 +110,7 @@ GamePage {
                         readonly property point origin: grid.origins[index] ?? Qt.point(0, 0)
 
                         objectName: "memoryCard" + index
+                        number: index + 1
                         x: origin.x
                         y: origin.y
                         emoji: model.emoji
