@@ -596,8 +596,9 @@ def good_night(app, home, clock, games_tile):
         return
     time.sleep(0.5)
     check_controls(app, "good night")
-    behind = [acc.name for acc, _ in nodes(app) if showing(acc) and acc.name in (
-        "Games", "Parents area", "Let's play music!")]
+    # The screen's pane keeps its title; what it held must be gone.
+    behind = [acc.name for acc, _ in nodes(app) if showing(acc) and acc.getRoleName() != "panel"
+              and acc.name in ("Games", "Parents area", "Let's play music!", "Reduce motion")]
     if behind:
         fail("the home screen stays in the tree behind the good-night screen: %s" % behind)
     wait_for("the focus on 'Grown-ups only'", lambda: focused(button), 5)
