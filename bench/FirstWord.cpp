@@ -27,12 +27,15 @@ QCoro::Task<int> measure(int tapAfterMs, QString locale, QString word)
     QElapsedTimer sinceFrame;
     sinceFrame.start();
     qint64 warmedAt = -1;
-    // Not awaited: the app starts it and goes on drawing.
+    // Not awaited: the app starts it and goes on drawing. What it refers to are this frame's
+    // locals, made before it and gone after it.
+    // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
     auto warming = [](SpeechService& speech, QStringList locales, QElapsedTimer& clock,
                       qint64& warmedAt) -> QCoro::Task<> {
         co_await speech.warm(locales);
         warmedAt = clock.elapsed();
     }(speech, {locale, QStringLiteral("it-IT")}, sinceFrame, warmedAt);
+    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
     co_await QCoro::sleepFor(std::chrono::milliseconds(tapAfterMs));
     const qint64 tap = QDateTime::currentMSecsSinceEpoch();

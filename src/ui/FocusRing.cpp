@@ -50,7 +50,8 @@ void FocusRing::itemChange(ItemChange change, const ItemChangeData& value)
 void FocusRing::follow()
 {
     QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
-    const bool show = active_ && parentItem() && KeyboardNavigation::isFocusable(focused);
+    const bool show =
+        active_ && parentItem() && focused && KeyboardNavigation::isFocusable(focused);
     if (show) {
         const QRectF area =
             focused->mapRectToItem(parentItem(), KeyboardNavigation::areaOf(focused));

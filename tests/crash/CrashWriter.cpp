@@ -62,8 +62,7 @@ FamilyState family(int number)
     return state;
 }
 
-QCoro::Task<> writeForever(const QString& documents, const QString& preferencesFile,
-                           const QString& round)
+QCoro::Task<> writeForever(QString documents, QString preferencesFile, QString round)
 {
     const auto now = [] { return QDateTime::currentDateTime(); };
     AppDatabase database([documents] { return documents; });

@@ -82,6 +82,8 @@ private Q_SLOTS:
         // The frog completes the page: the badge, once.
         QVERIFY(!rewards.badges(test::ada().id).contains(QStringLiteral("album_complete")));
         bool added = false;
+        // The harness's reward service outlives the wait below.
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
         auto adding = [](RewardService& r, bool* done) -> QCoro::Task<> {
             co_await r.addSticker(test::ada().id, QStringLiteral("frog"));
             *done = true;

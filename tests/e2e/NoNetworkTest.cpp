@@ -21,6 +21,8 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+// The sanitizer runtime's own entry point, under its reserved name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
 
 using namespace lunaroo;

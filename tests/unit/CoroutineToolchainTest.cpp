@@ -46,6 +46,9 @@ QCoro::Task<> takeFunction(std::function<void()> job)
     posted();
 }
 
+// The shapes under test take references on purpose: the compiler fault showed in them. Each
+// is awaited at once, while what it refers to lives.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 QCoro::Task<> takeValue(Counted)
 {
     co_await suspendOnce();
@@ -89,6 +92,7 @@ const Shape kShapes[] = {
     {"temporary bound to a reference parameter",
      [](const Counted& c) -> QCoro::Task<> { co_await takeReference(Counted(c)); }},
 };
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 } // namespace
 

@@ -112,7 +112,8 @@ OpenAlEngine::OpenAlEngine(OpenAlOptions options) : options_(options) {}
 
 OpenAlEngine::~OpenAlEngine()
 {
-    shutdown();
+    // This class's own: a derived engine is already gone.
+    OpenAlEngine::shutdown();
 }
 
 void OpenAlEngine::requestLowLatency(int refreshHz, int periods)
@@ -277,6 +278,8 @@ unsigned OpenAlEngine::takeSource()
         if (!oldest || source.started < oldest->started)
             oldest = &source;
     }
+    if (!oldest)
+        throw AudioError("nessuna sorgente disponibile");
     // Every source is busy: the oldest voice gives way, so fast playing never goes silent.
     alSourceStop(oldest->id);
     return static_cast<unsigned>(oldest - sources_.data());

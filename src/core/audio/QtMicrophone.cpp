@@ -8,7 +8,8 @@ namespace lunaroo {
 
 QtMicrophone::~QtMicrophone()
 {
-    release();
+    // This class's own: a derived microphone is already gone.
+    QtMicrophone::release();
 }
 
 QAudioFormat QtMicrophone::format()

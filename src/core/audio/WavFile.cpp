@@ -24,6 +24,8 @@ std::uint16_t get16(const char* at)
 }
 } // namespace
 
+// The chunk ids are four bytes each, not strings: nothing ends them.
+// NOLINTBEGIN(bugprone-not-null-terminated-result)
 void writeWavHeader(char* out, std::uint32_t sampleRate, std::uint32_t dataBytes)
 {
     std::memcpy(out, "RIFF", 4);
@@ -40,6 +42,7 @@ void writeWavHeader(char* out, std::uint32_t sampleRate, std::uint32_t dataBytes
     std::memcpy(out + 36, "data", 4);
     put32(out + 40, dataBytes);
 }
+// NOLINTEND(bugprone-not-null-terminated-result)
 
 QByteArray wavFromPcm16(const QByteArray& pcm)
 {

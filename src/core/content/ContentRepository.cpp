@@ -26,7 +26,7 @@ template <typename T> QList<T> listOf(const Json& array)
 
 // Reads and parses one file on a worker thread; the result comes back to the caller's thread.
 template <typename Parse>
-auto readFile(const AssetReader& reader, QString path, Parse parse)
+auto readFile(AssetReader reader, QString path, Parse parse)
     -> QCoro::Task<std::invoke_result_t<Parse, const Json&>>
 {
     using Result = std::invoke_result_t<Parse, const Json&>;

@@ -35,8 +35,10 @@ SceneLayout sceneLayout(QSizeF area, int count, SeededDraws& draws)
     for (int i = 0; i < count; ++i) {
         const double u = draws.next();
         const double v = draws.next();
+        const int column = i % columns;
+        const int row = i / columns;
         layout.positions.append(
-            QPointF((i % columns) * cellWidth + u * freeX, (i / columns) * cellHeight + v * freeY));
+            QPointF(column * cellWidth + u * freeX, row * cellHeight + v * freeY));
     }
     return layout;
 }

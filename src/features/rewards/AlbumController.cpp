@@ -36,6 +36,8 @@ void AlbumController::rebuild()
     items_ = content.itemsOf(themeId_);
     if (album::isComplete(items_, stickers))
         startDetached(
+            // The registry's reward service lives as long as the app.
+            // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
             [](RewardService& rewards, QString child) -> QCoro::Task<> {
                 co_await rewards.awardBadge(std::move(child), badges::albumComplete);
             }(services().rewardService(), child),

@@ -71,11 +71,14 @@ protected:
     // Starts a pick and waits for its dialog to open.
     QObject* openDialog(PhotoPick& result, bool& done)
     {
+        // The source and the results belong to the fixture, which holds the task too.
+        // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
         auto pick = [](DesktopPhotoSource& source, PhotoPick& out,
                        bool& finished) -> QCoro::Task<> {
             out = co_await source.pick(PhotoOrigin::library);
             finished = true;
         };
+        // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
         task.emplace(pick(source, result, done));
         QObject* dialog = nullptr;
         (void)QTest::qWaitFor([&] {
