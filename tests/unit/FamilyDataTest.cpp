@@ -431,6 +431,8 @@ TEST_F(FamilyCopyTest, ARestoredDatabaseHasTheAppsOwnSchemaWhateverTheCopyDeclar
     saved();
     editCopy(copyFile(),
              {"ALTER TABLE custom_theme_rows RENAME TO old_themes",
+              // One statement over two lines.
+              // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
               "CREATE TABLE custom_theme_rows (id, profile_id, name, icon, use_for_languages, "
               "created_at)",
               "INSERT INTO custom_theme_rows SELECT * FROM old_themes", "DROP TABLE old_themes",
