@@ -528,6 +528,10 @@ def run(app_process, home, clock):
             if any(showing(acc) and (acc.name or "").startswith("Restore a copy")
                    and acc.getRoleName() == "push button" for acc, _ in nodes(app)):
                 fail("the parents' page stays in the tree behind the restore chooser")
+            # The focus is on a choice, not on the dialog as a whole.
+            wait_for("the focus on a choice of the restore chooser", lambda: next(
+                (acc for acc, _ in nodes(app) if showing(acc) and focused(acc) and
+                 acc.getRoleName() == "push button"), None), 5)
             cancel = next((acc for acc, _ in nodes(app) if showing(acc) and acc.name == "Cancel"
                            and acc.getRoleName() == "push button"), None)
             if not cancel:

@@ -34,6 +34,26 @@ Dialog {
     padding: 24
     topPadding: 8
     title: qsTr("Restore a copy")
+    // The focus goes to the first choice, where a screen reader starts reading, not to the
+    // dialog as a whole.
+    function named(item: Item, name: string): Item {
+        if (!item)
+            return null;
+        if (item.objectName === name)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = dialog.named(item.children[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    onOpened: {
+        const first = dialog.named(dialog.contentItem, "automaticCopy_0") ?? dialog.named(dialog.contentItem, "chooseCopyFileButton");
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     background: Rectangle {
         radius: 24
