@@ -605,9 +605,10 @@ def good_night(app, home, clock, games_tile):
               and acc.name in ("Games", "Parents area", "Let's play music!", "Reduce motion")]
     if behind:
         fail("the home screen stays in the tree behind the good-night screen: %s" % behind)
-    wait_for("the focus on 'Grown-ups only'", lambda: focused(button), 5)
+    # A loaded machine (the sanitizer build) takes a while to move the focus.
+    wait_for("the focus on 'Grown-ups only'", lambda: focused(button), 15)
     xdotool("key", "Tab")
-    time.sleep(0.5)
+    time.sleep(1)
     if not focused(button):
         fail("Tab took the focus off the good-night screen")
     # A reader that still holds the covered tile presses it: nothing may open.
