@@ -10,16 +10,6 @@ Item {
     property real size: 44
     readonly property url source: EmojiArtPaths.emojiArtUrl(emoji)
     readonly property bool showsArtwork: image.status === Image.Ready
-    // The size the artwork is decoded at: a few steps up to its own 256 pixels. Each size is an
-    // entry of its own in the toolkit's picture cache, and sizes that follow the layout (cards
-    // fitted to the window) would make a new picture and texture for every size played.
-    readonly property int decodeSize: {
-        const wanted = Math.ceil(1.18 * art.size * 1.5);
-        let step = 32;
-        while (step < wanted && step < 256)
-            step *= 2;
-        return step;
-    }
 
     implicitWidth: showsArtwork ? 1.18 * size : Math.max(fallback.implicitWidth, 1.18 * size)
     implicitHeight: showsArtwork ? 1.18 * size : Math.max(fallback.implicitHeight, 1.18 * size)
@@ -32,8 +22,8 @@ Item {
         width: 1.18 * art.size
         height: width
         source: art.source
-        sourceSize.width: art.decodeSize
-        sourceSize.height: art.decodeSize
+        sourceSize.width: Math.ceil(width * 1.5)
+        sourceSize.height: Math.ceil(width * 1.5)
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true

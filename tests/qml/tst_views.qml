@@ -281,22 +281,6 @@ Item {
             }
         }
 
-        function test_emojiArtDecodesAtAFewSizesOnly_data() {
-            return [
-                { "tag": "tiny", "size": 10, "decode": 32 },
-                { "tag": "small", "size": 18, "decode": 32 },
-                { "tag": "card face", "size": 54, "decode": 128 },
-                { "tag": "a pixel more", "size": 55, "decode": 128 },
-                { "tag": "big", "size": 120, "decode": 256 },
-                { "tag": "bigger than the artwork", "size": 400, "decode": 256 }
-            ];
-        }
-
-        function test_emojiArtDecodesAtAFewSizesOnly(data) {
-            const art = createTemporaryObject(emojiComponent, root, { "emoji": "🐱", "size": data.size });
-            compare(art.decodeSize, data.decode);
-        }
-
         function test_reduceMotionTurnsEveryDecorationOff() {
             const page = createTemporaryObject(scaffoldComponent, root);
             const decorations = findChild(page, "backgroundDecorations");

@@ -535,6 +535,14 @@ void shootLanguageGames(e2e::Harness& harness, const QString& folder)
         missing->setPace(1);
         harness.waitFor([&] { return missing->phase() == MissingGameController::Guessing; }, 60000);
         shoot(harness, folder, QStringLiteral("missing-guessing"));
+        // The right answer, shown before the next round (slowed down to be seen).
+        missing->setPace(30);
+        const auto& round = missing->round();
+        for (int i = 0; i < round.options().size(); ++i)
+            if (round.missing() >= 0 &&
+                round.options().at(i).id == round.table().at(round.missing()).id)
+                missing->choose(i);
+        shoot(harness, folder, QStringLiteral("missing-found"));
     }
     if (auto* follow = openGame<FollowGameController>(harness, QStringLiteral("/games/follow"), 6,
                                                       QStringLiteral("followGamePage"),
@@ -626,6 +634,10 @@ void shootSpeakingGames(e2e::Harness& harness, const QString& folder)
               repeat->permissionRefused() ? QStringLiteral("repeat-no-microphone")
                                           : QStringLiteral("repeat-recording"));
         repeat->release();
+        harness.waitFor([&] { return repeat->phase() == RepeatGameController::Listen; });
+        for (qsizetype i = 0; i < repeat->deck().size(); ++i)
+            repeat->next();
+        shoot(harness, folder, QStringLiteral("repeat-end"));
     }
 }
 

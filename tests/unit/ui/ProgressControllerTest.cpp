@@ -481,7 +481,7 @@ TEST_F(ProgressControllerTest, ThePicturesShowTheDaysAndTheReportPrintsThem)
     for (const char* expected :
          {"Ada", "7 stars", "2 words learned or consolidated", "cat", "gatto", "dog", "cane",
           "Words learned", "Time played", "Page 1", "1 mission done", "Say hello · with Mamma",
-          "Learning: English", "to 6 March 2024"})
+          "Learning: English", "to 6 March 2024", "Lunaroo report, "})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                 << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("mucca"))) << "a word only seen is not learned";
