@@ -203,6 +203,10 @@ def press_to_record(app):
         log("Press on 'Hold and speak': %s" % said)
 
 
+# Whether libfaketime can move the app's wall clock (not under the sanitizers).
+CLOCK_MOVABLE = True
+
+
 def xdotool(*args):
     subprocess.run(["xdotool"] + list(args), check=False)
 
@@ -225,6 +229,15 @@ def main():
         return
     app_env = dict(env, LD_PRELOAD=faketime[0], FAKETIME_TIMESTAMP_FILE=clock,
                    FAKETIME_CACHE_DURATION="1", FAKETIME_DONT_FAKE_MONOTONIC="1")
+    # AddressSanitizer's allocator reads the clock while libfaketime, loaded before it, is still
+    # setting itself up: the two recurse into a double free. A sanitizer build keeps its own
+    # clock, and the good-night part is left to the plain builds.
+    global CLOCK_MOVABLE
+    with open(binary, "rb") as program:
+        CLOCK_MOVABLE = b"__asan_init" not in program.read()
+    if not CLOCK_MOVABLE:
+        print("screen reader: the sanitizer build keeps its clock; the good-night part is skipped")
+        app_env = dict(env)
     app_process = subprocess.Popen([binary], env=app_env)
     try:
         run(app_process, home, clock)
@@ -569,7 +582,8 @@ def run(app_process, home, clock):
                     if name.startswith("Lunaroo-") and name.endswith(".pdf")], 60)
     if not go_back_to(app, "Parents area", "progress"):
         return
-    good_night(app, home, clock, games_tile)
+    if CLOCK_MOVABLE:
+        good_night(app, home, clock, games_tile)
     if app_process.poll() is not None:
         fail("the app ended during the run")
 
