@@ -12,18 +12,23 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcStartup, "lunaroo.startup", QtWarningMsg)
 
 namespace lunaroo {
 
 namespace {
+// Long enough for a render thread to finish the round a hide woke it for.
+constexpr int kRenderSettleMs = 50;
+
 // A notice shipped with the app followed by the full licence text the system keeps, when it
 // keeps one (Debian's base system has them all under /usr/share/common-licenses).
 LicenseRegistry::TextReader noticeWithSystemText(const QString& asset, const QString& systemFile)
@@ -54,6 +59,27 @@ void registerLicenses(LicenseRegistry& licenses)
     licenses.add(QStringLiteral("JSON for Modern C++"),
                  asset("assets/licenses/nlohmann-json-LICENSE.txt"));
 }
+
+// Qt's threaded software render loop waits without a bound for a window's render thread to end
+// when the window is destroyed, and the thread misses that request when it comes in the one
+// round the thread stays awake after a hide (the hide wakes it): it then sleeps for ever and so
+// does the exit. Hidden first and given a moment, every render thread is asleep when its window
+// goes, and ends.
+void quietRenderThreads()
+{
+    bool hidden = false;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (qobject_cast<QQuickWindow*>(window) && window->isVisible()) {
+            window->hide();
+            hidden = true;
+        }
+    }
+    if (!hidden)
+        return;
+    QEventLoop settle;
+    QTimer::singleShot(kRenderSettleMs, &settle, &QEventLoop::quit);
+    settle.exec();
+}
 } // namespace
 
 AppRoot::AppRoot(RegistryOverrides overrides) : overrides_(std::move(overrides))
@@ -67,7 +93,11 @@ AppRoot::AppRoot(RegistryOverrides overrides) : overrides_(std::move(overrides))
 
 AppRoot::~AppRoot()
 {
+    // The day's play is written first: nothing below may hang before it is.
+    if (registry_)
+        registry_->writeDayBeforeClose();
     // The window goes before the services it shows.
+    quietRenderThreads();
     engine_.reset();
     // With their screens gone, tasks still asleep (a jingle's next note, a pause between song
     // notes) end at their next wake-up: a short wait lets them, instead of leaving their frames
@@ -75,7 +105,7 @@ AppRoot::~AppRoot()
     // speech server end at once, so that none wakes after the services went.
     {
         const BoundedWaitsClosed closing;
-        drainDetached(std::chrono::milliseconds(1500));
+        drainDetached(drainBound_);
     }
     facade_.reset();
     registry_.reset();
@@ -197,16 +227,27 @@ void AppRoot::startPlayHistory()
                      });
 }
 
-void AppRoot::raiseWindow()
+bool AppRoot::raiseWindow()
 {
     QQuickWindow* shown = window();
     if (!shown)
-        return;
+        return false;
     if (shown->windowStates() & Qt::WindowMinimized)
         shown->setWindowStates(shown->windowStates() & ~Qt::WindowMinimized);
     shown->show();
     shown->raise();
     shown->requestActivate();
+    return true;
+}
+
+void AppRoot::saveBeforeAbruptEnd()
+{
+    if (placement_)
+        placement_->saveIfPending();
+    if (registry_) {
+        registry_->writeDayBeforeClose();
+        registry_->closeDatabase();
+    }
 }
 
 QQuickWindow* AppRoot::window() const

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <qcoro/qcorotask.h>
@@ -34,8 +35,14 @@ public:
     QQmlApplicationEngine& engine() { return *engine_; }
     AppFacade& facade() { return *facade_; }
     QQuickWindow* window() const;
-    // Brings the window to the front, out of the task bar if it was minimised.
-    void raiseWindow();
+    // Brings the window to the front, out of the task bar if it was minimised; false when there
+    // is no window to show.
+    bool raiseWindow();
+    // The longest the close waits for tasks still asleep (a jingle's next note) to end.
+    void setDrainBound(std::chrono::milliseconds bound) { drainBound_ = bound; }
+    // For an end that skips the close (the display gone): the day's play and the window's place
+    // written, the database closed. Safe to call more than once.
+    void saveBeforeAbruptEnd();
 
     static QString rootUrl() { return QStringLiteral("qrc:/qt/qml/Lunaroo/app/LunarooApp.qml"); }
     // Registers the shipped font files and returns the family they carry.
@@ -52,6 +59,8 @@ private:
     std::unique_ptr<WindowPlacement> placement_;
     QElapsedTimer sinceStart_;
     std::function<void()> beforeWindow_;
+    // Within the exit's bound; a test that checks every frame is freed waits longer.
+    std::chrono::milliseconds drainBound_{300};
 };
 
 } // namespace lunaroo

@@ -14,9 +14,10 @@ namespace lunaroo {
 
 namespace {
 const QByteArray kRaise = QByteArrayLiteral("raise\n");
+const QByteArray kShown = QByteArrayLiteral("shown\n");
+const QByteArray kNoWindow = QByteArrayLiteral("no window\n");
 // A first instance that has just taken the lock may not be listening yet; one that is stuck may
 // never answer: the whole ask is bounded.
-constexpr int kAskMs = 2000;
 constexpr int kConnectMs = 500;
 constexpr int kConnectPauseMs = 100;
 } // namespace
@@ -43,26 +44,23 @@ QString SingleInstance::serverName() const
     return QStringLiteral("lunaroo-") + QString::fromLatin1(digest.toHex().left(16));
 }
 
-bool SingleInstance::claim()
+SingleInstance::Claim SingleInstance::claim()
 {
     if (!QDir().mkpath(QFileInfo(lockPath_).absolutePath())) {
         qWarning().noquote()
             << QStringLiteral("Istanza unica: cartella del blocco non creata (%1)").arg(lockPath_);
-        return true;
+        return Claim::only;
     }
     if (lock_.tryLock(0)) {
         listen();
-        return true;
+        return Claim::only;
     }
     if (lock_.error() != QLockFile::LockFailedError) {
         qWarning().noquote()
             << QStringLiteral("Istanza unica: blocco non disponibile (%1)").arg(lockPath_);
-        return true;
+        return Claim::only;
     }
-    if (!askRunningToRaise())
-        qWarning().noquote() << QStringLiteral(
-            "Istanza unica: l'app è già aperta ma non risponde; questa copia si chiude");
-    return false;
+    return askRunningToRaise();
 }
 
 void SingleInstance::listen()
@@ -78,37 +76,54 @@ void SingleInstance::listen()
     }
     connect(server_.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            // The request may arrive with the hang-up: read what there is on either.
-            const auto read = [this, socket] {
-                if (socket->readAll().contains(kRaise))
-                    Q_EMIT raiseRequested();
-            };
-            connect(socket, &QLocalSocket::readyRead, this, read);
-            connect(socket, &QLocalSocket::disconnected, this, [socket, read] {
-                read();
-                socket->deleteLater();
-            });
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
 }
 
-bool SingleInstance::askRunningToRaise() const
+void SingleInstance::answer(QLocalSocket* socket)
 {
-    const QDeadlineTimer deadline(kAskMs);
+    if (!socket->canReadLine() || !socket->readAll().contains(kRaise))
+        return;
+    const bool shown = raise_ && raise_();
+    socket->write(shown ? kShown : kNoWindow);
+    socket->flush();
+}
+
+SingleInstance::Claim SingleInstance::askRunningToRaise() const
+{
+    const auto gaveUp = [](const QString& why) {
+        qWarning().noquote()
+            << QStringLiteral("Istanza unica: l'app è già aperta ma %1; questa copia si chiude")
+                   .arg(why);
+        return Claim::gaveUp;
+    };
+    const QDeadlineTimer deadline(askBoundMs);
+    const auto left = [&deadline] { return int(std::max<qint64>(1, deadline.remainingTime())); };
     while (!deadline.hasExpired()) {
         QLocalSocket socket;
         socket.connectToServer(serverName());
-        if (socket.waitForConnected(int(std::min<qint64>(kConnectMs, deadline.remainingTime())))) {
-            socket.write(kRaise);
-            const bool sent =
-                socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
-            socket.disconnectFromServer();
-            return sent;
+        if (!socket.waitForConnected(std::min(kConnectMs, left()))) {
+            QThread::msleep(static_cast<unsigned long>(std::min(kConnectPauseMs, left())));
+            continue;
         }
-        QThread::msleep(static_cast<unsigned long>(
-            std::min<qint64>(kConnectPauseMs, deadline.remainingTime())));
+        // The system accepts the connection and the request even for a copy that is stopped:
+        // only its answer tells that it is alive.
+        socket.write(kRaise);
+        QByteArray reply;
+        while (!reply.contains('\n') && !deadline.hasExpired() &&
+               socket.state() == QLocalSocket::ConnectedState &&
+               (socket.bytesAvailable() > 0 || socket.waitForReadyRead(left())))
+            reply += socket.readAll();
+        socket.disconnectFromServer();
+        if (reply == kShown)
+            return Claim::raised;
+        if (reply == kNoWindow)
+            return gaveUp(QStringLiteral("senza finestra"));
+        return gaveUp(QStringLiteral("non risponde"));
     }
-    return false;
+    return gaveUp(QStringLiteral("non risponde"));
 }
 
 } // namespace lunaroo

@@ -1,12 +1,14 @@
 // One app per user: two copies writing one database is a way to lose data. The first start
 // holds a lock file and listens on a local socket; a later start finds the lock taken, asks the
-// first to come forward and ends.
+// first to come forward, waits for its answer (not merely for the socket, which the system
+// keeps accepting for a copy that is stuck) and ends.
 #pragma once
 
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace lunaroo {
@@ -22,23 +24,35 @@ public:
     // The lock's place for this user.
     static QString defaultLockPath();
 
-    // True when this is the only instance (or the lock cannot be kept at all: a read-only home
-    // must not stop a child from playing). False after a running instance was asked to come
-    // forward.
-    bool claim();
+    enum class Claim {
+        // The only instance (or the lock cannot be kept at all: a read-only home must not stop
+        // a child from playing).
+        only,
+        // The running instance brought its window forward.
+        raised,
+        // The running instance did not answer in time, or has no window to show; said in the
+        // log.
+        gaveUp,
+    };
+    Claim claim();
 
-Q_SIGNALS:
-    // Another start asked for the window.
-    void raiseRequested();
+    // What the first copy does when another start asks for the window: true when a window was
+    // brought forward. Without one, the answer is that there is no window.
+    void setRaiseHandler(std::function<bool()> raise) { raise_ = std::move(raise); }
+
+    // The longest a second start waits for the first copy's answer.
+    static constexpr int askBoundMs = 2000;
 
 private:
     void listen();
-    bool askRunningToRaise() const;
+    void answer(class QLocalSocket* socket);
+    Claim askRunningToRaise() const;
     QString serverName() const;
 
     QString lockPath_;
     QLockFile lock_;
     std::unique_ptr<QLocalServer> server_;
+    std::function<bool()> raise_;
 };
 
 } // namespace lunaroo

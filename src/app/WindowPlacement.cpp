@@ -112,10 +112,7 @@ WindowPlacement::WindowPlacement(QQuickWindow* window, std::shared_ptr<Preferenc
     connect(window_, &QWindow::heightChanged, this, changed);
     connect(window_, &QWindow::windowStateChanged, this, changed);
     // A quit within the delay still keeps the last place.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (saveSoon_.isActive())
-            save();
-    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &WindowPlacement::saveIfPending);
 }
 
 void WindowPlacement::restore()
@@ -153,6 +150,14 @@ void WindowPlacement::toggleFullScreen()
         window_->showNormal();
     else
         window_->showFullScreen();
+}
+
+void WindowPlacement::saveIfPending()
+{
+    if (!saveSoon_.isActive())
+        return;
+    saveSoon_.stop();
+    save();
 }
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)

@@ -48,6 +48,8 @@ public:
     // Puts the window where it was left; the first time, fitted to its screen and centred.
     void restore();
     void toggleFullScreen();
+    // A move or resize not yet written is written now.
+    void saveIfPending();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -114,6 +114,25 @@
     </message>
 </context>
 <context>
+    <name>AlreadyOpenWindow</name>
+    <message>
+        <location filename="../app/AlreadyOpenWindow.qml" line="29"/>
+        <source>Lunaroo is already open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/AlreadyOpenWindow.qml" line="43"/>
+        <source>Its window could not be brought forward.</source>
+        <extracomment>The copy already open did not come forward when asked.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/AlreadyOpenWindow.qml" line="54"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnimalSoundsPage</name>
     <message>
         <location filename="../features/music/AnimalSoundsPage.qml" line="13"/>

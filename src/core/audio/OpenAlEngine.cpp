@@ -13,7 +13,10 @@
 #include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
+#include <utility>
 #include <qcoro/qcorosignal.h>
 
 Q_LOGGING_CATEGORY(lcAudio, "lunaroo.audio", QtWarningMsg)
@@ -86,6 +89,13 @@ void openOnWorker(const std::shared_ptr<OpenAttempt>& attempt, int refreshHz)
     attempt->context = context;
     attempt->error = error;
 }
+
+// A close on its worker; the worker may outlive the engine.
+struct ClosingDevice {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+};
 
 std::once_flag lowLatencyOnce;
 // Kept until the first device has opened: OpenAL Soft reads its configuration then, once.
@@ -217,20 +227,44 @@ void OpenAlEngine::shutdown()
 {
     if (!context_)
         return;
-    for (const auto& source : sources_) {
-        alSourceStop(source.id);
-        alSourcei(source.id, AL_BUFFER, 0);
-        alDeleteSources(1, &source.id);
-    }
+    std::vector<unsigned> sources;
+    for (const auto& source : sources_)
+        sources.push_back(source.id);
+    std::vector<unsigned> buffers(buffers_.cbegin(), buffers_.cend());
     sources_.clear();
-    for (const unsigned buffer : std::as_const(buffers_))
-        alDeleteBuffers(1, &buffer);
     buffers_.clear();
     envelopes_.clear();
-    alGetError();
-    closeDevice(device_, context_);
-    device_ = nullptr;
-    context_ = nullptr;
+    ALCdevice* const device = std::exchange(device_, nullptr);
+    ALCcontext* const context = std::exchange(context_, nullptr);
+    // Closing waits on the sound server, and a stopped one (PulseAudio frozen) never answers:
+    // the close runs on a worker and is given up on after a short bound, as the speech engine's.
+    auto closing = std::make_shared<ClosingDevice>();
+    std::thread worker([closing, sources = std::move(sources), buffers = std::move(buffers),
+                        device, context] {
+        for (const unsigned source : sources) {
+            alSourceStop(source);
+            alSourcei(source, AL_BUFFER, 0);
+            alDeleteSources(1, &source);
+        }
+        for (const unsigned buffer : buffers)
+            alDeleteBuffers(1, &buffer);
+        alGetError();
+        closeDevice(device, context);
+        const std::lock_guard lock(closing->mutex);
+        closing->done = true;
+        closing->finished.notify_all();
+    });
+    std::unique_lock lock(closing->mutex);
+    if (closing->finished.wait_for(lock, options_.closeTimeout, [&] { return closing->done; })) {
+        lock.unlock();
+        worker.join();
+        return;
+    }
+    lock.unlock();
+    // Left to the end of the process, with the device it holds.
+    worker.detach();
+    qWarning().noquote()
+        << QStringLiteral("AudioService: dispositivo audio bloccato alla chiusura, abbandonato");
 }
 
 QCoro::Task<SoundHandle> OpenAlEngine::load(QByteArray wav, QString name)

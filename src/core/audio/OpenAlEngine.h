@@ -29,6 +29,8 @@ struct OpenAlOptions {
     bool headroom = true;
     // Opening the device runs on a worker; a device that has not opened by then counts as absent.
     std::chrono::milliseconds openTimeout{4000};
+    // The longest the close waits for the device to let go; a stopped sound server never does.
+    std::chrono::milliseconds closeTimeout{300};
 };
 
 class OpenAlEngine : public AudioEngine {

@@ -179,6 +179,10 @@ public:
     PlayRecorder& playRecorder();
     // What the active child's history row holds right now, for `profileId`.
     DayFigures dayFigures(const QString& profileId);
+    // The day's last write, ahead of the close (the recorder writes nothing after it).
+    void writeDayBeforeClose();
+    // Closes the database connection if one was opened; the next query opens it again.
+    void closeDatabase();
 
     // ---- The family's data ----
     // Removes the profile with everything stored under it, then has the services that keep

@@ -73,4 +73,16 @@ PlayRecorder& Registry::playRecorder()
     });
 }
 
+void Registry::writeDayBeforeClose()
+{
+    if (PlayRecorder* recorder = playRecorder_.peek())
+        recorder->dispose();
+}
+
+void Registry::closeDatabase()
+{
+    if (AppDatabase* database = appDatabase_.peek())
+        database->close();
+}
+
 } // namespace lunaroo
