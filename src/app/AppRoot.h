@@ -60,7 +60,7 @@ private:
     QElapsedTimer sinceStart_;
     std::function<void()> beforeWindow_;
     // Within the exit's bound; a test that checks every frame is freed waits longer.
-    std::chrono::milliseconds drainBound_{300};
+    std::chrono::milliseconds drainBound_{200};
 };
 
 } // namespace lunaroo

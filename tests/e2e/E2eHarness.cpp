@@ -41,6 +41,8 @@ Harness::~Harness() = default;
 bool Harness::start()
 {
     root_ = std::make_unique<AppRoot>(overrides_);
+    // The leak check wants every sleeping task's frame freed, past the app's own exit bound.
+    root_->setDrainBound(std::chrono::milliseconds(1500));
     auto task = root_->start();
     // Start-up awaits the audio engine before it shows the window.
     if (!waitFor([&] { return window() != nullptr; }, 10000))

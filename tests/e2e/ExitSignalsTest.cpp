@@ -3,100 +3,17 @@
 // window does: exit code 0, the lock let go, the
 // database whole. The time each took is printed for the record. Its commands run without a
 // display: a copy saved and restored, a refused file, a restore while the app is open.
-#include "family/FamilyNotifier.h"
-#include "preferences/Preferences.h"
-#include "support/Profiles.h"
+#include "AppProcess.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QTest>
 #include <csignal>
 #include <optional>
 
-namespace {
-
-// A home of its own: the app's files, its lock and the speech server it starts all live there.
-QProcessEnvironment isolatedEnvironment(const QTemporaryDir& home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-    return env;
-}
-
-// The speech server the app started for this home, once it has written its pid file.
-pid_t speechServerOf(const QTemporaryDir& home)
-{
-    QFile file(home.filePath(QStringLiteral("speech-dispatcher/pid/speech-dispatcher.pid")));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return static_cast<pid_t>(file.readAll().trimmed().toInt());
-}
-
-// An X display of its own for a window the test destroys from outside, or none when this machine
-// has no Xvfb.
-class XDisplay {
-public:
-    XDisplay()
-    {
-        for (int number = 90 + QRandomGenerator::global()->bounded(8); number < 120; ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-                continue;
-            name_ = QStringLiteral(":%1").arg(number);
-            server_.start(QStringLiteral("Xvfb"),
-                          {name_, QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
-            if (!server_.waitForStarted(5000))
-                return;
-            if (QTest::qWaitFor(
-                    [&] {
-                        return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
-                               server_.state() != QProcess::Running;
-                    },
-                    5000) &&
-                server_.state() == QProcess::Running)
-                return;
-        }
-        name_.clear();
-    }
-    ~XDisplay()
-    {
-        server_.terminate();
-        server_.waitForFinished(3000);
-    }
-    bool running() const { return !name_.isEmpty() && server_.state() == QProcess::Running; }
-    QString name() const { return name_; }
-
-    // What xdotool prints for `arguments` on this display, or "" when it failed.
-    QString xdotool(const QStringList& arguments) const
-    {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), name_);
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(5000) || tool.exitCode() != 0)
-            return {};
-        return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-    }
-
-private:
-    QProcess server_;
-    QString name_;
-};
-
-} // namespace
+using namespace lunaroo::e2e;
 
 class ExitSignalsTest : public QObject {
     Q_OBJECT

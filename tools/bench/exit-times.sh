@@ -5,6 +5,9 @@
 # its first frame and a few seconds of the speech server's start, then ends it.
 # Usage: [WAYS="TERM INT HUP close"] [ROUNDS=3] tools/bench/exit-times.sh build/bench/src/lunaroo
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=speech-server-lib.sh
+source "$here/speech-server-lib.sh"
 bin=${1:?path to the lunaroo binary}
 ways=${WAYS:-TERM INT HUP close}
 rounds=${ROUNDS:-3}
@@ -50,8 +53,7 @@ for frozen in no yes; do
             if [[ -n $server ]]; then
                 kill -CONT "$server" 2>/dev/null
             fi
-            pidfile=$home/speech-dispatcher/pid/speech-dispatcher.pid
-            [[ -f $pidfile ]] && kill "$(cat "$pidfile")" 2>/dev/null
+            end_speech_server "$home"
             rm -rf "$home"
         done
     done

@@ -7,6 +7,9 @@
 # cannot open (no sound server, no sound card): a server that cannot speak never says it speaks.
 # Usage: [TAP_MS=3000] [ROUNDS=3] [NULL_AUDIO=1] tools/bench/first-word.sh build/bench/bench/first_word [locale]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=speech-server-lib.sh
+source "$here/speech-server-lib.sh"
 bin=${1:?path to the first_word binary}
 locale=${2:-en-GB}
 tap=${TAP_MS:-3000}
@@ -21,9 +24,7 @@ for round in $(seq "$rounds"); do
         echo 'pcm.!default { type null }' >"$runtime/.asoundrc"
     fi
     XDG_RUNTIME_DIR=$runtime HOME=$runtime "$bin" "$tap" "$locale" || true
-    # The server this round started goes with its folder.
-    if [[ -f $runtime/speech-dispatcher/pid/speech-dispatcher.pid ]]; then
-        kill "$(cat "$runtime/speech-dispatcher/pid/speech-dispatcher.pid")" 2>/dev/null || true
-    fi
+    # The server this round started goes with its folder, checked gone.
+    end_speech_server "$runtime"
     rm -rf "$runtime"
 done

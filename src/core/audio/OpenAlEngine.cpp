@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <qcoro/qcorosignal.h>
 #include <thread>
 #include <utility>
-#include <qcoro/qcorosignal.h>
 
 Q_LOGGING_CATEGORY(lcAudio, "lunaroo.audio", QtWarningMsg)
 
@@ -239,21 +239,21 @@ void OpenAlEngine::shutdown()
     // Closing waits on the sound server, and a stopped one (PulseAudio frozen) never answers:
     // the close runs on a worker and is given up on after a short bound, as the speech engine's.
     auto closing = std::make_shared<ClosingDevice>();
-    std::thread worker([closing, sources = std::move(sources), buffers = std::move(buffers),
-                        device, context] {
-        for (const unsigned source : sources) {
-            alSourceStop(source);
-            alSourcei(source, AL_BUFFER, 0);
-            alDeleteSources(1, &source);
-        }
-        for (const unsigned buffer : buffers)
-            alDeleteBuffers(1, &buffer);
-        alGetError();
-        closeDevice(device, context);
-        const std::lock_guard lock(closing->mutex);
-        closing->done = true;
-        closing->finished.notify_all();
-    });
+    std::thread worker(
+        [closing, sources = std::move(sources), buffers = std::move(buffers), device, context] {
+            for (const unsigned source : sources) {
+                alSourceStop(source);
+                alSourcei(source, AL_BUFFER, 0);
+                alDeleteSources(1, &source);
+            }
+            for (const unsigned buffer : buffers)
+                alDeleteBuffers(1, &buffer);
+            alGetError();
+            closeDevice(device, context);
+            const std::lock_guard lock(closing->mutex);
+            closing->done = true;
+            closing->finished.notify_all();
+        });
     std::unique_lock lock(closing->mutex);
     if (closing->finished.wait_for(lock, options_.closeTimeout, [&] { return closing->done; })) {
         lock.unlock();
@@ -263,8 +263,8 @@ void OpenAlEngine::shutdown()
     lock.unlock();
     // Left to the end of the process, with the device it holds.
     worker.detach();
-    qWarning().noquote()
-        << QStringLiteral("AudioService: dispositivo audio bloccato alla chiusura, abbandonato");
+    qWarning().noquote() << QStringLiteral(
+        "AudioService: dispositivo audio bloccato alla chiusura, abbandonato");
 }
 
 QCoro::Task<SoundHandle> OpenAlEngine::load(QByteArray wav, QString name)

@@ -30,7 +30,7 @@ struct OpenAlOptions {
     // Opening the device runs on a worker; a device that has not opened by then counts as absent.
     std::chrono::milliseconds openTimeout{4000};
     // The longest the close waits for the device to let go; a stopped sound server never does.
-    std::chrono::milliseconds closeTimeout{300};
+    std::chrono::milliseconds closeTimeout{250};
 };
 
 class OpenAlEngine : public AudioEngine {

@@ -19,7 +19,7 @@ class QtTtsEngine : public TtsEngine {
 public:
     QtTtsEngine() = default; // cheap: nothing starts before the first request
     // The longest the destructor waits for the speech server's client to let go.
-    static constexpr int shutdownBoundMs = 400;
+    static constexpr int shutdownBoundMs = 250;
     ~QtTtsEngine() override;
     QtTtsEngine(const QtTtsEngine&) = delete;
     QtTtsEngine& operator=(const QtTtsEngine&) = delete;
