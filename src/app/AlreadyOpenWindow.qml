@@ -2,6 +2,7 @@
 // window that says so, closed by its button, Return or Escape.
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Window
 import Lunaroo
 
 ApplicationWindow {
@@ -12,6 +13,8 @@ ApplicationWindow {
     height: 240
     minimumWidth: 320
     minimumHeight: 200
+    x: Screen.virtualX + (Screen.width - width) / 2
+    y: Screen.virtualY + (Screen.height - height) / 2
     visible: true
     title: "Lunaroo"
     color: Theme.background
@@ -28,6 +31,7 @@ ApplicationWindow {
             width: parent.width
             text: qsTr("Lunaroo is already open")
             color: Theme.ink
+            font.family: Theme.fontFamily
             font.pixelSize: 24
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
@@ -42,6 +46,8 @@ ApplicationWindow {
             //: The copy already open did not come forward when asked.
             text: qsTr("Its window could not be brought forward.")
             color: Theme.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText

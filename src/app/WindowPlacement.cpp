@@ -15,6 +15,10 @@ namespace lunaroo {
 namespace {
 // Moves and resizes come in bursts while a window is dragged; one write after them.
 constexpr int kSaveDelayMs = 500;
+// How often, and for how long, a new window looks for the frame its window manager puts around
+// it (none comes without a window manager).
+constexpr int kFrameCheckMs = 100;
+constexpr int kFrameChecks = 50;
 } // namespace
 
 std::optional<WindowState> parseWindowState(const QString& text)
@@ -91,17 +95,37 @@ QRect firstPlacement(QSize wanted, QRect screen, QMargins frame, QSize minimum)
     return placed.marginsRemoved(frame);
 }
 
+QRect fitFrameOnScreen(QRect window, QMargins frame, QRect screen, QSize minimum)
+{
+    const QRect outer = window.marginsAdded(frame);
+    if (screen.isEmpty() || screen.contains(outer))
+        return window;
+    const QSize size = window.size().boundedTo(screen.size().shrunkBy(frame)).expandedTo(minimum);
+    QRect placed(window.topLeft(), size);
+    const QSize outerSize = size.grownBy(frame);
+    const int left = std::clamp(placed.left() - frame.left(), screen.left(),
+                                std::max(screen.left(), screen.right() + 1 - outerSize.width()));
+    const int top = std::clamp(placed.top() - frame.top(), screen.top(),
+                               std::max(screen.top(), screen.bottom() + 1 - outerSize.height()));
+    placed.moveTopLeft(QPoint(left + frame.left(), top + frame.top()));
+    return placed;
+}
+
 WindowPlacement::WindowPlacement(QQuickWindow* window, std::shared_ptr<Preferences> preferences)
     : window_(window), preferences_(std::move(preferences))
 {
     saveSoon_.setSingleShot(true);
     saveSoon_.setInterval(kSaveDelayMs);
     connect(&saveSoon_, &QTimer::timeout, this, &WindowPlacement::save);
+    frameWatch_.setInterval(kFrameCheckMs);
+    connect(&frameWatch_, &QTimer::timeout, this, &WindowPlacement::fitOnceFramed);
     if (!window_)
         return;
     normal_ = window_->geometry();
     window_->installEventFilter(this);
     const auto changed = [this] {
+        if (!framed_ && frameWatch_.isActive())
+            fitOnceFramed();
         if (window_ && window_->windowStates() == Qt::WindowNoState)
             normal_ = window_->geometry();
         saveSoon_.start();
@@ -119,6 +143,8 @@ void WindowPlacement::restore()
 {
     if (!window_)
         return;
+    if (window_->frameMargins().isNull())
+        frameWatch_.start();
     const auto text = preferences_->getString(storageKey);
     const auto state = text ? parseWindowState(*text) : std::nullopt;
     if (text && !state)
@@ -140,6 +166,31 @@ void WindowPlacement::restore()
     normal_ = window_->geometry();
     if (state->fullScreen)
         window_->showFullScreen();
+}
+
+void WindowPlacement::fitOnceFramed()
+{
+    const QMargins frame = window_ ? window_->frameMargins() : QMargins();
+    if (frame.isNull()) {
+        if (!window_ || ++frameChecks_ >= kFrameChecks)
+            frameWatch_.stop();
+        return;
+    }
+    frameWatch_.stop();
+    framed_ = true;
+    const QScreen* screen = window_->screen();
+    if (!screen || window_->windowStates() != Qt::WindowNoState)
+        return;
+    const QRect fitted = fitFrameOnScreen(window_->geometry(), frame, screen->availableGeometry(),
+                                          window_->minimumSize());
+    if (fitted == window_->geometry())
+        return;
+    qInfo().noquote() << QStringLiteral("Finestra: ricollocata con la cornice (%1, %2, %3, %4)")
+                             .arg(frame.left())
+                             .arg(frame.top())
+                             .arg(frame.right())
+                             .arg(frame.bottom());
+    window_->setGeometry(fitted);
 }
 
 void WindowPlacement::toggleFullScreen()

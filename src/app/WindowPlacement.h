@@ -37,6 +37,10 @@ QRect placeOnScreens(QRect stored, const QList<QRect>& screens, QSize minimum);
 // Where the first window goes (nothing stored): the size the app asks for, made smaller where the
 // screen's free area is, frame included, and centred on it; never smaller than the minimum.
 QRect firstPlacement(QSize wanted, QRect screen, QMargins frame, QSize minimum);
+// The window's own rectangle moved, and made smaller if need be, so that it fits the screen's
+// free area with its frame around it; unchanged when it already does. Never smaller than the
+// minimum: then its top left corner (and title bar) stays on the screen.
+QRect fitFrameOnScreen(QRect window, QMargins frame, QRect screen, QSize minimum);
 
 class WindowPlacement : public QObject {
     Q_OBJECT
@@ -56,6 +60,9 @@ protected:
 
 private:
     void save();
+    // A window manager frames the window only once it is shown, after it was placed: placed
+    // again, once, when the frame is first known.
+    void fitOnceFramed();
 
     // A QWindow pointer: the window still signals while it is being destroyed.
     QPointer<QWindow> window_;
@@ -63,6 +70,9 @@ private:
     QTimer saveSoon_;
     // The last frame seen while neither full screen nor maximised: what comes back.
     QRect normal_;
+    QTimer frameWatch_;
+    int frameChecks_ = 0;
+    bool framed_ = false;
 };
 
 } // namespace lunaroo

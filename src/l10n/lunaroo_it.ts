@@ -116,18 +116,18 @@
 <context>
     <name>AlreadyOpenWindow</name>
     <message>
-        <location filename="../app/AlreadyOpenWindow.qml" line="29"/>
+        <location filename="../app/AlreadyOpenWindow.qml" line="32"/>
         <source>Lunaroo is already open</source>
         <translation>Lunaroo è già aperto</translation>
     </message>
     <message>
-        <location filename="../app/AlreadyOpenWindow.qml" line="43"/>
+        <location filename="../app/AlreadyOpenWindow.qml" line="47"/>
         <source>Its window could not be brought forward.</source>
         <extracomment>The copy already open did not come forward when asked.</extracomment>
         <translation>Non è stato possibile mostrare la sua finestra.</translation>
     </message>
     <message>
-        <location filename="../app/AlreadyOpenWindow.qml" line="54"/>
+        <location filename="../app/AlreadyOpenWindow.qml" line="60"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

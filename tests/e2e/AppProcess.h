@@ -48,7 +48,7 @@ inline void seedOneChild(const QTemporaryDir& home)
 // An X display of its own, or none when this machine has no Xvfb.
 class XDisplay {
 public:
-    XDisplay()
+    explicit XDisplay(const QString& screen = QStringLiteral("1280x800x24"))
     {
         for (int number = 90 + QRandomGenerator::global()->bounded(8); number < 120; ++number) {
             if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
@@ -56,9 +56,8 @@ public:
                 continue;
             name_ = QStringLiteral(":%1").arg(number);
             server_.start(QStringLiteral("Xvfb"),
-                          {name_, QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
+                          {name_, QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!server_.waitForStarted(5000))
                 return;
             if (QTest::qWaitFor(

@@ -79,6 +79,40 @@ TEST(FirstPlacement, FitsTheFirstWindowToItsScreenAndCentresIt)
         EXPECT_EQ(firstPlacement(wanted, c.screen, c.frame, minimum), c.placed) << c.what;
 }
 
+// A window manager's frame comes after the window was placed: the window is placed again so
+// that the title bar and the bottom edge are both on the screen.
+TEST(WindowPlacement, AFrameKnownLateStillFitsTheScreen)
+{
+    const QSize minimum(480, 400);
+    const QMargins titleBar(1, 25, 1, 1);
+    struct Case {
+        const char* what;
+        QRect window;
+        QMargins frame;
+        QRect screen;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"the whole screen, framed: the bottom 25 px came back", QRect(0, 0, 1280, 800), titleBar,
+         QRect(0, 0, 1280, 800), QRect(1, 25, 1278, 774)},
+        {"800x600 under a panel", QRect(0, 24, 800, 576), titleBar, QRect(0, 24, 800, 576),
+         QRect(1, 49, 798, 550)},
+        {"already fits with its frame", QRect(100, 100, 640, 480), titleBar, QRect(0, 0, 1280, 800),
+         QRect(100, 100, 640, 480)},
+        {"past the right edge: moved, not shrunk", QRect(900, 100, 640, 480), titleBar,
+         QRect(0, 0, 1280, 800), QRect(639, 100, 640, 480)},
+        {"no frame: nothing to do",
+         QRect(0, 0, 1280, 800),
+         {},
+         QRect(0, 0, 1280, 800),
+         QRect(0, 0, 1280, 800)},
+        {"a screen below the minimum: the title bar stays on it", QRect(0, 0, 480, 400), titleBar,
+         QRect(0, 0, 400, 300), QRect(1, 25, 480, 400)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitFrameOnScreen(c.window, c.frame, c.screen, minimum), c.placed) << c.what;
+}
+
 TEST(WindowPlacement, TheFirstWindowFitsTheScreenItOpensOn)
 {
     test::TempFolder folder;
