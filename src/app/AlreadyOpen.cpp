@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 namespace lunaroo {
 
@@ -21,6 +22,10 @@ int tellAlreadyOpen(QGuiApplication& app)
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return kGaveUpCode;
+    // A few words and a button: Qt Quick's software renderer on its default loop, with no
+    // OpenGL driver to load nor render thread to wait for.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (const QString family = AppRoot::loadFonts(); !family.isEmpty())
         Theme::setFontFamily(family);
     Localization localization;
