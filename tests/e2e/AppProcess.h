@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <xcb/xcb.h>
@@ -50,26 +49,27 @@ class XDisplay {
 public:
     explicit XDisplay(const QString& screen = QStringLiteral("1280x800x24"))
     {
-        for (int number = 90 + QRandomGenerator::global()->bounded(8); number < 120; ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
-                QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
-            name_ = QStringLiteral(":%1").arg(number);
-            server_.start(QStringLiteral("Xvfb"),
-                          {name_, QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!server_.waitForStarted(5000))
-                return;
-            if (QTest::qWaitFor(
-                    [&] {
-                        return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
-                               server_.state() != QProcess::Running;
-                    },
-                    5000) &&
-                server_.state() == QProcess::Running)
-                return;
-        }
-        name_.clear();
+        // Xvfb picks a free display number itself and tells it: tests running side by side
+        // never share a display.
+        server_.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
+                       QStringLiteral("tcp")});
+        if (!server_.waitForStarted(5000))
+            return;
+        QByteArray said;
+        if (!QTest::qWaitFor(
+                [&] {
+                    said += server_.readAllStandardOutput();
+                    return said.contains('\n') || server_.state() != QProcess::Running;
+                },
+                10000) ||
+            server_.state() != QProcess::Running)
+            return;
+        bool number = false;
+        const int display = said.trimmed().toInt(&number);
+        if (number)
+            name_ = QStringLiteral(":%1").arg(display);
     }
     ~XDisplay() { stop(); }
     bool running() const { return !name_.isEmpty() && server_.state() == QProcess::Running; }

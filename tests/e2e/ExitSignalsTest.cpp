@@ -124,9 +124,9 @@ private Q_SLOTS:
               destroyWindow ? "its window destroyed"
                             : qPrintable(QStringLiteral("signal %1").arg(signal)),
               freezeSpeech ? " with the speech server frozen" : "", ms);
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         // The test log cuts a long message: the end of the output holds the reason.
         const QByteArray outputEnd = output.right(900);
+        QVERIFY2(app.exitStatus() == QProcess::NormalExit, outputEnd.constData());
         QVERIFY2(app.exitCode() == 0, outputEnd.constData());
         QVERIFY2(output.contains("chiusura in ordine"), outputEnd.constData());
 
