@@ -1,8 +1,10 @@
 #include "Preferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace lunaroo {
 
@@ -120,13 +122,13 @@ void Preferences::replaceAll(const QList<QPair<QString, QString>>& entries, cons
 
 void Preferences::ensureWritable()
 {
-    const QString probe = QStringLiteral("write_probe");
-    settings_->setValue(probe, 1);
-    settings_->sync();
-    const bool written = settings_->status() == QSettings::NoError;
-    settings_->remove(probe);
-    settings_->sync();
-    if (!written || settings_->status() != QSettings::NoError)
+    // QSettings writes a new file beside the old one and renames it over: a folder that takes no
+    // new file refuses every write. A probe file costs no sync, unlike a probe write.
+    const QFileInfo file(settings_->fileName());
+    const QString folder = file.absolutePath();
+    QDir().mkpath(folder);
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-probe-XXXXXX")));
+    if (!probe.open() || (file.exists() && !file.isWritable()))
         throw PreferencesError(
             QStringLiteral("cannot write %1").arg(settings_->fileName()).toStdString());
 }

@@ -44,8 +44,8 @@ public:
     // Replaces every key but those in `keep` with `entries`, flushed once; throws
     // PreferencesError when the store refuses, with the keys read as before.
     void replaceAll(const QList<QPair<QString, QString>>& entries, const QStringList& keep = {});
-    // Throws PreferencesError when the store cannot write now (a refused folder or file); the
-    // keys stay as they are.
+    // Throws PreferencesError when the store cannot write now (a folder that takes no new file,
+    // a read-only file); the keys stay as they are.
     void ensureWritable();
 
     // Told of every write the store refused, before it is thrown.
